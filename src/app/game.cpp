@@ -1,0 +1,176 @@
+#include "app/game.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <time.h>
+
+#include "app/display.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+#include "platform/buttons.h"
+#include "platform/tvout.h"
+#include "puzzle/board.h"
+
+SDL_Joystick *Joystick = nullptr;
+Board *GameBoard = nullptr;
+
+static void FreeDrawingSurfaces()
+{
+    if (Buffer)
+        SDL_FreeSurface(Buffer);
+    if (OutputBuffer)
+        SDL_FreeSurface(OutputBuffer);
+    Buffer = nullptr;
+    OutputBuffer = nullptr;
+}
+
+static SDL_Surface *MakeDrawingSurface(int width, int height)
+{
+    const SDL_PixelFormat *f = Screen->format;
+    return SDL_CreateRGBSurface(SDL_HWSURFACE, width, height, 16, f->Rmask, f->Gmask, f->Bmask, f->Amask);
+}
+
+static void CloseFonts()
+{
+    if (SmallFont)
+        TTF_CloseFont(SmallFont);
+    if (BigFont)
+        TTF_CloseFont(BigFont);
+    SmallFont = nullptr;
+    BigFont = nullptr;
+}
+
+bool StartUp()
+{
+    srand((unsigned)time(nullptr));
+
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_JOYSTICK) < 0) {
+        printf("Couldn't initialise SDL!\n");
+        return false;
+    }
+    printf("SDL Succesfully initialized\n");
+
+    SDL_Rect physical;
+    int width = ScreenWidth, height = ScreenHeight;
+    TvOut = 0;
+    if (QueryPhysicalScreen(&physical)) {
+        TvOut = 1;
+        width = 360;
+        height = 288;
+    }
+
+    Screen = SDL_SetVideoMode(width, height, 16, SDL_HWSURFACE);
+    if (!Screen) {
+        printf("Failed to Set Videomode %dx%dx16\n", width, height);
+        SDL_Quit();
+        return false;
+    }
+    printf("Succesfully Set %dx%dx16\n", width, height);
+
+    Buffer = MakeDrawingSurface(ScreenWidth, ScreenHeight);
+    OutputBuffer = MakeDrawingSurface(width, height);
+    if (!Buffer || !OutputBuffer) {
+        printf("Failed To Create Buffer\n");
+        FreeDrawingSurfaces();
+        SDL_Quit();
+        return false;
+    }
+    SDL_WM_SetCaption("Plumbix GP2X", nullptr);
+    printf("Succesfully Created Buffer\n");
+    SDL_FillRect(Buffer, nullptr, SDL_MapRGB(Buffer->format, 0, 0, 0));
+    SDL_ShowCursor(SDL_DISABLE);
+
+    if (!OpenButtons(&Joystick)) {
+        printf("Failed to open joystick(0)!\n");
+        FreeDrawingSurfaces();
+        SDL_Quit();
+        return false;
+    }
+
+    SoundOn = 1;
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 64) < 0) {
+        SoundOn = 0;
+        printf("Failed to initialise sound!\n");
+        printf("%s\n", SDL_GetError());
+    } else {
+        printf("Audio Succesfully initialised!\n");
+    }
+
+    if (TTF_Init() < 0) {
+        printf("Failed to initialize TTF\n");
+        Mix_CloseAudio();
+        CloseButtons(Joystick);
+        Joystick = nullptr;
+        FreeDrawingSurfaces();
+        SDL_Quit();
+        return false;
+    }
+    printf("Succesfully initialized TTF\n");
+
+    SmallFont = TTF_OpenFont("./font.ttf", 9 * Scale);
+    BigFont = TTF_OpenFont("./font.ttf", 16 * Scale);
+    if (!SmallFont || !BigFont) {
+        printf("Failed to Load fonts\n");
+        CloseFonts();
+        TTF_Quit();
+        Mix_CloseAudio();
+        CloseButtons(Joystick);
+        Joystick = nullptr;
+        FreeDrawingSurfaces();
+        SDL_Quit();
+        return false;
+    }
+    printf("Succesfully Loaded fonts\n");
+    TTF_SetFontStyle(SmallFont, TTF_STYLE_NORMAL);
+
+    BuildSkinList();
+    LoadSettings();
+    LoadSounds();
+    if (!LoadImages()) {
+        // Without the default pictures there is nothing to draw with.
+        printf("Failed to load picture %s\n", MissingImage);
+        ReleaseImages();
+        FreeSounds();
+        Mix_CloseAudio();
+        CloseFonts();
+        TTF_Quit();
+        CloseButtons(Joystick);
+        Joystick = nullptr;
+        FreeDrawingSurfaces();
+        SDL_Quit();
+        return false;
+    }
+
+    GameBoard = new Board();
+    return true;
+}
+
+void ShutDown()
+{
+    delete GameBoard;
+    GameBoard = nullptr;
+    ReleaseImages();
+    FreeSounds();
+    SaveSettings();
+    Mix_CloseAudio();
+    CloseFonts();
+    TTF_Quit();
+    CloseButtons(Joystick);
+    Joystick = nullptr;
+    FreeDrawingSurfaces();
+    SDL_Quit();
+    Screen = nullptr;
+}
+
+int GameMain()
+{
+    // Start-up messages reach the terminal line by line even when it is a pipe.
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    if (!StartUp())
+        return 0;
+    RunStateLoop();
+    ShutDown();
+    return 0;
+}

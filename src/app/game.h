@@ -1,0 +1,21 @@
+// Start-up, the state loop and shutdown of the whole program.
+#pragma once
+#include <SDL.h>
+
+class Board;
+
+extern SDL_Joystick *Joystick;  // joystick 0: the handheld's buttons (null when playing on the keyboard alone)
+extern Board *GameBoard;        // the one puzzle board, alive from start-up to shutdown
+
+// Start-up steps: seeds rand, brings up SDL, the display, joystick, audio and
+// fonts, then the skins, settings, sounds, pictures and the board. Prints
+// its messages on standard output. False when a step failed; everything it
+// set up is released again by then.
+bool StartUp();
+
+// Shutdown in its fixed order: board, pictures, sounds, settings, audio,
+// fonts, joystick, surfaces, SDL.
+void ShutDown();
+
+// The whole program: StartUp, the state loop, ShutDown. Always returns 0.
+int GameMain();

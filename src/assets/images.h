@@ -1,0 +1,38 @@
+// The picture set and the skins: one global surface per picture file,
+// loaded from the current skin's folder with "./graphics/" as the fallback.
+#pragma once
+#include <SDL.h>
+
+const int MAX_SKINS = 100;
+const int SKIN_NAME_SIZE = 4096;
+
+extern char SkinList[MAX_SKINS][SKIN_NAME_SIZE];  // skin folders under "./skins", in listing order
+extern int SkinCount;                             // used slots of SkinList
+extern int SkinIndex;                             // current skin in SkinList; -1 is the default skin
+extern char SkinName[SKIN_NAME_SIZE];             // folder of the current skin; empty for the default
+extern SDL_Color TextColor;                       // screen text colour, white unless "color.txt" says
+
+extern SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen;
+extern SDL_Surface *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2, *ImgQuit1, *ImgQuit2;
+extern SDL_Surface *ImgSelect, *ImgEasy, *ImgMedium, *ImgHard, *ImgTutorial, *ImgCustom;
+extern SDL_Surface *ImgRandomEasy, *ImgRandomMedium, *ImgRandomHard;
+extern SDL_Surface *ImgSelect2, *ImgRotating, *ImgSliding, *ImgSlidingRotating;
+extern SDL_Surface *ImgTubes, *ImgArrows, *ImgNoLevelsFound, *ImgBack;
+extern SDL_Surface *ImgCreditsInfo1, *ImgCreditsInfo2, *ImgCreditsInfo3;
+extern SDL_Surface *ImgIntro1, *ImgIntro2, *ImgIntro3;
+extern SDL_Surface *ImgL1, *ImgL2, *ImgE, *ImgV, *ImgC, *ImgO, *ImgM, *ImgP, *ImgT, *ImgD;
+extern SDL_Surface *ImgCongratulations, *ImgYouHaveFinishedThe;
+extern SDL_Surface *ImgEasyLevels, *ImgMediumLevels, *ImgHardLevels, *ImgTutorialLevels, *ImgCustomLevels;
+
+const int IMAGE_COUNT = 49;
+
+void BuildSkinList();
+// Reads the skin's text colour and (re)loads all 49 pictures for SkinName.
+// False when a picture could be loaded neither from the skin nor from
+// "./graphics/"; MissingImage then names the first such file.
+bool LoadImages();
+void ReleaseImages();
+extern char MissingImage[64];
+
+SDL_Surface *ScaleSurface(SDL_Surface *surface, int factor);
+bool FileExists(const char *path);

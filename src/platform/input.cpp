@@ -1,0 +1,6 @@
+#include "platform/input.h"
+
+int PollInput(SDL_Event *event)
+{
+    return SDL_PollEvent(event);
+}

@@ -1,0 +1,52 @@
+// The puzzle: a 10x10 grid of water-tube tiles with one water source.
+// Cells are (x, y), x the column from the left and y the row from the top,
+// and every per-cell array is indexed [x][y].
+#pragma once
+#include <stdint.h>
+
+struct SDL_Surface;
+
+const int BOARD_SIZE = 10;
+const int TILE_KINDS = 27;  // tile numbers 0 (empty) to 26
+
+// Openings of one tile number: 1 where its tube opens toward that neighbour.
+struct TileType {
+    unsigned char up;
+    unsigned char left;
+    unsigned char down;
+    unsigned char right;
+    int32_t number;
+};
+
+class Board {
+public:
+    int32_t tiles[BOARD_SIZE][BOARD_SIZE];    // tile number of each cell, 0..26
+    int32_t watered[BOARD_SIZE][BOARD_SIZE];  // nonzero where the latest flow reached
+    TileType tileTypes[TILE_KINDS];           // the catalogue, indexed by tile number
+    int32_t minX, minY, maxX, maxY;           // the play area; 10, 10, -1, -1 when empty
+    int32_t sourceX, sourceY;                 // the water source; -1, -1 when none
+
+    Board();
+
+    void InitTileTypes();
+    void Clear();
+
+    bool LoadLevel(int gameType, int levelType, int levelNumber);
+
+    bool GenerateMaze(int width, int height);
+    void CentrePlayArea();
+    void ScrambleRotations();
+    void ScrambleSlides();
+    void MakeRandomLevel(int gameType, int levelType);
+
+    bool RotateClockwise(int x, int y);
+    bool RotateCounterClockwise(int x, int y);
+    bool Slide(int x, int y);
+
+    void FlowFrom(SDL_Surface *surface, int x, int y);
+    void FlowFromSource(SDL_Surface *surface);
+    bool IsSolved();
+
+    void DrawTiles(SDL_Surface *surface);
+    void DrawArrows(SDL_Surface *surface, int cursorX, int cursorY);
+};

@@ -1,0 +1,321 @@
+#include "harness/harness.h"
+
+#include <ftw.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <dirent.h>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "app/display.h"
+#include "app/game.h"
+#include "app/state.h"
+#include "platform/clock.h"
+
+namespace harness {
+
+namespace {
+
+int RemoveEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return remove(path);
+}
+
+void RemoveTree(const std::string &path)
+{
+    nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
+void MakeParents(const std::string &file)
+{
+    for (size_t i = 1; i < file.size(); i++) {
+        if (file[i] == '/')
+            mkdir(file.substr(0, i).c_str(), 0755);
+    }
+}
+
+void CopyTree(const std::string &from, const std::string &to)
+{
+    struct stat st;
+    if (stat(from.c_str(), &st) != 0)
+        return;
+    if (S_ISDIR(st.st_mode)) {
+        mkdir(to.c_str(), 0755);
+        DIR *dir = opendir(from.c_str());
+        if (!dir)
+            return;
+        while (struct dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            CopyTree(from + "/" + name, to + "/" + name);
+        }
+        closedir(dir);
+    } else {
+        std::ifstream in(from, std::ios::binary);
+        std::ofstream out(to, std::ios::binary);
+        out << in.rdbuf();
+    }
+}
+
+std::map<int, std::vector<SDL_Event>> scheduled;
+std::function<void(int)> frameCallback;
+int frameNumber = 0;
+int frameLimit = 0;
+bool timedOut = false;
+bool captureFrames = false;
+Uint32 frameStep = 16;
+std::vector<Frame> *capturedFrames = nullptr;
+
+void PushScheduled(int frame)
+{
+    auto it = scheduled.find(frame);
+    if (it == scheduled.end())
+        return;
+    for (SDL_Event &event : it->second)
+        SDL_PushEvent(&event);
+}
+
+void FrameHook()
+{
+    if (captureFrames && capturedFrames)
+        capturedFrames->push_back(CaptureBuffer());
+    if (frameCallback)
+        frameCallback(frameNumber);
+    AdvanceClock(frameStep);
+    frameNumber++;
+    if (frameNumber >= frameLimit) {
+        timedOut = true;
+        GameState = STATE_QUIT;
+        return;
+    }
+    PushScheduled(frameNumber);
+}
+
+Frame Capture(SDL_Surface *surface)
+{
+    Frame frame;
+    if (!surface)
+        return frame;
+    frame.width = surface->w;
+    frame.height = surface->h;
+    frame.pixels.resize((size_t)surface->w * surface->h);
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    const int bpp = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h; y++) {
+        const Uint8 *row = (const Uint8 *)surface->pixels + y * surface->pitch;
+        for (int x = 0; x < surface->w; x++) {
+            Uint32 value = 0;
+            const Uint8 *p = row + x * bpp;
+            switch (bpp) {
+            case 1: value = *p; break;
+            case 2: value = *(const Uint16 *)p; break;
+            case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
+            default: value = *(const Uint32 *)p; break;
+            }
+            Uint8 r, g, b;
+            SDL_GetRGB(value, surface->format, &r, &g, &b);
+            frame.pixels[(size_t)y * surface->w + x] = (r << 16) | (g << 8) | b;
+        }
+    }
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return frame;
+}
+
+}  // namespace
+
+RunDir::RunDir()
+{
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd))
+        previous_ = cwd;
+    char pattern[] = "/tmp/plumbix-test-XXXXXX";
+    path_ = mkdtemp(pattern);
+    DIR *dir = opendir(PLUMBIX_RUN_DIR);
+    if (dir) {
+        while (struct dirent *entry = readdir(dir)) {
+            std::string name = entry->d_name;
+            if (name == "." || name == ".." || name == "plumbix" || name == "settings.dat")
+                continue;
+            std::string target = std::string(PLUMBIX_RUN_DIR) + "/" + name;
+            if (symlink(target.c_str(), (path_ + "/" + name).c_str()) != 0)
+                perror("symlink");
+        }
+        closedir(dir);
+    }
+    if (chdir(path_.c_str()) != 0)
+        perror("chdir");
+}
+
+RunDir::~RunDir()
+{
+    if (!previous_.empty() && chdir(previous_.c_str()) != 0)
+        perror("chdir");
+    RemoveTree(path_);
+}
+
+void RunDir::Remove(const std::string &name)
+{
+    RemoveTree(path_ + "/" + name);
+}
+
+void RunDir::MakeReal(const std::string &name)
+{
+    std::string link = path_ + "/" + name;
+    char target[4096];
+    ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+    if (n < 0)
+        return;
+    target[n] = 0;
+    unlink(link.c_str());
+    CopyTree(target, link);
+}
+
+void RunDir::Write(const std::string &relative, const std::string &content)
+{
+    std::string file = path_ + "/" + relative;
+    MakeParents(file);
+    std::ofstream out(file, std::ios::binary);
+    out << content;
+}
+
+std::string RunDir::Read(const std::string &relative) const
+{
+    std::ifstream in(path_ + "/" + relative, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+bool RunDir::Exists(const std::string &relative) const
+{
+    struct stat st;
+    return stat((path_ + "/" + relative).c_str(), &st) == 0;
+}
+
+bool StartGame()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    UseVirtualClock(true);
+    GameState = STATE_INTRO;
+    GameType = GAME_ROTATING;
+    LevelType = LEVEL_TUTORIAL;
+    LevelNumber = 1;
+    fflush(stdout);
+    return StartUp();
+}
+
+void StopGame()
+{
+    ResetEvents();
+    ShutDown();
+}
+
+bool Frame::SaveBMP(const std::string &path) const
+{
+    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, width, height, 32, 0xff0000, 0xff00, 0xff, 0);
+    if (!s)
+        return false;
+    for (int y = 0; y < height; y++)
+        memcpy((Uint8 *)s->pixels + y * s->pitch, &pixels[(size_t)y * width], width * 4);
+    bool ok = SDL_SaveBMP(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+Frame CaptureBuffer()
+{
+    return Capture(Buffer);
+}
+
+Frame CaptureScreen()
+{
+    return Capture(Screen);
+}
+
+void At(int frame, const SDL_Event &event)
+{
+    scheduled[frame].push_back(event);
+}
+
+SDL_Event KeyPress(SDLKey key)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    return e;
+}
+
+SDL_Event ButtonPress(int button)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_JOYBUTTONDOWN;
+    e.jbutton.which = 0;
+    e.jbutton.button = (Uint8)button;
+    e.jbutton.state = SDL_PRESSED;
+    return e;
+}
+
+SDL_Event ButtonRelease(int button)
+{
+    SDL_Event e = ButtonPress(button);
+    e.type = SDL_JOYBUTTONUP;
+    e.jbutton.state = SDL_RELEASED;
+    return e;
+}
+
+SDL_Event QuitEvent()
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_QUIT;
+    return e;
+}
+
+void OnFrame(std::function<void(int)> callback)
+{
+    frameCallback = std::move(callback);
+}
+
+void ResetEvents()
+{
+    scheduled.clear();
+    frameCallback = nullptr;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Uint32 msPerFrame)
+{
+    RunResult result;
+    frameNumber = 0;
+    frameLimit = maxFrames;
+    timedOut = false;
+    captureFrames = capture;
+    frameStep = msPerFrame;
+    capturedFrames = &result.captured;
+    FramePresentedHook = FrameHook;
+    PushScheduled(0);
+    GameState = state;
+    screen();
+    FramePresentedHook = nullptr;
+    capturedFrames = nullptr;
+    result.frames = frameNumber;
+    result.timedOut = timedOut;
+    scheduled.clear();
+    return result;
+}
+
+}  // namespace harness

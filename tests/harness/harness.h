@@ -1,0 +1,83 @@
+// The screen test harness: runs the real game code under SDL's dummy video
+// and audio drivers in a private copy of the run directory, feeds it real SDL
+// events frame by frame and captures the frames it presents.
+#pragma once
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// A private run directory: a temporary folder holding links to everything in
+// the built run directory (font, graphics, sound, music, levels, skins), with
+// the working directory moved into it. Removed again, with all it holds, when
+// the object goes out of scope.
+class RunDir {
+public:
+    RunDir();
+    ~RunDir();
+    RunDir(const RunDir &) = delete;
+    RunDir &operator=(const RunDir &) = delete;
+
+    const std::string &path() const { return path_; }
+    // Removes the link (or file) `name` so the test can put its own in place.
+    void Remove(const std::string &name);
+    // Replaces the link `name` with a real folder holding a copy of what it
+    // linked to, so that the test can change files inside it.
+    void MakeReal(const std::string &name);
+    // Writes a file (creating its folders) relative to the run directory.
+    void Write(const std::string &relative, const std::string &content);
+    std::string Read(const std::string &relative) const;
+    bool Exists(const std::string &relative) const;
+
+private:
+    std::string path_;
+    std::string previous_;
+};
+
+// Brings the game up with its own StartUp under the dummy drivers and the
+// virtual clock; false when StartUp failed. Shutdown runs the game's ShutDown.
+bool StartGame();
+void StopGame();
+
+// One presented frame, read back from Buffer as 0xRRGGBB pixels.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<Uint32> pixels;
+    Uint32 At(int x, int y) const { return pixels[(size_t)y * width + x]; }
+    bool SaveBMP(const std::string &path) const;
+};
+Frame CaptureBuffer();
+Frame CaptureScreen();
+
+// Events scheduled for the pass of the screen loop that draws frame `frame`
+// (counted from 0 within one RunScreen): they are pushed before that pass
+// polls its events.
+void At(int frame, const SDL_Event &event);
+SDL_Event KeyPress(SDLKey key);
+SDL_Event ButtonPress(int button);
+SDL_Event ButtonRelease(int button);
+SDL_Event QuitEvent();
+
+// Runs one screen function with GameState = state until it returns, or until
+// `maxFrames` frames have been presented (the harness then sets STATE_QUIT and
+// TimedOut() reports it). Every frame is captured when `capture` is true.
+// The virtual clock advances `msPerFrame` after every frame.
+struct RunResult {
+    int frames = 0;
+    bool timedOut = false;
+    std::vector<Frame> captured;
+};
+RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture = false,
+                    Uint32 msPerFrame = 16);
+
+// Called after every presented frame with the frame's number (from 0), for
+// tests that look at the game's globals frame by frame.
+void OnFrame(std::function<void(int)> callback);
+
+// Clears scheduled events, the frame callback and SDL's event queue.
+void ResetEvents();
+
+}  // namespace harness
