@@ -1,14 +1,11 @@
-// Placeholders until the screens land: each ends the run loudly.
+// Placeholders until the menus, intro, credits and notices land.
 #include <stdio.h>
 #include "app/state.h"
 #include "screens/screens.h"
 
 static void Missing(const char *name) { printf("screen not built yet: %s\n", name); GameState = STATE_QUIT; }
 void IntroScreen() { Missing("IntroScreen"); }
-void PlayScreen() { Missing("PlayScreen"); }
 void TitleScreen() { Missing("TitleScreen"); }
-void LevelCompletedScreen() { Missing("LevelCompletedScreen"); }
-void LevelSelectScreen() { Missing("LevelSelectScreen"); }
 void CongratulationsScreen() { Missing("CongratulationsScreen"); }
 void CreditsScreen() { Missing("CreditsScreen"); }
 void LevelTypeMenuScreen() { Missing("LevelTypeMenuScreen"); }
