@@ -1,0 +1,222 @@
+// Random levels: a random spanning tree of tubes (a depth-first maze), moved
+// to the middle of the grid and scrambled with the moves of the game type.
+// Every random number comes from rand() in a fixed order, so one seed always
+// gives the same level.
+#include <stdlib.h>
+#include <string.h>
+
+#include <vector>
+
+#include "app/state.h"
+#include "puzzle/board.h"
+#include "puzzle/board_cells.h"
+
+namespace {
+
+// One cell of the maze while it is dug: 1 while the wall stands. A cell is
+// unvisited while all four walls stand.
+struct MazeCell {
+    unsigned char up, down, left, right;
+};
+
+struct MazePosition {
+    int32_t x, y;
+};
+
+bool Unvisited(const MazeCell &c)
+{
+    return c.up && c.down && c.left && c.right;
+}
+
+// Number of effective slides that scramble a sliding level.
+const int SCRAMBLE_SLIDES = 50;
+
+}  // namespace
+
+void Board::MakeRandomLevel(int gameType, int levelType)
+{
+    // Smallest size of each random level type; the size is it or one more.
+    // Sliding levels are smaller so that the arrows fit around them.
+    int base;
+    switch (levelType) {
+    case LEVEL_RANDOM_EASY: base = gameType == GAME_ROTATING ? 5 : 3; break;
+    case LEVEL_RANDOM_MEDIUM: base = gameType == GAME_ROTATING ? 7 : 5; break;
+    case LEVEL_RANDOM_HARD: base = gameType == GAME_ROTATING ? 9 : 7; break;
+    default: return;  // the other level types come from files
+    }
+    if (gameType < GAME_ROTATING || gameType > GAME_SLIDING_ROTATING)
+        return;
+
+    const int size = base + rand() % 2;
+    GenerateMaze(size, size);
+    CentrePlayArea();
+    if (gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING)
+        ScrambleRotations();
+    if (gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING)
+        ScrambleSlides();
+}
+
+bool Board::GenerateMaze(int width, int height)
+{
+    // The maze lives in the top-left corner of the grid.
+    if (width < 1) width = 1;
+    if (width > BOARD_SIZE) width = BOARD_SIZE;
+    if (height < 1) height = 1;
+    if (height > BOARD_SIZE) height = BOARD_SIZE;
+
+    MazeCell cells[BOARD_SIZE][BOARD_SIZE];
+    memset(cells, 1, sizeof cells);
+
+    {
+        std::vector<MazePosition> stack;  // released when this block ends, also on bad_alloc
+        int cx = rand() % width;
+        int cy = rand() % height;
+        int visited = 1;
+        while (visited < width * height) {
+            MazePosition candidates[4];
+            int n = 0;
+            if (cx + 1 < width && Unvisited(cells[cx + 1][cy])) candidates[n++] = {cx + 1, cy};
+            if (cx - 1 >= 0 && Unvisited(cells[cx - 1][cy])) candidates[n++] = {cx - 1, cy};
+            if (cy - 1 >= 0 && Unvisited(cells[cx][cy - 1])) candidates[n++] = {cx, cy - 1};
+            if (cy + 1 < height && Unvisited(cells[cx][cy + 1])) candidates[n++] = {cx, cy + 1};
+            if (n == 0) {
+                if (stack.empty())
+                    break;  // cannot happen in a connected grid; never loop forever
+                cx = stack.back().x;
+                cy = stack.back().y;
+                stack.pop_back();
+                continue;
+            }
+            const MazePosition next = candidates[rand() % n];
+            MazeCell &here = cells[cx][cy];
+            MazeCell &there = cells[next.x][next.y];
+            if (next.x == cx + 1) {
+                here.right = 0;
+                there.left = 0;
+            } else if (next.x == cx - 1) {
+                here.left = 0;
+                there.right = 0;
+            } else if (next.y == cy - 1) {
+                here.up = 0;
+                there.down = 0;
+            } else {
+                here.down = 0;
+                there.up = 0;
+            }
+            stack.push_back({cx, cy});
+            cx = next.x;
+            cy = next.y;
+            visited++;
+        }
+    }
+
+    memset(tiles, 0, sizeof tiles);
+    minX = minY = BOARD_SIZE;
+    maxX = maxY = -1;
+
+    // Each cell becomes the tube that opens exactly where its walls are down.
+    // The source goes on the first tile from the middle cell on (in reading
+    // order) that has at least two openings.
+    bool sourcePlaced = false;
+    const int middle = (height / 2) * height + width / 2;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            const MazeCell &c = cells[x][y];
+            int t = 0;
+            for (int candidate = 11; candidate <= 25; candidate++) {
+                const TileType &open = tileTypes[candidate];
+                if (open.up != c.up && open.down != c.down && open.left != c.left && open.right != c.right) {
+                    t = candidate;
+                    break;
+                }
+            }
+            if (t == 0)
+                continue;  // a one-cell maze has no tube
+            if (!sourcePlaced && y * height + x >= middle && (t <= 20 || t == 25)) {
+                t = t == 25 ? 26 : t - 10;
+                sourceX = x;
+                sourceY = y;
+                sourcePlaced = true;
+            }
+            tiles[x][y] = t;
+            if (x < minX) minX = x;
+            if (y < minY) minY = y;
+            if (x > maxX) maxX = x;
+            if (y > maxY) maxY = y;
+        }
+    }
+    return true;
+}
+
+void Board::CentrePlayArea()
+{
+    if (!HasPlayArea(*this))
+        return;
+    // Integer division truncates toward zero, so (-1) / 2 is 0.
+    const int dx = 4 - (minX + maxX - 1) / 2;
+    const int dy = 4 - (minY + maxY - 1) / 2;
+
+    int32_t moved[BOARD_SIZE][BOARD_SIZE];
+    memset(moved, 0, sizeof moved);
+    for (int x = minX; x <= maxX; x++) {
+        for (int y = minY; y <= maxY; y++) {
+            if (InsideGrid(x + dx, y + dy))
+                moved[x + dx][y + dy] = tiles[x][y];
+        }
+    }
+    memcpy(tiles, moved, sizeof tiles);
+    minX += dx;
+    maxX += dx;
+    minY += dy;
+    maxY += dy;
+    // A board without a source keeps having none.
+    if (InsideGrid(sourceX, sourceY)) {
+        sourceX += dx;
+        sourceY += dy;
+    }
+}
+
+void Board::ScrambleRotations()
+{
+    for (int y = 0; y < BOARD_SIZE; y++) {
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            const int t = tiles[x][y];
+            if (t >= 1 && t <= 4) tiles[x][y] = 1 + rand() % 4;
+            else if (t >= 5 && t <= 6) tiles[x][y] = 5 + rand() % 2;
+            else if (t >= 7 && t <= 10) tiles[x][y] = 7 + rand() % 4;
+            else if (t >= 11 && t <= 14) tiles[x][y] = 11 + rand() % 4;
+            else if (t >= 15 && t <= 16) tiles[x][y] = 15 + rand() % 2;
+            else if (t >= 17 && t <= 20) tiles[x][y] = 17 + rand() % 4;
+            else if (t >= 21 && t <= 24) tiles[x][y] = 21 + rand() % 4;
+            // 0, the crosses 25 and 26, and anything else stay as they are
+        }
+    }
+}
+
+void Board::ScrambleSlides()
+{
+    if (!HasPlayArea(*this))
+        return;
+    // A play area that is only the source cell has nothing that may slide;
+    // any other has a line outside the source's row or column.
+    const int w = maxX - minX + 1;
+    const int h = maxY - minY + 1;
+    if (w == 1 && h == 1 && minX == sourceX && minY == sourceY)
+        return;
+
+    int slides = 0;
+    while (slides < SCRAMBLE_SLIDES) {
+        const int direction = rand() % 4;
+        int x, y;
+        switch (direction) {
+        case 0: x = minX + rand() % w; y = minY - 1; break;  // a column up
+        case 1: x = minX + rand() % w; y = maxY + 1; break;  // a column down
+        case 2: x = minX - 1; y = minY + rand() % h; break;  // a row left
+        default: x = maxX + 1; y = minY + rand() % h; break; // a row right
+        }
+        if (x == sourceX || y == sourceY)
+            continue;  // the source's lines never move; this attempt does not count
+        if (Slide(x, y))
+            slides++;
+    }
+}

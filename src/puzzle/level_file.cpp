@@ -1,0 +1,80 @@
+// Level files: 100 comma-terminated tile numbers, row by row from the top,
+// each row from the left, in ./levels/<game type>/<level type>/level<n>.lev.
+#include <stdio.h>
+
+#include "puzzle/board.h"
+#include "puzzle/board_cells.h"
+
+namespace {
+
+const char *const kGameTypeFolders[] = {"rotating", "sliding", "slidingrotating"};
+const char *const kLevelPathFormats[] = {
+    "./levels/%s/tutorial/level%d.lev",
+    "./levels/%s/easy/level%d.lev",
+    "./levels/%s/medium/level%d.lev",
+    "./levels/%s/hard/level%d.lev",
+    "./levels/%s/custom/level%d.lev",
+};
+const int kGameTypes = sizeof kGameTypeFolders / sizeof kGameTypeFolders[0];
+const int kFileLevelTypes = sizeof kLevelPathFormats / sizeof kLevelPathFormats[0];
+
+// Reads the 100 numbers of an open level file. A number that cannot be read
+// (the file ends early, or holds other text) repeats the last one read; a
+// number outside the catalogue becomes an empty cell. False when not even the
+// first number can be read: such a file holds no level at all.
+bool ReadLevelNumbers(FILE *file, int32_t values[BOARD_SIZE * BOARD_SIZE])
+{
+    int last = 0;
+    for (int k = 0; k < BOARD_SIZE * BOARD_SIZE; k++) {
+        int v;
+        if (fscanf(file, "%d,", &v) == 1)
+            last = IsTileNumber(v) ? v : 0;
+        else if (k == 0)
+            return false;
+        values[k] = last;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Board::LoadLevel(int gameType, int levelType, int levelNumber)
+{
+    if (gameType < 0 || gameType >= kGameTypes || levelType < 0 || levelType >= kFileLevelTypes)
+        return false;
+
+    // Room for the longest folder names and any int.
+    char path[128];
+    snprintf(path, sizeof path, kLevelPathFormats[levelType], kGameTypeFolders[gameType], levelNumber);
+
+    FILE *file = fopen(path, "r");
+    if (!file)
+        return false;
+    int32_t values[BOARD_SIZE * BOARD_SIZE];
+    const bool read = ReadLevelNumbers(file, values);
+    fclose(file);
+    if (!read)
+        return false;  // the board keeps the level it had
+
+    minX = minY = BOARD_SIZE;
+    maxX = maxY = -1;
+    for (int y = 0; y < BOARD_SIZE; y++) {
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            const int v = values[y * BOARD_SIZE + x];
+            tiles[x][y] = v;
+            if (v != 0) {
+                if (x < minX) minX = x;
+                if (y < minY) minY = y;
+                if (x > maxX) maxX = x;
+                if (y > maxY) maxY = y;
+            }
+            // The last source tile in reading order is the source; a file
+            // without one keeps the source of the level before.
+            if (IsSourceTile(v)) {
+                sourceX = x;
+                sourceY = y;
+            }
+        }
+    }
+    return true;
+}

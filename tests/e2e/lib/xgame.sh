@@ -1,0 +1,105 @@
+# Shared steps of the end-to-end tests: a private X server, the game started
+# from a copy of the run directory, screenshots, and closing the window.
+# Source it; it sets WORK (the copied run directory), DISPLAY and GAME_PID.
+
+E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+XVFB_PID=""
+GAME_PID=""
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+e2e_cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+# e2e_copy_run_dir RUN_DIR: a fresh copy of the run directory, without any
+# settings.dat left by earlier runs.
+e2e_copy_run_dir() {
+  WORK=$(mktemp -d /tmp/plumbix-e2e-XXXXXX)
+  cp -r "$1"/. "$WORK"/
+  rm -f "$WORK/settings.dat"
+}
+
+# e2e_start_x: a private Xvfb on a free display number.
+e2e_start_x() {
+  local fifo
+  fifo=$(mktemp -u /tmp/plumbix-xvfb-XXXXXX)
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+  XVFB_PID=$!
+  local num
+  read -r -t 20 num <"$fifo" || e2e_fail "Xvfb did not start"
+  rm -f "$fifo"
+  export DISPLAY=":$num"
+}
+
+# e2e_start_game: starts ./plumbix in WORK, standard output to WORK/stdout.txt.
+e2e_start_game() {
+  (cd "$WORK" && SDL12COMPAT_WINDOW_SCALING=1 SDL_AUDIODRIVER=dummy exec ./plumbix >stdout.txt 2>stderr.txt) &
+  GAME_PID=$!
+}
+
+# e2e_wait_window: waits for the game's window and prints its id.
+e2e_wait_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --name "Plumbix GP2X" 2>/dev/null | head -n 1)
+    [ -n "$id" ] && break
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$id" ] || e2e_fail "no game window appeared"
+  echo "$id"
+}
+
+# e2e_key KEY...: real key presses to the focused window, a little apart.
+e2e_key() {
+  for k in "$@"; do
+    xdotool key --clearmodifiers "$k"
+    sleep 0.15
+  done
+}
+
+# e2e_shot NAME: a screenshot of the whole X screen into OUT/NAME.png.
+e2e_shot() {
+  mkdir -p "$OUT"
+  import -window root "$OUT/$1.png" 2>/dev/null || e2e_fail "screenshot $1"
+}
+
+# e2e_close WINDOW: asks the window to close (SDL_QUIT in the game).
+e2e_close() {
+  python3 "$E2E_LIB/close_window.py" "$1"
+}
+
+# e2e_wait_exit: waits for the game to end and prints its exit status.
+e2e_wait_exit() {
+  local status=0
+  for _ in $(seq 1 100); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the game did not end"
+  wait "$GAME_PID" || status=$?
+  GAME_PID=""
+  echo "$status"
+}
+
+# e2e_expect_startup_lines: the six start-up lines, in order, on stdout.
+e2e_expect_startup_lines() {
+  local expected="SDL Succesfully initialized
+Succesfully Set 320x240x16
+Succesfully Created Buffer
+Audio Succesfully initialised!
+Succesfully initialized TTF
+Succesfully Loaded fonts"
+  local got
+  got=$(head -n 6 "$WORK/stdout.txt")
+  [ "$got" = "$expected" ] || e2e_fail "start-up lines differ: $(cat "$WORK/stdout.txt")"
+}
