@@ -1,0 +1,60 @@
+#include "fuzz_common.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/display.h"
+#include "assets/images.h"
+
+void EnterScratchFolder()
+{
+    static bool entered = false;
+    if (entered)
+        return;
+    char pattern[] = "/tmp/plumbix-fuzz-XXXXXX";
+    if (!mkdtemp(pattern) || chdir(pattern) != 0)
+        abort();
+    entered = true;
+}
+
+void WriteInput(const std::string &path, const uint8_t *data, size_t size)
+{
+    for (size_t i = 1; i < path.size(); i++) {
+        if (path[i] == '/')
+            mkdir(path.substr(0, i).c_str(), 0755);
+    }
+    FILE *f = fopen(path.c_str(), "wb");
+    if (!f)
+        abort();
+    if (size)
+        fwrite(data, 1, size, f);
+    fclose(f);
+}
+
+static SDL_Surface *Sheet(int columns, int rows)
+{
+    SDL_Surface *s = SDL_CreateRGBSurface(SDL_SWSURFACE, columns * 24, rows * 24, 16, 0xf800, 0x07e0, 0x001f, 0);
+    for (int r = 0; r < rows; r++) {
+        for (int c = 0; c < columns; c++) {
+            SDL_Rect cell = {(Sint16)(c * 24), (Sint16)(r * 24), 24, 24};
+            SDL_FillRect(s, &cell, (Uint32)(r * 4 + c + 1) * 977);
+        }
+    }
+    return s;
+}
+
+void MakeSurfaces()
+{
+    static bool made = false;
+    if (made)
+        return;
+    ImgTubes = Sheet(4, 7);
+    ImgTubesConnected = Sheet(4, 7);
+    ImgArrows = Sheet(4, 2);
+    Screen = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    Buffer = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    OutputBuffer = SDL_CreateRGBSurface(SDL_SWSURFACE, 320, 240, 16, 0xf800, 0x07e0, 0x001f, 0);
+    made = true;
+}

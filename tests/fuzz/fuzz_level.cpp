@@ -1,0 +1,49 @@
+// Any bytes as a level file: loading, the water, the completion test, every
+// move and the drawing must stay inside the grid and the catalogue.
+#include <stdlib.h>
+
+#include "app/display.h"
+#include "fuzz_common.h"
+#include "puzzle/board.h"
+
+static void CheckTiles(const Board &b)
+{
+    for (int x = 0; x < BOARD_SIZE; x++)
+        for (int y = 0; y < BOARD_SIZE; y++)
+            if (b.tiles[x][y] < 0 || b.tiles[x][y] >= TILE_KINDS)
+                abort();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    EnterScratchFolder();
+    MakeSurfaces();
+    WriteInput("levels/sliding/hard/level3.lev", data, size);
+
+    // A board that held a level before, as in the game.
+    Board b;
+    b.tiles[4][4] = 7;
+    b.minX = b.minY = b.maxX = b.maxY = 4;
+    b.sourceX = b.sourceY = 4;
+    if (!b.LoadLevel(1, 3, 3)) {
+        if (b.tiles[4][4] != 7 || b.sourceX != 4)
+            abort();  // a refused file leaves the board as it was
+        return 0;
+    }
+    CheckTiles(b);
+    b.FlowFromSource(Buffer);
+    b.IsSolved();
+    b.DrawTiles(Buffer);
+    for (int x = 0; x < BOARD_SIZE; x++) {
+        for (int y = 0; y < BOARD_SIZE; y++) {
+            b.RotateClockwise(x, y);
+            b.RotateCounterClockwise(x, y);
+            b.Slide(x, y);
+            b.DrawArrows(Buffer, x, y);
+        }
+    }
+    CheckTiles(b);
+    b.FlowFromSource(nullptr);
+    b.IsSolved();
+    return 0;
+}
