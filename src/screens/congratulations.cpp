@@ -1,0 +1,117 @@
+// The congratulations for a finished level set: three pulsing pictures over
+// the background until a press moves on to the next set.
+#include <SDL_rotozoom.h>
+#include <string.h>
+
+#include "app/display.h"
+#include "app/game.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+#include "assets/text.h"
+#include "puzzle/board.h"
+#include "screens/menus.h"
+#include "screens/screens.h"
+
+// One pulsing zoom factor: it swings between about 0.68 and 0.87, one step
+// per frame.
+struct Pulse {
+    double factor;
+    double step;
+
+    void Advance()
+    {
+        factor += step;
+        if (factor <= 0.7)
+            step = -step;
+        if (factor >= 0.85)
+            step = -step;
+    }
+};
+
+// Draws `picture` zoomed by `factor` (smoothed) with its centre at (x, y).
+// A picture that cannot be zoomed is left out of this frame.
+static void DrawZoomedCentred(SDL_Surface *picture, double factor, int x, int y)
+{
+    if (!picture)
+        return;
+    SDL_Surface *zoomed = zoomSurface(picture, factor, factor, SMOOTHING_ON);
+    if (!zoomed)
+        return;
+    SDL_Rect at = {(Sint16)(x * Scale - zoomed->w / 2), (Sint16)(y * Scale - zoomed->h / 2), 0, 0};
+    SDL_BlitSurface(zoomed, nullptr, Buffer, &at);
+    SDL_FreeSurface(zoomed);
+}
+
+static SDL_Surface *FinishedSetPicture()
+{
+    switch (LevelType) {
+    case LEVEL_TUTORIAL: return ImgTutorialLevels;
+    case LEVEL_EASY: return ImgEasyLevels;
+    case LEVEL_MEDIUM: return ImgMediumLevels;
+    case LEVEL_HARD: return ImgHardLevels;
+    case LEVEL_CUSTOM: return ImgCustomLevels;
+    }
+    return nullptr;  // generated sets never end
+}
+
+// After tutorial, easy and medium the next set opens at its first level;
+// after hard, custom (or anything else) the player is sent back to the title,
+// with easy as the set the menus will offer.
+static void ContinueToNextSet()
+{
+    switch (LevelType) {
+    case LEVEL_TUTORIAL:
+        LevelType = LEVEL_EASY;
+        GameState = STATE_LEVEL_SELECT;
+        break;
+    case LEVEL_EASY:
+        LevelType = LEVEL_MEDIUM;
+        GameState = STATE_LEVEL_SELECT;
+        break;
+    case LEVEL_MEDIUM:
+        LevelType = LEVEL_HARD;
+        GameState = STATE_LEVEL_SELECT;
+        break;
+    default:
+        LevelType = LEVEL_EASY;
+        GameState = STATE_TITLE;
+        break;
+    }
+    LevelNumber = 1;
+}
+
+void CongratulationsScreen()
+{
+    // No old level is left on the board behind the congratulations.
+    if (GameBoard)
+        GameBoard->Clear();
+    if (SoundOn)
+        PlaySound(SOUND_CONGRATS);
+    Pulse pulses[3] = {{0.75, -0.03}, {0.8, -0.03}, {0.85, -0.03}};
+    static const char text[] = "Levels finished!\n\n\nCongratulations !";
+
+    while (GameState == STATE_CONGRATULATIONS) {
+        for (Pulse &pulse : pulses)
+            pulse.Advance();
+
+        DrawPicture(Buffer, ImgBack, 0, 0);
+        DrawZoomedCentred(ImgCongratulations, pulses[0].factor, 120, 86);
+        DrawZoomedCentred(ImgYouHaveFinishedThe, pulses[1].factor, 120, 120);
+        DrawZoomedCentred(FinishedSetPicture(), pulses[2].factor, 120, 154);
+        DrawText(Buffer, SmallFont, text, (int)strlen(text), 243 * Scale, 1 * Scale, 0, TextColor);
+        PresentFrame();
+
+        SDL_Event event;
+        while (PollInput(&event)) {
+            if (event.type == SDL_QUIT)
+                GameState = STATE_QUIT;
+            else if (IsBackPress(event))
+                GameState = STATE_TITLE;
+            else if (HandleSkinAndVolume(event))
+                continue;
+            else if (AnyButtonDown(event) || AnyKeyDown(event))
+                ContinueToNextSet();
+        }
+    }
+}

@@ -1,0 +1,21 @@
+// The level-type menu: the eight level sets, turned with LEFT and RIGHT.
+#include "app/state.h"
+#include "assets/sound.h"
+#include "screens/menus.h"
+#include "screens/screens.h"
+
+void LevelTypeMenuScreen()
+{
+    RunMenuScreen<LevelTypeMenu>(STATE_LEVEL_TYPE_MENU, LevelType, [](LevelTypeMenu &menu, const SDL_Event &event) {
+        bool back = false;
+        if (HandleCarouselEvent(menu, event, &back)) {
+            if (SoundOn)
+                PlaySound(SOUND_SELECT);
+            LevelType = menu.selection;
+            LevelNumber = 1;  // a chosen set always starts at its first level
+            GameState = STATE_LEVEL_SELECT;
+        } else if (back) {
+            GameState = STATE_GAME_TYPE_MENU;
+        }
+    });
+}
