@@ -1,0 +1,105 @@
+#include "screens/board_view.h"
+
+#include "app/display.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/text.h"
+
+const char *GameTypeName(int gameType)
+{
+    static const char *const names[GAME_TYPE_COUNT] = {"Rotating", "Sliding", "Slide & Rotate"};
+    if (gameType < 0 || gameType >= GAME_TYPE_COUNT)
+        return "";
+    return names[gameType];
+}
+
+// Only tutorial, easy, medium and hard keep a progress entry.
+static bool HasProgress(int gameType, int levelType)
+{
+    return gameType >= 0 && gameType < GAME_TYPE_COUNT && levelType >= 0 &&
+           levelType < PROGRESS_LEVEL_TYPES;
+}
+
+bool LevelOpen(int gameType, int levelType, int levelNumber)
+{
+    if (!HasProgress(gameType, levelType))
+        return true;
+    return Progress[gameType][levelType] >= levelNumber;
+}
+
+const char *LockText(int gameType, int levelType, int levelNumber)
+{
+    if (!HasProgress(gameType, levelType))
+        return "";
+    return LevelOpen(gameType, levelType, levelNumber) ? "Unocked" : "Locked";
+}
+
+void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y)
+{
+    if (!picture || !target)
+        return;
+    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
+    SDL_BlitSurface(picture, nullptr, target, &at);
+}
+
+PanelBackground::~PanelBackground()
+{
+    Forget();
+}
+
+void PanelBackground::Forget()
+{
+    if (kept_)
+        SDL_FreeSurface(kept_);
+    kept_ = nullptr;
+    target_ = nullptr;
+    back_ = nullptr;
+    text_.clear();
+}
+
+void PanelBackground::DrawDirect(SDL_Surface *target, const std::string &text)
+{
+    BlitPicture(ImgBack, target, 0, 0);
+    DrawText(target, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
+             TextColor);
+}
+
+bool PanelBackground::Fits(SDL_Surface *target) const
+{
+    // Only an opaque background that covers the whole picture hides the
+    // previous frame completely.
+    return ImgBack && (ImgBack->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA)) == 0 &&
+           ImgBack->w >= target->w && ImgBack->h >= target->h;
+}
+
+void PanelBackground::Draw(SDL_Surface *target, const std::string &text)
+{
+    if (!target)
+        return;
+    if (!Fits(target)) {
+        Forget();
+        DrawDirect(target, text);
+        return;
+    }
+    bool same = kept_ && target_ == target && back_ == ImgBack && text_ == text &&
+                color_.r == TextColor.r && color_.g == TextColor.g && color_.b == TextColor.b;
+    if (!same) {
+        Forget();
+        const SDL_PixelFormat *f = target->format;
+        kept_ = SDL_CreateRGBSurface(SDL_SWSURFACE, target->w, target->h, f->BitsPerPixel, f->Rmask,
+                                     f->Gmask, f->Bmask, f->Amask);
+        if (!kept_) {
+            DrawDirect(target, text);
+            return;
+        }
+        // A plain copy back onto the frame: no colour key, no blending.
+        SDL_SetAlpha(kept_, 0, SDL_ALPHA_OPAQUE);
+        DrawDirect(kept_, text);
+        target_ = target;
+        back_ = ImgBack;
+        color_ = TextColor;
+        text_ = text;
+    }
+    BlitPicture(kept_, target, 0, 0);
+}

@@ -1,0 +1,64 @@
+// What the three screens that show the board share: the names in their text
+// panels, the panel texts themselves, and the background with the panel on it.
+#pragma once
+#include <SDL.h>
+
+#include <string>
+
+// "Rotating", "Sliding", "Slide & Rotate"; empty for an unknown game type.
+const char *GameTypeName(int gameType);
+
+// The level selector's lock line: empty for custom and random levels,
+// "Locked" above the set's progress, "Unocked" up to it.
+const char *LockText(int gameType, int levelType, int levelNumber);
+// True when the level may be played: custom and random levels always, the
+// other sets up to their progress.
+bool LevelOpen(int gameType, int levelType, int levelNumber);
+
+// The panel texts exactly as the screens draw them; empty for an unknown level type.
+std::string LevelSelectPanel(int gameType, int levelType, int levelNumber);
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves);
+std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber);
+
+// Where the panel text starts, in unscaled pixels. The board covers the 240
+// columns left of it, so nothing of the board ever lies under the text.
+const int PANEL_X = 243;
+const int PANEL_Y = 1;
+
+// Blits a whole picture with its top-left corner at (x, y); a missing picture
+// draws nothing.
+void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y);
+
+// The background picture with the text panel drawn on it.
+//
+// Rendering the panel's lines is the dearest part of a frame, and the text
+// changes only on a move or a step to another level. So the screen keeps the
+// background with the text already blended on it and copies that while the
+// text, the background picture and the text colour stay the same. Since the
+// board never reaches the panel columns, the frame is the same, pixel for
+// pixel, as drawing the background, the board and then the text.
+//
+// A background with transparent parts, or smaller than the picture, lets the
+// previous frame show through, so it is drawn afresh every frame instead.
+class PanelBackground {
+public:
+    PanelBackground() = default;
+    ~PanelBackground();
+    PanelBackground(const PanelBackground &) = delete;
+    PanelBackground &operator=(const PanelBackground &) = delete;
+
+    // Draws ImgBack at (0, 0) and `text` at the panel position in TextColor.
+    void Draw(SDL_Surface *target, const std::string &text);
+    // Drops the kept picture: the skin has changed its pictures.
+    void Forget();
+
+private:
+    bool Fits(SDL_Surface *target) const;
+    static void DrawDirect(SDL_Surface *target, const std::string &text);
+
+    SDL_Surface *kept_ = nullptr;
+    SDL_Surface *target_ = nullptr;
+    SDL_Surface *back_ = nullptr;
+    SDL_Color color_ = {0, 0, 0, 0};
+    std::string text_;
+};

@@ -1,0 +1,156 @@
+// The level-completed screen: the solved board with its water, and the words
+// "Level Completed" in fourteen letter pictures that drop in from above, bob
+// on a sine wave until the player presses a button and then fall off the
+// bottom. The first press opens the next level of the set.
+#include <math.h>
+#include <stdio.h>
+
+#include "app/display.h"
+#include "app/game.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+#include "assets/text.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "puzzle/board.h"
+#include "screens/board_view.h"
+#include "screens/screen_common.h"
+#include "screens/screens.h"
+
+std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber)
+{
+    static const char *const formats[LEVEL_TYPE_COUNT] = {
+        "Game Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\nLevel Completed",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\nLevel Completed",
+    };
+    if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
+        return std::string();
+    char text[256];
+    snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber);
+    return text;
+}
+
+namespace {
+
+// The letters rest at row 100 and start 20 pixels above the picture; after
+// the press they fall 5 pixels a frame until they have left it.
+const int LETTERS_START = -20;
+const int LETTERS_REST = 100;
+const int LETTERS_GONE = 260;
+const int LETTERS_STEP = 5;
+const int SHORT_LETTER_DROP = 10;
+const Uint32 FRAME_DELAY_MS = 65;
+
+// The wave counter of the first letter and of the others wrap at these.
+const int FIRST_PHASE_LIMIT = 5026;
+const int PHASE_LIMIT = 2513;
+
+struct Letter {
+    SDL_Surface **picture;  // the picture global, which a skin switch replaces
+    int x;
+    bool tall;
+};
+
+const Letter LETTERS[] = {
+    {&ImgL1, 4, true},    {&ImgE, 22, false},  {&ImgV, 38, false},  {&ImgE, 54, false},
+    {&ImgL2, 70, true},   {&ImgC, 88, true},   {&ImgO, 109, false}, {&ImgM, 127, false},
+    {&ImgP, 151, false},  {&ImgL2, 169, true}, {&ImgE, 178, false}, {&ImgT, 194, true},
+    {&ImgE, 205, false},  {&ImgD, 221, true},
+};
+const int LETTER_COUNT = sizeof LETTERS / sizeof LETTERS[0];
+
+// The first acknowledging press: the next level of a set opens when the
+// solved level was the highest open one; a custom set simply moves on.
+void RecordProgress()
+{
+    if (LevelType >= LEVEL_TUTORIAL && LevelType <= LEVEL_HARD) {
+        if (GameType < 0 || GameType >= GAME_TYPE_COUNT)
+            return;
+        int &progress = Progress[GameType][LevelType];
+        if (progress == LevelNumber) {
+            LevelNumber++;
+            progress = LevelNumber;
+        }
+    } else if (LevelType == LEVEL_CUSTOM) {
+        LevelNumber++;
+    }
+}
+
+// Row of one rippling letter: 100 + 5 sin p, truncated toward zero.
+int RippleRow(int phase)
+{
+    double p = phase;
+    return (int)((10.0 * p * sin(p)) * (1.0 / (2.0 * p)) + 100.0);
+}
+
+// Draws the fourteen letters and carries the wave counter on.
+void DrawLetters(int *phase, int position, bool acknowledged)
+{
+    int p = *phase;
+    for (int i = 0; i < LETTER_COUNT; i++) {
+        p++;
+        if (p > (i == 0 ? FIRST_PHASE_LIMIT : PHASE_LIMIT))
+            p = 1;
+        int row = position;
+        if (position == LETTERS_REST && !acknowledged)
+            row = RippleRow(p);
+        if (!LETTERS[i].tall)
+            row += SHORT_LETTER_DROP;
+        BlitPicture(*LETTERS[i].picture, Buffer, LETTERS[i].x * Scale, row * Scale);
+    }
+    *phase = p;
+}
+
+}  // namespace
+
+void LevelCompletedScreen()
+{
+    const int entryLevel = LevelNumber;
+    if (SoundOn)
+        PlaySound(SOUND_WINNER);
+    bool acknowledged = false;
+    int phase = 0;
+    int position = LETTERS_START;
+
+    while (GameState == STATE_LEVEL_DONE) {
+        SDL_Event event;
+        while (PollInput(&event)) {
+            if (event.type == SDL_QUIT) {
+                GameState = STATE_QUIT;
+            } else if (HandleSkinAndVolume(event)) {
+                // L, R and the volume buttons never count as the player's answer.
+            } else if (AnyButtonDown(event) || AnyKeyDown(event)) {
+                if (!acknowledged) {
+                    acknowledged = true;
+                    RecordProgress();
+                }
+            }
+        }
+
+        // No fade here: the screen draws straight onto the picture.
+        BlitPicture(ImgBack, Buffer, 0, 0);
+        std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
+        DrawText(Buffer, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
+                 TextColor);
+        GameBoard->DrawTiles(Buffer);
+        GameBoard->FlowFromSource(Buffer);
+        DrawLetters(&phase, position, acknowledged);
+        PresentFrame();
+        Delay(FRAME_DELAY_MS);
+
+        if (position != LETTERS_REST || acknowledged) {
+            position += LETTERS_STEP;
+            // A quit asked for in this frame stays a quit.
+            if (position >= LETTERS_GONE && GameState == STATE_LEVEL_DONE)
+                GameState = STATE_LEVEL_SELECT;
+        }
+    }
+}

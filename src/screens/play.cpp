@@ -1,0 +1,187 @@
+// The play screen: a cursor over the 10x10 grid, turns and slides by game
+// type, the move counter and the text panel. Every frame recomputes the water
+// and asks whether the level is solved; a solved level goes on to the
+// level-completed screen once its frame has been shown.
+#include <stdio.h>
+
+#include "app/display.h"
+#include "app/game.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+#include "platform/buttons.h"
+#include "platform/input.h"
+#include "puzzle/board.h"
+#include "screens/board_view.h"
+#include "screens/screen_common.h"
+#include "screens/screens.h"
+
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves)
+{
+    static const char *const formats[LEVEL_TYPE_COUNT] = {
+        "Game Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+        "Select with:\nJoystick\n\n%s\nPress Button",
+    };
+    static const char *const counterLabels[GAME_TYPE_COUNT] = {"Turns:", "Slides:", "Slides + Turns:"};
+    static const char *const actionLabels[GAME_TYPE_COUNT] = {"To Rotate:", "To Slide:", "To Slide/Rotate:"};
+    if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
+        return std::string();
+    bool known = gameType >= 0 && gameType < GAME_TYPE_COUNT;
+    char text[512];
+    snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
+             known ? counterLabels[gameType] : "", moves, known ? actionLabels[gameType] : "");
+    return text;
+}
+
+namespace {
+
+// The cell under the player's cursor. It reaches every cell of the grid,
+// the arrow cells around the play area included, and each coordinate wraps
+// around on its own.
+struct Cursor {
+    int x = 0;
+    int y = 0;
+
+    // On the water source; a board without one starts at the top-left cell,
+    // so the cursor never leaves the grid.
+    explicit Cursor(const Board &board)
+    {
+        if (board.sourceX >= 0 && board.sourceX < BOARD_SIZE)
+            x = board.sourceX;
+        if (board.sourceY >= 0 && board.sourceY < BOARD_SIZE)
+            y = board.sourceY;
+    }
+    void Up() { y = (y + BOARD_SIZE - 1) % BOARD_SIZE; }
+    void Down() { y = (y + 1) % BOARD_SIZE; }
+    void Left() { x = (x + BOARD_SIZE - 1) % BOARD_SIZE; }
+    void Right() { x = (x + 1) % BOARD_SIZE; }
+};
+
+bool Turns(int gameType)
+{
+    return gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING;
+}
+
+bool Slides(int gameType)
+{
+    return gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
+}
+
+void MoveMade(int *moves)
+{
+    if (SoundOn)
+        PlaySound(SOUND_ROTATE);
+    (*moves)++;
+}
+
+// A press of an action button: the turn of the tile under the cursor (in the
+// turning games), then the slide of the line whose arrow is under it (in the
+// sliding games). Arrow cells are empty, so one press makes one move at most.
+void Action(const Cursor &cursor, bool clockwise, int *moves)
+{
+    Board &board = *GameBoard;
+    if (Turns(GameType)) {
+        bool turned = clockwise ? board.RotateClockwise(cursor.x, cursor.y)
+                                : board.RotateCounterClockwise(cursor.x, cursor.y);
+        if (turned)
+            MoveMade(moves);
+    }
+    if (Slides(GameType)) {
+        if (board.Slide(cursor.x, cursor.y))
+            MoveMade(moves);
+    }
+}
+
+// Returns true when the event switched the skin.
+bool HandleEvent(const SDL_Event &event, Cursor *cursor, int *moves)
+{
+    if (event.type == SDL_QUIT) {
+        GameState = STATE_QUIT;
+    } else if (ButtonDown(event, BUTTON_UP) || KeyDown(event, SDLK_UP)) {
+        cursor->Up();
+    } else if (ButtonDown(event, BUTTON_DOWN) || KeyDown(event, SDLK_DOWN)) {
+        cursor->Down();
+    } else if (ButtonDown(event, BUTTON_LEFT) || KeyDown(event, SDLK_LEFT)) {
+        cursor->Left();
+    } else if (ButtonDown(event, BUTTON_RIGHT) || KeyDown(event, SDLK_RIGHT)) {
+        cursor->Right();
+    } else if (ButtonDown(event, BUTTON_A) || ButtonDown(event, BUTTON_X)) {
+        Action(*cursor, false, moves);
+    } else if (ButtonDown(event, BUTTON_B) || ButtonDown(event, BUTTON_Y) || KeyDown(event, SDLK_SPACE) ||
+               KeyDown(event, SDLK_RETURN)) {
+        Action(*cursor, true, moves);
+    } else if (ButtonDown(event, BUTTON_SELECT) || KeyDown(event, SDLK_ESCAPE)) {
+        GameState = STATE_LEVEL_SELECT;
+    } else if (HandleSkinAndVolume(event)) {
+        return true;
+    }
+    return false;
+}
+
+void KeepGameMusic()
+{
+    if (SoundOn)
+        KeepMusicPlaying(MUSIC_GAME);
+}
+
+}  // namespace
+
+void PlayScreen()
+{
+    Board &board = *GameBoard;
+    Cursor cursor(board);
+    SDL_Surface *work = MakeWorkSurface();
+    if (GameState == STATE_GAME) {
+        SDL_Surface *frame = FrameSurface(work);
+        PanelBackground panel;
+        int moves = 0;
+        int fade = 0;
+        KeepGameMusic();
+        for (;;) {
+            // Every pending event first, so the solved test sees the board
+            // after the last move of the frame.
+            SDL_Event event;
+            while (PollInput(&event)) {
+                if (HandleEvent(event, &cursor, &moves))
+                    panel.Forget();
+            }
+
+            // The background and the panel text (which no tile ever covers),
+            // the dry tiles, then the water from scratch.
+            panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves));
+            board.DrawTiles(frame);
+            board.FlowFromSource(frame);
+            // Solved wins over whatever else the frame's events asked for;
+            // the solved board is still shown once.
+            if (board.IsSolved())
+                GameState = STATE_LEVEL_DONE;
+            if (Slides(GameType))
+                board.DrawArrows(frame, cursor.x, cursor.y);
+            BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);
+
+            FadeStep(work, &fade);
+            ShowFrame(work);
+
+            if (GameState != STATE_GAME)
+                break;
+            KeepGameMusic();
+        }
+    }
+    FreeWorkSurface(work);
+    if (SoundOn)
+        FadeOutMusic();
+}
