@@ -1,0 +1,70 @@
+// Switching the skin while the game runs: a banner is shown at once, then the
+// whole picture set is reloaded for the new skin.
+#include <stdio.h>
+#include <string.h>
+
+#include <SDL_gfxPrimitives.h>
+
+#include "app/display.h"
+#include "assets/images.h"
+#include "assets/text.h"
+
+namespace {
+
+const char BANNER_TITLE[] = "Please Wait Loading Skin:\n";
+// The banner text is kept within 512 characters; a longer skin name is cut.
+const int BANNER_NAME_ROOM = 512 - (int)sizeof BANNER_TITLE;
+
+void ShowBanner(const char *text)
+{
+    if (!Buffer)
+        return;
+    const int s = Scale;
+    boxRGBA(Buffer, 0, 0, (Sint16)(319 * s), (Sint16)(48 * s), 255, 255, 255, 200);
+    boxRGBA(Buffer, (Sint16)s, (Sint16)s, (Sint16)(318 * s), (Sint16)(47 * s), 0, 0, 0, 200);
+    const SDL_Color white = {255, 255, 255, 0};
+    DrawText(Buffer, BigFont, text, (int)strlen(text), 5 * s, 0, 0, white);
+    if (OutputBuffer && Screen)
+        PresentFrame();
+}
+
+void UseSkin(int index)
+{
+    // Anything outside the list means the default skin.
+    if (index < 0 || index >= SkinCount)
+        index = -1;
+    SkinIndex = index;
+    char banner[512];
+    if (SkinIndex == -1) {
+        SkinName[0] = 0;
+        snprintf(banner, sizeof banner, "%sDefault Skin", BANNER_TITLE);
+    } else {
+        snprintf(SkinName, sizeof SkinName, "%s", SkinList[SkinIndex]);
+        snprintf(banner, sizeof banner, "%s%.*s", BANNER_TITLE, BANNER_NAME_ROOM, SkinName);
+    }
+    ShowBanner(banner);
+    // A picture that cannot be loaded stays null; the game goes on without it.
+    LoadImages();
+}
+
+}  // namespace
+
+void NextSkin()
+{
+    if (SkinCount == 0)
+        return;
+    int index = SkinIndex + 1;
+    if (index >= SkinCount)
+        index = -1;
+    UseSkin(index);
+}
+
+void PreviousSkin()
+{
+    if (SkinCount == 0)
+        return;
+    int index = SkinIndex - 1;
+    if (index < -1)
+        index = SkinCount - 1;
+    UseSkin(index);
+}
