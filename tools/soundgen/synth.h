@@ -3,6 +3,7 @@
 // generator. Everything is plain arithmetic, so the same build gives the same
 // samples on every run.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
