@@ -60,6 +60,13 @@ double Peak(const Stereo &sound) {
     return peak;
 }
 
+double Rms(const Stereo &sound) {
+    double sum = 0.0;
+    for (size_t i = 0; i < sound.Frames(); i++)
+        sum += (double)sound.left[i] * sound.left[i] + (double)sound.right[i] * sound.right[i];
+    return sound.Frames() ? std::sqrt(sum / (2.0 * sound.Frames())) : 0.0;
+}
+
 double LoudestRms(const Stereo &sound, double seconds) {
     size_t window = std::max<size_t>(1, (size_t)(seconds * kSampleRate));
     double sum = 0.0, best = 0.0;

@@ -8,6 +8,7 @@
 namespace soundgen {
 
 double Peak(const Stereo &sound);
+double Rms(const Stereo &sound);  // of the whole sound, both channels
 // The RMS of the loudest stretch of `seconds`, both channels together: how
 // loud a short effect sounds.
 double LoudestRms(const Stereo &sound, double seconds);

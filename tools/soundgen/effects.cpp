@@ -68,7 +68,7 @@ Stereo MakeRotate() {
     Pan centre(0.0);
     for (size_t i = 0; i < At(0.02); i++) {
         double time = (double)i / kSampleRate;
-        out.Add(i, 0.6 * Rise(time, 0.0005) * std::exp(-time / 0.003) * noise.Next(), centre);
+        out.Add(i, 0.2 * Rise(time, 0.0005) * std::exp(-time / 0.003) * noise.Next(), centre);
     }
     return out;
 }
@@ -107,13 +107,13 @@ Stereo MakeWinner() {
     Play(out, 0.3, Held(Bell(84, 1.0), 0.88, 0.3));   // C6, ringing
     Play(out, 0.3, Held(Bell(76, 0.55), 0.88, -0.2)); // E5
     Play(out, 0.3, Held(Bell(79, 0.5), 0.88, 0.1));   // G5
-    Play(out, 0.3, Held(Bass(48, 0.8), 0.6, 0.0));    // C3 underneath
+    Play(out, 0.3, Held(Bass(48, 0.4), 0.6, 0.0));    // C3 underneath
     Play(out, 0.42, Held(Bell(96, 0.25), 0.5, 0.5));  // a sparkle two octaves up
     return out;
 }
 
 Stereo MakeCongrats() {
-    Stereo out(At(2.65));
+    Stereo out(At(2.4));
     struct Note { double when, gate; int lead, harmony; };
     // Three pick-ups, a held tonic, a short turn, then the full chord.
     const Note fanfare[] = {

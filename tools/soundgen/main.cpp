@@ -5,6 +5,7 @@
 // writes the six effects (16-bit stereo WAV at the mixer's 22050 Hz) into
 // SOUND_DIR and the two tracks (Ogg Vorbis) into MUSIC_DIR, creating the
 // folders. The same program always writes the same bytes.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,8 +22,10 @@ namespace {
 // Effects all reach about the same loudness, and none comes near full scale.
 const double kEffectRms = 0.2;
 const double kEffectPeak = 0.89;
-// Music sits under the effects and leaves Vorbis room to overshoot a little.
-const double kMusicPeak = 0.7;
+// Both tracks equally loud, under the effects, with room for Vorbis to
+// overshoot a little.
+const double kMusicRms = 0.1;
+const double kMusicPeak = 0.8;
 const double kMusicQuality = 0.4;
 
 struct Effect {
@@ -66,8 +69,8 @@ int main(int argc, char **argv) {
     }
     for (const Track &track : kTracks) {
         Stereo music = track.make();
-        double peak = Peak(music);
-        if (peak > 0) Scale(music, kMusicPeak / peak);
+        double rms = Rms(music), peak = Peak(music);
+        if (rms > 0) Scale(music, std::min(kMusicRms / rms, kMusicPeak / peak));
         if (!WriteOgg(musicDir + "/" + track.file, music, kMusicQuality)) return 1;
     }
     return 0;

@@ -64,7 +64,7 @@ Stereo MakeTitleMusic() {
 
     Stereo out(song.Frames());
     Random random(0x71713001u);
-    PlayChords(out, song, chords, 0.9);
+    PlayChords(out, song, chords, 0.6);
     PlayBassLine(out, song, chords, {{0, 2.5, 0, 1.0}, {3, 1, 7, 0.7}}, 4, 0.8);
     // Quarter notes rising through the chord, then flowing eighths.
     PlayPattern(out, song, first, {{0, 1, 0, 0.5}, {1, 1, 1, 0.4}, {2, 1, 2, 0.45}, {3, 1, 3, 0.4}},
@@ -153,8 +153,8 @@ Stereo MakeGameMusic() {
     for (int bar = 0; bar < song.bars; bar++) {
         double b = bar * 4.0;
         bool phraseEnd = bar % 4 == 3;
-        PlayDrum(out, song, KICK, b, 0.6, 0.0, random);
-        PlayDrum(out, song, KICK, b + 2, 0.5, 0.0, random);
+        PlayDrum(out, song, KICK, b, 0.45, 0.0, random);
+        PlayDrum(out, song, KICK, b + 2, 0.4, 0.0, random);
         if (bar % 2) PlayDrum(out, song, KICK, b + 2.5, 0.3, 0.0, random);
         PlayDrum(out, song, SNARE, b + 1, 0.22, 0.1, random);
         PlayDrum(out, song, SNARE, b + 3, 0.22, 0.1, random);
