@@ -69,6 +69,7 @@ bool Board::GenerateMaze(int width, int height)
 
     {
         std::vector<MazePosition> stack;  // released when this block ends, also on bad_alloc
+        stack.reserve(width * height - 1);  // its deepest: every cell but the last one dug
         int cx = rand() % width;
         int cy = rand() % height;
         int visited = 1;
@@ -114,7 +115,14 @@ bool Board::GenerateMaze(int width, int height)
     minX = minY = BOARD_SIZE;
     maxX = maxY = -1;
 
-    // Each cell becomes the tube that opens exactly where its walls are down.
+    // Each cell becomes the first tube from 11 to 25 that opens exactly where
+    // its walls are down: looked up by the cell's pattern of open sides.
+    int tileForOpenings[16] = {};
+    for (int candidate = 25; candidate >= 11; candidate--) {
+        const TileType &open = tileTypes[candidate];
+        tileForOpenings[open.up | open.down << 1 | open.left << 2 | open.right << 3] = candidate;
+    }
+
     // The source goes on the first tile from the middle cell on (in reading
     // order) that has at least two openings.
     bool sourcePlaced = false;
@@ -122,14 +130,7 @@ bool Board::GenerateMaze(int width, int height)
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
             const MazeCell &c = cells[x][y];
-            int t = 0;
-            for (int candidate = 11; candidate <= 25; candidate++) {
-                const TileType &open = tileTypes[candidate];
-                if (open.up != c.up && open.down != c.down && open.left != c.left && open.right != c.right) {
-                    t = candidate;
-                    break;
-                }
-            }
+            int t = tileForOpenings[(c.up ? 0 : 1) | (c.down ? 0 : 2) | (c.left ? 0 : 4) | (c.right ? 0 : 8)];
             if (t == 0)
                 continue;  // a one-cell maze has no tube
             if (!sourcePlaced && y * height + x >= middle && (t <= 20 || t == 25)) {
