@@ -1,0 +1,264 @@
+// The level-completed screen: the letters' timeline frame by frame, the wave
+// and its two wrap limits, the 65 ms frame delay, the progress recorded on the
+// first acknowledging press, the buttons that never acknowledge, and sounds.
+#include "play_fixtures.h"
+
+#include <math.h>
+
+#include "platform/clock.h"
+
+namespace {
+
+using namespace playtest;
+using harness::At;
+using harness::RunScreen;
+
+// The fourteen letters of "Level Completed": picture, x, tall.
+struct LetterSpot {
+    SDL_Surface **picture;
+    int x;
+    bool tall;
+};
+const LetterSpot kLetters[14] = {
+    {&ImgL1, 4, true},   {&ImgE, 22, false},  {&ImgV, 38, false},  {&ImgE, 54, false}, {&ImgL2, 70, true},
+    {&ImgC, 88, true},   {&ImgO, 109, false}, {&ImgM, 127, false}, {&ImgP, 151, false}, {&ImgL2, 169, true},
+    {&ImgE, 178, false}, {&ImgT, 194, true},  {&ImgE, 205, false}, {&ImgD, 221, true},
+};
+
+// The letters' animation told as simply as possible, to compare against.
+struct LetterModel {
+    int phase = 0;
+    int position = -20;
+    bool acknowledged = false;
+
+    // Rows of the fourteen letters for the next frame (short letters
+    // already 10 lower); moves the wave counter on.
+    std::vector<int> Rows()
+    {
+        std::vector<int> rows;
+        for (int i = 0; i < 14; i++) {
+            phase = phase + 1 > (i == 0 ? 5026 : 2513) ? 1 : phase + 1;
+            double p = phase;
+            int row = position;
+            if (position == 100 && !acknowledged)
+                row = (int)((10 * p * sin(p)) * (1 / (2 * p)) + 100);
+            rows.push_back(row + (kLetters[i].tall ? 0 : 10));
+        }
+        return rows;
+    }
+    // After the frame: true when the screen ends.
+    bool Move()
+    {
+        if (position == 100 && !acknowledged)
+            return false;
+        position += 5;
+        return position >= 260;
+    }
+};
+
+class LevelCompleted : public GameTest {
+protected:
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        dir.Remove("skins");  // L and R then switch nothing
+        WriteLevel(GAME_ROTATING, "tutorial", 1, SolvedPlus());
+        Start();
+        ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    }
+    harness::RunResult Run(int maxFrames, bool capture = false)
+    {
+        return RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, maxFrames, capture, 0);
+    }
+};
+
+harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
+{
+    SDL_Surface *s = NewFrameSurface();
+    BlitPicture(ImgBack, s, 0, 0);
+    std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
+    DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X, PANEL_Y, 0, TextColor);
+    GameBoard->DrawTiles(s);
+    GameBoard->FlowFromSource(s);
+    for (int i = 0; i < 14; i++)
+        BlitPicture(*kLetters[i].picture, s, kLetters[i].x, rows[i]);
+    harness::Frame frame = ReadSurface(s);
+    SDL_FreeSurface(s);
+    return frame;
+}
+
+TEST_F(LevelCompleted, TimelineDropRippleAndFall)
+{
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    const int press = 40;
+    At(press, Button(BUTTON_B));
+    LetterModel model;
+    std::vector<int> mismatches;
+    std::vector<Uint32> clock;
+    harness::OnFrame([&](int frame) {
+        if (frame == press)
+            model.acknowledged = true;
+        harness::Frame shown = harness::CaptureBuffer();
+        if (DiffCount(ComposeCompleted(1, model.Rows()), shown) != 0)
+            mismatches.push_back(frame);
+        model.Move();
+        clock.push_back(Ticks());
+        if (frame == 10 || frame == 30 || frame == press + 10)
+            KeepFrame(shown, "completed-" + std::to_string(frame));
+    });
+    Uint32 start = Ticks();
+    harness::RunResult r = Run(200);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    // 24 frames to come down, rippling until the press, 32 frames of fall.
+    EXPECT_EQ(press + 32, r.frames);
+    EXPECT_EQ(-20 + 5 * 24, 100);
+    EXPECT_TRUE(mismatches.empty()) << "first mismatch at frame " << mismatches.front();
+    // The 65 ms wait follows each frame's presentation: it has not run yet
+    // when the frame is shown.
+    ASSERT_EQ((size_t)r.frames, clock.size());
+    for (int f = 0; f < r.frames; f++)
+        ASSERT_EQ(start + 65u * f, clock[f]) << f;
+    EXPECT_EQ(start + 65u * r.frames, Ticks());
+}
+
+TEST_F(LevelCompleted, PressDuringTheDropFallsThroughWithoutStopping)
+{
+    At(5, Key(SDLK_SPACE));
+    harness::RunResult r = Run(200);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    EXPECT_EQ(56, r.frames);  // -20 to 255 in steps of 5
+}
+
+TEST_F(LevelCompleted, WaveWrapsAfterTheLastLetterAndTheFirstLetterLater)
+{
+    // The whole wave counter runs 14 a frame: the letters after the first
+    // wrap at 2513 in frame 179; in frame 359 the first letter starts from
+    // 2513 and reaches 2514, which only its own limit of 5026 allows.
+    LetterModel model, sameLimits;
+    int mismatches = 0, compared = 0, distinct = 0;
+    harness::OnFrame([&](int frame) {
+        std::vector<int> rows = model.Rows();
+        model.Move();
+        // A model with one limit for every letter, to show the frames tell them apart.
+        std::vector<int> other;
+        for (int i = 0; i < 14; i++) {
+            sameLimits.phase = sameLimits.phase + 1 > 2513 ? 1 : sameLimits.phase + 1;
+            double p = sameLimits.phase;
+            int row = frame < 24 ? -20 + 5 * frame : (int)((10 * p * sin(p)) * (1 / (2 * p)) + 100);
+            other.push_back(row + (kLetters[i].tall ? 0 : 10));
+        }
+        if ((frame >= 177 && frame <= 181) || (frame >= 357 && frame <= 361)) {
+            compared++;
+            mismatches += DiffCount(ComposeCompleted(1, rows), harness::CaptureBuffer()) != 0;
+            distinct += rows != other;
+        }
+    });
+    harness::RunResult r = Run(362);
+    EXPECT_TRUE(r.timedOut) << "without a press the letters ripple on";
+    EXPECT_EQ(10, compared);
+    EXPECT_EQ(0, mismatches);
+    EXPECT_GT(distinct, 0);
+}
+
+TEST_F(LevelCompleted, FirstPressRecordsTheProgress)
+{
+    struct Case {
+        const char *name;
+        int levelType, levelNumber, progress;
+        int newLevel, newProgress;
+    } cases[] = {
+        {"highest open level of a set", LEVEL_EASY, 3, 3, 4, 4},
+        {"tutorial too", LEVEL_TUTORIAL, 1, 1, 2, 2},
+        {"an earlier level replayed", LEVEL_HARD, 2, 5, 2, 5},
+        {"custom: the next number", LEVEL_CUSTOM, 6, 1, 7, 1},
+        {"random: nothing", LEVEL_RANDOM_MEDIUM, 1, 1, 1, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Choose(GAME_SLIDING, c.levelType, c.levelNumber);
+        int *progress = c.levelType <= LEVEL_HARD ? &Progress[GAME_SLIDING][c.levelType] : &Progress[GAME_SLIDING][0];
+        *progress = c.progress;
+        // Several presses, of buttons and keys: one update only.
+        At(30, Button(BUTTON_START));
+        At(30, Button(BUTTON_A));
+        At(31, Key(SDLK_RETURN));
+        At(40, Button(BUTTON_X));
+        std::vector<harness::Frame> shown;
+        harness::OnFrame([&](int frame) {
+            if (frame == 35)
+                shown.push_back(harness::CaptureBuffer());
+        });
+        harness::RunResult r = Run(200);
+        EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+        EXPECT_EQ(62, r.frames);
+        EXPECT_EQ(c.newLevel, LevelNumber);
+        EXPECT_EQ(c.newProgress, *progress);
+        // The panel keeps the number of the level just solved.
+        ASSERT_EQ(1u, shown.size());
+        EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelCompletedPanel(GAME_SLIDING, c.levelType, c.levelNumber)),
+                               shown[0], 250, 0, 320, 240));
+        *progress = 1;
+        harness::OnFrame(nullptr);
+    }
+}
+
+TEST_F(LevelCompleted, SkinAndVolumeControlsNeverAcknowledgeOtherKeysDo)
+{
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+    const SDL_Event ignored[] = {Button(BUTTON_L), Button(BUTTON_R), Button(BUTTON_VOL_UP), Button(BUTTON_VOL_DOWN),
+                                 Key(SDLK_PAGEUP), Key(SDLK_PAGEDOWN), Key(SDLK_KP_PLUS), Key(SDLK_KP_MINUS),
+                                 harness::ButtonRelease(BUTTON_B)};
+    for (const SDL_Event &e : ignored)
+        At(30, e);
+    harness::RunResult r = Run(120);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(1, LevelNumber);
+    EXPECT_EQ(1, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
+
+    const SDL_Event acknowledging[] = {Key(SDLK_ESCAPE), Button(BUTTON_SELECT), Button(BUTTON_UP), Key(SDLK_a)};
+    for (const SDL_Event &e : acknowledging) {
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        At(30, e);
+        r = Run(120);
+        EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+        EXPECT_EQ(62, r.frames);
+        EXPECT_EQ(2, LevelNumber);
+        EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
+    }
+}
+
+TEST_F(LevelCompleted, QuitEndsAfterTheFrameWithoutProgress)
+{
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    At(30, harness::QuitEvent());
+    harness::RunResult r = Run(120);
+    EXPECT_EQ(STATE_QUIT, GameState);
+    EXPECT_EQ(31, r.frames);
+    EXPECT_EQ(1, LevelNumber);
+    // A quit in the very frame in which the letters leave stays a quit.
+    At(10, Button(BUTTON_B));
+    At(55, harness::QuitEvent());
+    r = Run(120);
+    EXPECT_EQ(56, r.frames);
+    EXPECT_EQ(STATE_QUIT, GameState);
+}
+
+TEST_F(LevelCompleted, WinnerSoundOnceAndNoMusic)
+{
+    SoundLog sounds;
+    At(30, Button(BUTTON_B));
+    Run(200);
+    EXPECT_EQ((std::vector<std::string>{"PlayChannel:" + std::to_string(SOUND_WINNER)}), sounds.calls);
+
+    SoundOn = 0;
+    sounds.Clear();
+    At(30, Button(BUTTON_B));
+    Run(200);
+    EXPECT_TRUE(sounds.calls.empty());
+    SoundOn = 1;
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+#include "play_fixtures.h"
+
+#include <stdlib.h>
+
+namespace playtest {
+
+std::string LevelFile(const Cells &cells)
+{
+    std::string text;
+    for (int y = 0; y < BOARD_SIZE; y++) {
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            auto it = cells.find({x, y});
+            text += std::to_string(it == cells.end() ? 0 : it->second) + ",";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+const char *GameDir(int gameType)
+{
+    static const char *const dirs[] = {"rotating", "sliding", "slidingrotating"};
+    return dirs[gameType];
+}
+
+std::string LevelPath(int gameType, const char *set, int number)
+{
+    return std::string("levels/") + GameDir(gameType) + "/" + set + "/level" + std::to_string(number) + ".lev";
+}
+
+Cells RotatingLevel()
+{
+    return {{{3, 4}, END_RIGHT}, {{4, 4}, SOURCE_STRAIGHT_UP}, {{5, 4}, END_UP}};
+}
+
+Cells SolvedPlus()
+{
+    return {{{4, 3}, END_DOWN}, {{3, 4}, END_RIGHT}, {{4, 4}, SOURCE_CROSS}, {{5, 4}, END_LEFT}, {{4, 5}, END_UP}};
+}
+
+Cells SlidingLevel()
+{
+    Cells cells = SolvedPlus();
+    cells.erase({4, 3});
+    cells[{3, 3}] = END_DOWN;
+    return cells;
+}
+
+Cells SlideRotateLevel()
+{
+    Cells cells = SlidingLevel();
+    cells[{5, 4}] = END_UP;
+    return cells;
+}
+
+bool BoardHolds(const Cells &cells)
+{
+    for (int y = 0; y < BOARD_SIZE; y++) {
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            auto it = cells.find({x, y});
+            if (GameBoard->tiles[x][y] != (it == cells.end() ? 0 : it->second))
+                return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+static SoundLog *currentLog = nullptr;
+
+static void RecordSound(const char *call, int index)
+{
+    if (currentLog)
+        currentLog->calls.push_back(std::string(call) + ":" + std::to_string(index));
+}
+
+SoundLog::SoundLog()
+{
+    currentLog = this;
+    SoundTrace = RecordSound;
+}
+
+SoundLog::~SoundLog()
+{
+    SoundTrace = nullptr;
+    currentLog = nullptr;
+}
+
+int SoundLog::Count(const std::string &call) const
+{
+    int n = 0;
+    for (const std::string &c : calls)
+        n += c == call;
+    return n;
+}
+
+// ---------------------------------------------------------------------------
+
+void GameTest::SetUp()
+{
+    dir.Remove("levels");
+}
+
+void GameTest::TearDown()
+{
+    if (started)
+        harness::StopGame();
+}
+
+void GameTest::WriteLevel(int gameType, const char *set, int number, const Cells &cells)
+{
+    dir.Write(LevelPath(gameType, set, number), LevelFile(cells));
+}
+
+void GameTest::Start()
+{
+    ASSERT_TRUE(harness::StartGame());
+    started = true;
+    harness::ResetEvents();
+    for (auto &perGame : Progress)
+        for (int &p : perGame)
+            p = 1;
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+}
+
+void GameTest::Choose(int gameType, int levelType, int levelNumber)
+{
+    GameType = gameType;
+    LevelType = levelType;
+    LevelNumber = levelNumber;
+}
+
+// ---------------------------------------------------------------------------
+
+SDL_Surface *NewFrameSurface()
+{
+    const SDL_PixelFormat *f = Buffer->format;
+    return SDL_CreateRGBSurface(SDL_SWSURFACE, Buffer->w, Buffer->h, f->BitsPerPixel, f->Rmask, f->Gmask,
+                                f->Bmask, f->Amask);
+}
+
+harness::Frame ReadSurface(SDL_Surface *s)
+{
+    harness::Frame frame;
+    frame.width = s->w;
+    frame.height = s->h;
+    frame.pixels.resize((size_t)s->w * s->h);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; y++) {
+        for (int x = 0; x < s->w; x++) {
+            const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
+            Uint32 value = s->format->BytesPerPixel == 2 ? *(const Uint16 *)p : *(const Uint32 *)p;
+            Uint8 r, g, b;
+            SDL_GetRGB(value, s->format, &r, &g, &b);
+            frame.pixels[(size_t)y * s->w + x] = (r << 16) | (g << 8) | b;
+        }
+    }
+    SDL_UnlockSurface(s);
+    return frame;
+}
+
+static void DrawPanel(SDL_Surface *s, const std::string &text)
+{
+    DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0, TextColor);
+}
+
+harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int cursorY, bool arrows)
+{
+    SDL_Surface *s = NewFrameSurface();
+    BlitPicture(ImgBack, s, 0, 0);
+    GameBoard->DrawTiles(s);
+    GameBoard->FlowFromSource(s);
+    DrawPanel(s, panel);
+    if (arrows)
+        GameBoard->DrawArrows(s, cursorX, cursorY);
+    BlitPicture(ImgCursor, s, cursorX * TileWidth, cursorY * TileHeight);
+    harness::Frame frame = ReadSurface(s);
+    SDL_FreeSurface(s);
+    return frame;
+}
+
+harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows)
+{
+    SDL_Surface *s = NewFrameSurface();
+    BlitPicture(ImgBack, s, 0, 0);
+    GameBoard->DrawTiles(s);
+    GameBoard->FlowFromSource(s);
+    DrawPanel(s, panel);
+    if (arrows)
+        GameBoard->DrawArrows(s, 0, 0);
+    harness::Frame frame = ReadSurface(s);
+    SDL_FreeSurface(s);
+    return frame;
+}
+
+harness::Frame ComposeBackWithText(const std::string &text)
+{
+    SDL_Surface *s = NewFrameSurface();
+    BlitPicture(ImgBack, s, 0, 0);
+    DrawPanel(s, text);
+    harness::Frame frame = ReadSurface(s);
+    SDL_FreeSurface(s);
+    return frame;
+}
+
+int DiffCount(const harness::Frame &a, const harness::Frame &b, int x0, int y0, int x1, int y1)
+{
+    if (a.width != b.width || a.height != b.height)
+        return -1;
+    int n = 0;
+    for (int y = y0; y < y1; y++)
+        for (int x = x0; x < x1; x++)
+            n += a.At(x, y) != b.At(x, y);
+    return n;
+}
+
+void KeepFrame(const harness::Frame &frame, const std::string &name)
+{
+    const char *folder = getenv("PLUMBIX_FRAME_DIR");
+    if (folder && *folder)
+        frame.SaveBMP(std::string(folder) + "/" + name + ".bmp");
+}
+
+}  // namespace playtest
