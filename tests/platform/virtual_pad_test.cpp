@@ -9,9 +9,12 @@
 
 #include <vector>
 
+#include "app/state.h"
+#include "harness/harness.h"
 #include "platform/buttons.h"
 #include "platform/input.h"
 #include "platform/pad_mapping.h"
+#include "screens/screens.h"
 
 namespace {
 
@@ -224,6 +227,36 @@ TEST_F(VirtualPadTest, JoystickInItsOwnLayoutKeepsItsNumbers)
         EXPECT_EQ(got[0].jbutton.button, b);
         EXPECT_EQ(got[1].jbutton.button, b);
     }
+}
+
+// The whole game: its own start-up opens the pad, and the title menu obeys
+// it as the handheld. D-pad down then the bottom face button choose Credits;
+// untranslated, the same pad numbers would be the handheld's A and Play.
+TEST(VirtualPadGame, TheTitleMenuObeysThePad)
+{
+    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
+    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 1);
+    VirtualPad pad;
+    if (!pad.Attach()) {
+        unsetenv("SDL12COMPAT_USE_GAME_CONTROLLERS");
+        GTEST_SKIP() << "no virtual joysticks in this SDL";
+    }
+    harness::RunDir dir;
+    ASSERT_TRUE(harness::StartGame());
+    ASSERT_TRUE(pad.Open());
+    EXPECT_TRUE(StandardPadOpen());
+    const int presses[] = {PAD_DPAD_DOWN, PAD_A};
+    harness::OnFrame([&](int frame) {
+        // Each button goes down after one frame and up after the next.
+        if (frame < 4)
+            pad.Set(presses[frame / 2], frame % 2 == 0);
+    });
+    harness::RunResult run = harness::RunScreen(TitleScreen, STATE_TITLE, 30);
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(GameState, STATE_CREDITS);
+    pad.Detach();
+    harness::StopGame();
+    unsetenv("SDL12COMPAT_USE_GAME_CONTROLLERS");
 }
 
 }  // namespace
