@@ -14,9 +14,9 @@ win=$(e2e_wait_window)
 sleep 1
 e2e_shot smoke-window
 e2e_close "$win"
-status=$(e2e_wait_exit)
+e2e_wait_exit
 
-[ "$status" = 0 ] || e2e_fail "exit status $status"
+[ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 e2e_expect_startup_lines
 [ -s "$WORK/settings.dat" ] || e2e_fail "settings.dat was not written"
 head -n 1 "$WORK/settings.dat" | grep -qx "Volume=128" || e2e_fail "settings.dat: $(cat "$WORK/settings.dat")"

@@ -12,9 +12,9 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-  [ -n "${WORK:-}" ] && rm -rf "$WORK"
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  if [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
   return 0
 }
 trap e2e_cleanup EXIT
@@ -78,17 +78,17 @@ e2e_close() {
   python3 "$E2E_LIB/close_window.py" "$1"
 }
 
-# e2e_wait_exit: waits for the game to end and prints its exit status.
+# e2e_wait_exit: waits for the game to end and sets GAME_STATUS to its exit
+# status. Call it directly, not in $(...): only this shell can wait for the game.
 e2e_wait_exit() {
-  local status=0
+  GAME_STATUS=0
   for _ in $(seq 1 100); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the game did not end"
-  wait "$GAME_PID" || status=$?
+  if kill -0 "$GAME_PID" 2>/dev/null; then e2e_fail "the game did not end"; fi
+  wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
-  echo "$status"
 }
 
 # e2e_expect_startup_lines: the six start-up lines, in order, on stdout.
