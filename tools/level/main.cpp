@@ -1,0 +1,241 @@
+// plumbix-level: checks, solves, draws and makes Plumbix level files, with
+// the game's own board for every rule.
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "check.h"
+#include "level_file.h"
+#include "level_sets.h"
+#include "moves_list.h"
+#include "play_area.h"
+#include "render.h"
+#include "rotating_solver.h"
+#include "sliding_solver.h"
+
+namespace {
+
+const char *const kUsage =
+    "usage:\n"
+    "  plumbix-level check [--type TYPE] [--solution FILE.sol] [--quiet] FILE.lev...\n"
+    "  plumbix-level solve FILE.lev --type rotating|sliding|slidingrotating\n"
+    "  plumbix-level render FILE.lev OUT.png [--type TYPE] [--graphics DIR]\n"
+    "  plumbix-level new --type TYPE --size N --seed S [--out FILE.lev]\n"
+    "  plumbix-level make-set --type TYPE --set easy|medium|hard [--data DIR]\n";
+
+int Usage(const char *problem)
+{
+    if (problem)
+        fprintf(stderr, "plumbix-level: %s\n", problem);
+    fprintf(stderr, "%s", kUsage);
+    return 2;
+}
+
+struct Args {
+    std::vector<std::string> positional;
+    std::string type, solution, graphics, out, set, data;
+    int size = -1;
+    long seed = -1;
+    bool quiet = false;
+    std::string problem;
+};
+
+Args ParseArgs(int argc, char **argv)
+{
+    Args a;
+    for (int i = 2; i < argc; i++) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string *into) {
+            if (i + 1 >= argc)
+                a.problem = arg + " needs a value";
+            else
+                *into = argv[++i];
+        };
+        std::string number;
+        if (arg == "--type") value(&a.type);
+        else if (arg == "--solution") value(&a.solution);
+        else if (arg == "--graphics") value(&a.graphics);
+        else if (arg == "--out") value(&a.out);
+        else if (arg == "--set") value(&a.set);
+        else if (arg == "--data") value(&a.data);
+        else if (arg == "--quiet") a.quiet = true;
+        else if (arg == "--size" || arg == "--seed") {
+            value(&number);
+            char *end = nullptr;
+            const long n = strtol(number.c_str(), &end, 10);
+            if (number.empty() || *end)
+                a.problem = arg + " needs a whole number";
+            else if (arg == "--size")
+                a.size = (int)n;
+            else
+                a.seed = n;
+        } else if (arg.size() > 1 && arg[0] == '-' && arg.substr(0, 2) == "--")
+            a.problem = "unknown option " + arg;
+        else
+            a.positional.push_back(arg);
+    }
+    return a;
+}
+
+bool LoadOrSay(const std::string &file, Board *board)
+{
+    LevelGrid grid;
+    std::string error;
+    if (!ReadLevelFile(file, &grid, &error)) {
+        fprintf(stderr, "%s: %s\n", file.c_str(), error.c_str());
+        return false;
+    }
+    PutOnBoard(grid, board);
+    return true;
+}
+
+int Check(const Args &a)
+{
+    if (a.positional.empty())
+        return Usage("check needs at least one level file");
+    CheckOptions options;
+    if (!a.type.empty() && (options.gameType = GameTypeByName(a.type)) < 0)
+        return Usage("unknown game type");
+    options.solutionFile = a.solution;
+    options.quiet = a.quiet;
+    if (!a.solution.empty() && a.positional.size() > 1)
+        return Usage("--solution goes with one level file");
+    return CheckLevels(a.positional, options) == 0 ? 0 : 1;
+}
+
+int Solve(const Args &a)
+{
+    if (a.positional.size() != 1)
+        return Usage("solve needs one level file");
+    const int gameType = GameTypeByName(a.type);
+    if (gameType < 0)
+        return Usage("solve needs --type rotating, sliding or slidingrotating");
+    const std::string &file = a.positional[0];
+    Board board;
+    if (!LoadOrSay(file, &board))
+        return 1;
+    const AreaInfo area = DescribeArea(board);
+    if (!SuitsGameType(area, gameType)) {
+        fprintf(stderr, "%s: cannot be a %s level: %s\n", file.c_str(), a.type.c_str(), area.whyNotSlidable.c_str());
+        return 1;
+    }
+    std::vector<Move> moves;
+    if (gameType == GAME_ROTATING) {
+        RotatingSearch r = SolveRotations(board, 1, 20000000);
+        if (r.found.empty()) {
+            fprintf(stderr, "%s: %s\n", file.c_str(),
+                    r.complete ? "cannot be solved by turning tiles" : "no solution found (the search gave up)");
+            return 1;
+        }
+        moves = TurnsTo(board, r.found[0].tiles);
+    } else {
+        SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, 40, 20000000)
+                                                 : SolveSlidingRotating(board, 40, 5000000);
+        if (!s.found) {
+            fprintf(stderr, "%s: %s\n", file.c_str(),
+                    s.exhausted ? "cannot be solved" : "no solution found (the search gave up)");
+            return 1;
+        }
+        moves = s.moves;
+    }
+    printf("%s", MoveListText(moves).c_str());
+    return 0;
+}
+
+std::string DefaultGraphics()
+{
+    struct stat st;
+    if (stat("graphics/back.png", &st) == 0)
+        return "graphics";
+    return std::string(PLUMBIX_RUN_DIR) + "/graphics";
+}
+
+int Render(const Args &a)
+{
+    if (a.positional.size() != 2)
+        return Usage("render needs a level file and a picture file");
+    Board board;
+    if (!LoadOrSay(a.positional[0], &board))
+        return 1;
+    int gameType = a.type.empty() ? GameTypeFromPath(a.positional[0]) : GameTypeByName(a.type);
+    if (!a.type.empty() && gameType < 0)
+        return Usage("unknown game type");
+    const bool arrows = gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
+    std::string error;
+    if (!RenderLevel(&board, arrows, a.graphics.empty() ? DefaultGraphics() : a.graphics, a.positional[1], &error)) {
+        fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int New(const Args &a)
+{
+    const int gameType = GameTypeByName(a.type);
+    if (gameType < 0)
+        return Usage("new needs --type rotating, sliding or slidingrotating");
+    const int most = gameType == GAME_ROTATING ? 10 : 8;
+    if (a.size < 3 || a.size > most)
+        return Usage(gameType == GAME_ROTATING ? "--size is 3 to 10 for rotating levels"
+                                               : "--size is 3 to 8 for sliding levels (room for the arrows)");
+    if (a.seed < 0)
+        return Usage("new needs --seed S (0 or more)");
+    // The game's own recipe for a random level, with the size given.
+    srand((unsigned)a.seed);
+    Board board;
+    board.GenerateMaze(a.size, a.size);
+    board.CentrePlayArea();
+    if (gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING)
+        board.ScrambleRotations();
+    if (gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING)
+        board.ScrambleSlides();
+    const LevelGrid grid = GridOf(board);
+    if (a.out.empty()) {
+        printf("%s", LevelText(grid).c_str());
+        return 0;
+    }
+    std::string error;
+    if (!WriteLevelFile(a.out, grid, &error)) {
+        fprintf(stderr, "%s: %s\n", a.out.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int MakeSet(const Args &a)
+{
+    const int gameType = GameTypeByName(a.type);
+    if (gameType < 0)
+        return Usage("make-set needs --type rotating, sliding or slidingrotating");
+    if (a.set != "easy" && a.set != "medium" && a.set != "hard")
+        return Usage("make-set needs --set easy, medium or hard");
+    return MakeLevelSet(gameType, a.set, a.data.empty() ? "data" : a.data) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 2)
+        return Usage(nullptr);
+    const std::string command = argv[1];
+    const Args args = ParseArgs(argc, argv);
+    if (!args.problem.empty())
+        return Usage(args.problem.c_str());
+    if (command == "check") return Check(args);
+    if (command == "solve") return Solve(args);
+    if (command == "render") return Render(args);
+    if (command == "new") return New(args);
+    if (command == "make-set") return MakeSet(args);
+    if (command == "--help" || command == "help") {
+        printf("%s", kUsage);
+        return 0;
+    }
+    return Usage(("unknown command " + command).c_str());
+}

@@ -1,0 +1,123 @@
+#include "moves_list.h"
+
+#include <errno.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "app/state.h"
+
+std::string MoveText(const Move &move)
+{
+    const char *name = move.kind == MOVE_CW ? "cw" : move.kind == MOVE_CCW ? "ccw" : "slide";
+    return std::string(name) + " " + std::to_string(move.x) + " " + std::to_string(move.y);
+}
+
+std::string MoveListText(const std::vector<Move> &moves)
+{
+    std::string text;
+    for (const Move &m : moves)
+        text += MoveText(m) + "\n";
+    return text;
+}
+
+bool ParseMoveList(const std::string &text, std::vector<Move> *moves, std::string *error)
+{
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    moves->clear();
+    while (std::getline(in, line)) {
+        number++;
+        std::istringstream words(line);
+        std::string name;
+        if (!(words >> name) || name[0] == '#')
+            continue;
+        Move move;
+        if (name == "cw")
+            move.kind = MOVE_CW;
+        else if (name == "ccw")
+            move.kind = MOVE_CCW;
+        else if (name == "slide")
+            move.kind = MOVE_SLIDE;
+        else {
+            *error = "line " + std::to_string(number) + ": unknown move \"" + name + "\" (cw, ccw or slide)";
+            return false;
+        }
+        std::string rest;
+        if (!(words >> move.x >> move.y) || (words >> rest) || move.x < 0 || move.x >= BOARD_SIZE ||
+            move.y < 0 || move.y >= BOARD_SIZE) {
+            *error = "line " + std::to_string(number) + ": a move is \"" + name + " X Y\" with X and Y 0 to 9";
+            return false;
+        }
+        moves->push_back(move);
+    }
+    return true;
+}
+
+bool ReadMoveFile(const std::string &path, std::vector<Move> *moves, std::string *error)
+{
+    std::ifstream in(path);
+    if (!in) {
+        *error = std::string("cannot be opened: ") + strerror(errno);
+        return false;
+    }
+    std::stringstream content;
+    content << in.rdbuf();
+    return ParseMoveList(content.str(), moves, error);
+}
+
+bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std::string *error)
+{
+    std::ofstream out(path);
+    out << MoveListText(moves);
+    out.close();
+    if (!out) {
+        *error = "cannot be written";
+        return false;
+    }
+    return true;
+}
+
+bool ApplyMove(Board *board, const Move &move)
+{
+    switch (move.kind) {
+    case MOVE_CW: return board->RotateClockwise(move.x, move.y);
+    case MOVE_CCW: return board->RotateCounterClockwise(move.x, move.y);
+    case MOVE_SLIDE: return board->Slide(move.x, move.y);
+    }
+    return false;
+}
+
+int GameTypeByName(const std::string &name)
+{
+    if (name == "rotating") return GAME_ROTATING;
+    if (name == "sliding") return GAME_SLIDING;
+    if (name == "slidingrotating") return GAME_SLIDING_ROTATING;
+    return -1;
+}
+
+const char *GameTypeName(int gameType)
+{
+    switch (gameType) {
+    case GAME_ROTATING: return "rotating";
+    case GAME_SLIDING: return "sliding";
+    case GAME_SLIDING_ROTATING: return "slidingrotating";
+    }
+    return "?";
+}
+
+bool MoveAllowed(int gameType, MoveKind kind)
+{
+    if (kind == MOVE_SLIDE)
+        return gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
+    return gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING;
+}
+
+bool SolvedNow(Board *board)
+{
+    board->FlowFromSource(nullptr);
+    return board->IsSolved();
+}

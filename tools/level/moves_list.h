@@ -1,0 +1,39 @@
+// Move lists: what a player does, one move a line, as the solution files
+// hold them: "cw X Y", "ccw X Y" (turn the tile at the cursor cell X Y) and
+// "slide X Y" (press the arrow at cell X Y).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "puzzle/board.h"
+
+enum MoveKind { MOVE_CW, MOVE_CCW, MOVE_SLIDE };
+
+struct Move {
+    MoveKind kind;
+    int x, y;
+};
+
+std::string MoveText(const Move &move);
+std::string MoveListText(const std::vector<Move> &moves);
+
+// Reads a move list; blank lines and lines starting with '#' are skipped.
+// False with a one-line `error` (naming the line) on anything else.
+bool ParseMoveList(const std::string &text, std::vector<Move> *moves, std::string *error);
+bool ReadMoveFile(const std::string &path, std::vector<Move> *moves, std::string *error);
+bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std::string *error);
+
+// Plays one move with the board's own operations; false when the board
+// refuses it (no tile to turn, no arrow there).
+bool ApplyMove(Board *board, const Move &move);
+
+// Game types by their level folder names: "rotating", "sliding",
+// "slidingrotating"; -1 for anything else.
+int GameTypeByName(const std::string &name);
+const char *GameTypeName(int gameType);
+// Whether the game type allows this kind of move.
+bool MoveAllowed(int gameType, MoveKind kind);
+
+// Runs the water from the source without drawing and asks the board
+// whether the level is complete.
+bool SolvedNow(Board *board);
