@@ -350,7 +350,8 @@ TEST(SoundFiles, TheToolFailsCleanlyOnBadArguments) {
     std::string blocker = (folder.path / "file").string();
     std::ofstream(blocker) << "x";
     EXPECT_NE(RunTool(Quoted(blocker + "/sound") + " " + Quoted(blocker + "/music")), 0);
-    EXPECT_FALSE(fs::exists(blocker + "/sound"));
+    // The effects can be written but the music folder cannot.
+    EXPECT_NE(RunTool(Quoted((folder.path / "sound").string()) + " " + Quoted(blocker + "/music")), 0);
 }
 
 }  // namespace

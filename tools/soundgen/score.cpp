@@ -86,7 +86,7 @@ void PlayChords(Stereo &out, const Song &song, const std::vector<Chord> &chords,
 
 void PlayPattern(Stereo &out, const Song &song, const std::vector<Chord> &chords,
                  const std::vector<Step> &steps, double length, const Instrument &instrument,
-                 double transpose, double pan, Random &random) {
+                 int transpose, double pan, Random &random) {
     for (const Chord &chord : chords) {
         for (double base = 0; base < chord.beats; base += length) {
             for (const Step &step : steps) {
@@ -94,7 +94,7 @@ void PlayPattern(Stereo &out, const Song &song, const std::vector<Chord> &chords
                 if (offset >= chord.beats) continue;
                 int count = (int)chord.tones.size();
                 int pitch = chord.tones[step.index % count] + 12 * (step.index / count);
-                Tone t = instrument(pitch + (int)transpose, step.velocity * (0.92 + 0.16 * random.Uniform()));
+                Tone t = instrument(pitch + transpose, step.velocity * (0.92 + 0.16 * random.Uniform()));
                 t.gate = std::min(step.beats, chord.beats - offset) * song.BeatSeconds();
                 t.pan = pan;
                 PlayTone(out, song.FrameAt(chord.start + offset), song.Frames(), t);

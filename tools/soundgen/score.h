@@ -52,7 +52,7 @@ struct Step {
 // chord tones, an octave up for indices past the last tone.
 void PlayPattern(Stereo &out, const Song &song, const std::vector<Chord> &chords,
                  const std::vector<Step> &steps, double length, const Instrument &instrument,
-                 double transpose, double pan, Random &random);
+                 int transpose, double pan, Random &random);
 // The same, playing the chord's bass note plus each step's index in semitones.
 void PlayBassLine(Stereo &out, const Song &song, const std::vector<Chord> &chords,
                   const std::vector<Step> &steps, double length, double velocity);

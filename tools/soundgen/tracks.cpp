@@ -127,8 +127,8 @@ Stereo MakeGameMusic() {
         "D5:0.5 F5:0.5 A5:0.5 F5:0.5 E5:0.5 D5:0.5 C5:1 "
         "B4:1.5 G#4:0.5 E4:1 r:1 ").c_str(), 0, 32);
     Append(mallet, ParseMelody((std::string(tuneA) +
-        "D5:0.5 F5:0.5 A5:0.5 C6:0.5 B5:0.5 A5:0.5 G#5:1 "
-        "B5:1 G#5:0.5 E5:0.5 D5:0.5 B4:0.5 G#4:1 ").c_str(), 64, 32));
+        "D5:0.5 F5:0.5 A5:0.5 C6:0.5 B5:0.5 A5:0.5 F5:1 "
+        "G#5:1 B5:0.5 G#5:0.5 E5:0.5 D5:0.5 B4:1 ").c_str(), 64, 32));  // B4 rises to the opening E5
     std::vector<Note> flute = ParseMelody(
         "A5:1.5 G5:0.5 E5:2 "
         "D5:1.5 E5:0.5 G5:2 "
@@ -156,8 +156,8 @@ Stereo MakeGameMusic() {
         PlayDrum(out, song, KICK, b, 0.45, 0.0, random);
         PlayDrum(out, song, KICK, b + 2, 0.4, 0.0, random);
         if (bar % 2) PlayDrum(out, song, KICK, b + 2.5, 0.3, 0.0, random);
-        PlayDrum(out, song, SNARE, b + 1, 0.22, 0.1, random);
-        PlayDrum(out, song, SNARE, b + 3, 0.22, 0.1, random);
+        PlayDrum(out, song, SNARE, b + 1, 0.15, 0.1, random);
+        PlayDrum(out, song, SNARE, b + 3, 0.15, 0.1, random);
         for (int eighth = 0; eighth < 8; eighth++) {
             if (phraseEnd && eighth == 7) {
                 PlayDrum(out, song, OPEN_HAT, b + 3.5, 0.06, -0.35, random);
