@@ -27,7 +27,8 @@ const char *const kUsage =
     "  plumbix-level solve FILE.lev --type rotating|sliding|slidingrotating\n"
     "  plumbix-level render FILE.lev OUT.png [--type TYPE] [--graphics DIR]\n"
     "  plumbix-level new --type TYPE --size N --seed S [--out FILE.lev]\n"
-    "  plumbix-level make-set --type TYPE --set easy|medium|hard [--data DIR]\n";
+    "  plumbix-level make-set --type TYPE --set easy|medium|hard [--data DIR]\n"
+    "  plumbix-level play FILE.lev MOVES [--out FILE.lev]   (applies a move list, e.g. to scramble a level)\n";
 
 int Usage(const char *problem)
 {
@@ -208,6 +209,38 @@ int New(const Args &a)
     return 0;
 }
 
+int Play(const Args &a)
+{
+    if (a.positional.size() != 2)
+        return Usage("play needs a level file and a move list");
+    Board board;
+    if (!LoadOrSay(a.positional[0], &board))
+        return 1;
+    std::vector<Move> moves;
+    std::string error;
+    if (!ReadMoveFile(a.positional[1], &moves, &error)) {
+        fprintf(stderr, "%s: %s\n", a.positional[1].c_str(), error.c_str());
+        return 1;
+    }
+    for (size_t i = 0; i < moves.size(); i++) {
+        if (!ApplyMove(&board, moves[i])) {
+            fprintf(stderr, "%s: move %zu \"%s\" is refused by the board\n", a.positional[1].c_str(), i + 1,
+                    MoveText(moves[i]).c_str());
+            return 1;
+        }
+    }
+    const LevelGrid grid = GridOf(board);
+    if (a.out.empty()) {
+        printf("%s", LevelText(grid).c_str());
+        return 0;
+    }
+    if (!WriteLevelFile(a.out, grid, &error)) {
+        fprintf(stderr, "%s: %s\n", a.out.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int MakeSet(const Args &a)
 {
     const int gameType = GameTypeByName(a.type);
@@ -233,6 +266,7 @@ int main(int argc, char **argv)
     if (command == "render") return Render(args);
     if (command == "new") return New(args);
     if (command == "make-set") return MakeSet(args);
+    if (command == "play") return Play(args);
     if (command == "--help" || command == "help") {
         printf("%s", kUsage);
         return 0;

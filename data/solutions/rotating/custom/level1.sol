@@ -1,0 +1,12 @@
+ccw 3 2
+ccw 5 2
+ccw 2 3
+cw 4 3
+ccw 6 3
+cw 3 4
+cw 5 4
+ccw 2 5
+cw 4 5
+ccw 6 5
+ccw 3 6
+ccw 5 6

@@ -1,0 +1,17 @@
+ccw 3 3
+cw 4 3
+ccw 5 3
+ccw 7 3
+cw 3 4
+ccw 5 4
+cw 6 4
+cw 3 5
+ccw 3 6
+cw 5 6
+cw 6 6
+cw 6 6
+cw 7 6
+cw 3 7
+cw 5 7
+cw 5 7
+ccw 7 7

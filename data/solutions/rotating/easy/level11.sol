@@ -1,0 +1,17 @@
+cw 5 2
+cw 5 2
+ccw 7 2
+cw 3 3
+ccw 5 3
+cw 2 4
+cw 3 4
+cw 6 5
+ccw 7 5
+cw 2 6
+cw 2 6
+ccw 4 6
+ccw 6 6
+ccw 7 6
+ccw 2 7
+cw 3 7
+ccw 7 7

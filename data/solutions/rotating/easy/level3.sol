@@ -1,0 +1,12 @@
+cw 4 3
+cw 4 3
+ccw 5 3
+cw 3 4
+cw 5 4
+cw 5 4
+cw 3 5
+cw 4 5
+ccw 5 5
+cw 3 6
+cw 5 6
+cw 6 6

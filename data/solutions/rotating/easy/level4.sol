@@ -1,0 +1,13 @@
+ccw 3 3
+ccw 7 3
+cw 7 4
+cw 4 5
+cw 4 5
+ccw 6 5
+cw 7 5
+cw 3 6
+cw 5 6
+cw 5 6
+cw 6 6
+cw 4 7
+ccw 7 7

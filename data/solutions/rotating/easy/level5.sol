@@ -1,0 +1,14 @@
+ccw 5 3
+ccw 4 4
+cw 5 4
+cw 6 4
+cw 6 4
+cw 3 5
+cw 3 5
+cw 4 5
+ccw 4 6
+cw 5 6
+cw 5 6
+cw 6 6
+cw 6 6
+ccw 5 7

@@ -1,0 +1,15 @@
+cw 3 4
+cw 4 4
+cw 5 4
+cw 5 4
+cw 6 4
+cw 6 4
+cw 3 5
+cw 3 5
+ccw 4 5
+cw 5 5
+cw 5 5
+cw 6 5
+cw 3 6
+cw 5 6
+ccw 6 6

@@ -1,0 +1,16 @@
+ccw 3 3
+ccw 4 4
+cw 5 4
+cw 6 4
+cw 7 4
+cw 7 4
+cw 6 5
+cw 6 5
+cw 7 5
+cw 3 6
+cw 3 6
+ccw 4 6
+cw 7 6
+cw 7 6
+ccw 3 7
+cw 7 7

@@ -1,0 +1,17 @@
+cw 3 3
+cw 4 3
+ccw 5 3
+cw 6 3
+cw 7 3
+cw 4 4
+cw 6 4
+cw 7 4
+cw 3 5
+cw 3 5
+cw 5 5
+cw 7 5
+cw 4 6
+cw 5 6
+ccw 6 6
+cw 7 6
+cw 7 6

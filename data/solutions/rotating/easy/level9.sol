@@ -1,0 +1,17 @@
+cw 4 2
+cw 5 2
+cw 5 3
+cw 5 3
+ccw 3 4
+cw 4 4
+cw 7 4
+cw 3 5
+cw 3 5
+cw 4 5
+ccw 5 5
+cw 6 5
+ccw 7 5
+cw 4 6
+cw 4 6
+cw 5 7
+cw 5 7

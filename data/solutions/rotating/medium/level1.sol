@@ -1,0 +1,15 @@
+ccw 4 2
+ccw 4 3
+ccw 2 4
+cw 3 4
+cw 6 4
+cw 7 4
+cw 7 4
+cw 8 4
+cw 3 5
+cw 4 5
+cw 5 5
+ccw 4 6
+cw 5 7
+cw 4 8
+cw 4 8

@@ -1,0 +1,9 @@
+ccw 4 3
+cw 5 3
+cw 6 3
+cw 6 3
+ccw 4 4
+ccw 6 4
+ccw 4 5
+ccw 5 5
+cw 6 5

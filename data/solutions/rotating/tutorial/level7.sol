@@ -1,0 +1,13 @@
+ccw 3 3
+cw 4 3
+cw 5 3
+ccw 6 3
+cw 3 4
+ccw 5 4
+cw 6 4
+cw 3 5
+cw 6 5
+ccw 3 6
+cw 4 6
+cw 5 6
+cw 6 6

@@ -1,0 +1,3 @@
+slide 5 7
+slide 6 7
+slide 7 2

@@ -1,0 +1,2 @@
+slide 3 4
+slide 3 6

@@ -1,0 +1,2 @@
+slide 3 8
+slide 7 8

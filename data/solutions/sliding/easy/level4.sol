@@ -1,0 +1,2 @@
+slide 3 7
+slide 7 5

@@ -1,0 +1,2 @@
+slide 7 4
+slide 5 7

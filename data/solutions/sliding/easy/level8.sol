@@ -1,0 +1,3 @@
+slide 3 2
+slide 5 2
+slide 7 5

@@ -1,0 +1,9 @@
+slide 9 5
+slide 4 0
+slide 0 2
+slide 9 3
+slide 9 8
+slide 6 0
+slide 0 1
+slide 0 5
+slide 1 0

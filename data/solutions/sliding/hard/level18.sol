@@ -1,0 +1,9 @@
+slide 2 9
+slide 8 0
+slide 0 4
+slide 0 6
+slide 8 0
+slide 9 8
+slide 8 9
+slide 0 1
+slide 0 1

@@ -1,0 +1,9 @@
+slide 1 0
+slide 9 6
+slide 0 7
+slide 4 9
+slide 0 7
+slide 0 7
+slide 0 7
+slide 2 9
+slide 5 9

@@ -1,0 +1,10 @@
+slide 6 9
+slide 7 9
+slide 0 7
+slide 7 9
+slide 9 6
+slide 0 8
+slide 2 0
+slide 8 0
+slide 0 1
+slide 0 5

@@ -1,0 +1,2 @@
+slide 2 4
+slide 2 4

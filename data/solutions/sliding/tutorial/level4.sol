@@ -1,0 +1,2 @@
+slide 6 7
+slide 2 5

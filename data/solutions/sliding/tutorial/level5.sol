@@ -1,0 +1,3 @@
+slide 7 6
+slide 3 7
+slide 2 5

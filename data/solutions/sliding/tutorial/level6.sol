@@ -1,0 +1,4 @@
+slide 6 8
+slide 8 7
+slide 4 2
+slide 2 4
