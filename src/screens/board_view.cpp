@@ -5,6 +5,7 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/text.h"
+#include "screens/screen_common.h"
 
 const char *GameTypeName(int gameType)
 {
@@ -33,6 +34,14 @@ const char *LockText(int gameType, int levelType, int levelNumber)
     if (!HasProgress(gameType, levelType))
         return "";
     return LevelOpen(gameType, levelType, levelNumber) ? "Unocked" : "Locked";
+}
+
+void FadeInStep(SDL_Surface *work, int *fade)
+{
+    bool fading = *fade != SDL_ALPHA_OPAQUE;
+    FadeStep(work, fade);
+    if (work && fading && *fade == SDL_ALPHA_OPAQUE)
+        SDL_SetAlpha(work, 0, SDL_ALPHA_OPAQUE);
 }
 
 void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y)
@@ -82,21 +91,25 @@ void PanelBackground::Draw(SDL_Surface *target, const std::string &text)
         DrawDirect(target, text);
         return;
     }
-    bool same = kept_ && target_ == target && back_ == ImgBack && text_ == text &&
-                color_.r == TextColor.r && color_.g == TextColor.g && color_.b == TextColor.b;
-    if (!same) {
+    if (kept_ && target_ != target)
         Forget();
-        const SDL_PixelFormat *f = target->format;
-        kept_ = SDL_CreateRGBSurface(SDL_SWSURFACE, target->w, target->h, f->BitsPerPixel, f->Rmask,
-                                     f->Gmask, f->Bmask, f->Amask);
+    bool same = kept_ && back_ == ImgBack && text_ == text && color_.r == TextColor.r &&
+                color_.g == TextColor.g && color_.b == TextColor.b;
+    if (!same) {
         if (!kept_) {
-            DrawDirect(target, text);
-            return;
+            const SDL_PixelFormat *f = target->format;
+            kept_ = SDL_CreateRGBSurface(SDL_SWSURFACE, target->w, target->h, f->BitsPerPixel, f->Rmask,
+                                         f->Gmask, f->Bmask, f->Amask);
+            if (!kept_) {
+                DrawDirect(target, text);
+                return;
+            }
+            // A plain copy back onto the frame: no colour key, no blending.
+            SDL_SetAlpha(kept_, 0, SDL_ALPHA_OPAQUE);
+            target_ = target;
         }
-        // A plain copy back onto the frame: no colour key, no blending.
-        SDL_SetAlpha(kept_, 0, SDL_ALPHA_OPAQUE);
+        // The opaque background covers the whole kept picture, old text included.
         DrawDirect(kept_, text);
-        target_ = target;
         back_ = ImgBack;
         color_ = TextColor;
         text_ = text;
