@@ -70,14 +70,19 @@ TEST_F(Frames, FadeInOverThePreviousPicture)
         SDL_FillRect(Buffer, nullptr, SDL_MapRGB(Buffer->format, 0, 0, 0));
         lastDisplayFormat = nullptr;
         std::vector<int> alphas;
+        std::vector<bool> blended;
         harness::OnFrame([&](int) {
             ASSERT_NE(nullptr, lastDisplayFormat);
             alphas.push_back(lastDisplayFormat->format->alpha);
+            blended.push_back((lastDisplayFormat->flags & SDL_SRCALPHA) != 0);
         });
         harness::RunResult r = RunScreen(s.screen, s.state, 17, true);
         harness::OnFrame(nullptr);
         EXPECT_EQ((std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 255, 255, 255}),
                   alphas);
+        // Once opaque, the work surface is copied without blending.
+        EXPECT_EQ(std::vector<bool>(14, true), std::vector<bool>(blended.begin(), blended.begin() + 14));
+        EXPECT_EQ(std::vector<bool>(3, false), std::vector<bool>(blended.begin() + 14, blended.end()));
         // The picture closes in on the screen's frame and reaches it on the 15th.
         harness::Frame target = Final(s);
         ASSERT_EQ(17u, r.captured.size());
