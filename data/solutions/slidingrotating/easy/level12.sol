@@ -1,0 +1,9 @@
+slide 2 3
+slide 2 6
+cw 4 5
+cw 4 5
+cw 5 5
+cw 5 5
+cw 7 5
+cw 3 6
+cw 3 6

@@ -1,0 +1,9 @@
+slide 5 7
+slide 2 4
+cw 5 4
+cw 5 4
+cw 4 5
+cw 6 5
+cw 6 5
+cw 3 6
+cw 3 6

@@ -1,0 +1,9 @@
+slide 2 5
+slide 7 8
+cw 5 4
+cw 5 4
+cw 7 4
+cw 6 5
+cw 3 6
+cw 6 6
+cw 6 6

@@ -1,0 +1,9 @@
+slide 2 5
+slide 8 6
+ccw 3 3
+cw 5 3
+cw 5 3
+cw 6 5
+cw 7 6
+cw 4 7
+cw 6 7

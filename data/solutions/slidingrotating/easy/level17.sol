@@ -1,0 +1,10 @@
+slide 2 4
+slide 2 7
+cw 5 3
+ccw 7 3
+cw 6 4
+cw 6 4
+cw 5 5
+ccw 4 7
+ccw 5 7
+cw 7 7

@@ -1,0 +1,12 @@
+slide 6 8
+slide 7 2
+cw 6 3
+cw 3 5
+cw 4 6
+cw 4 6
+cw 3 7
+cw 3 7
+cw 4 7
+cw 5 7
+cw 5 7
+cw 7 7

@@ -1,0 +1,13 @@
+slide 8 3
+slide 8 4
+slide 4 2
+ccw 6 3
+cw 3 6
+cw 3 6
+cw 5 5
+cw 6 5
+ccw 3 3
+cw 7 6
+cw 7 6
+cw 3 5
+ccw 4 4

@@ -1,0 +1,14 @@
+slide 6 2
+slide 2 4
+slide 2 7
+cw 7 7
+cw 7 7
+cw 7 5
+ccw 6 5
+cw 3 6
+cw 5 6
+cw 5 6
+cw 7 6
+cw 6 6
+cw 6 6
+cw 4 5

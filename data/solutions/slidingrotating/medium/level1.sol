@@ -1,0 +1,13 @@
+slide 5 1
+slide 1 7
+slide 7 1
+cw 3 4
+ccw 4 4
+cw 2 5
+ccw 3 5
+cw 4 5
+cw 4 5
+cw 6 5
+cw 7 5
+cw 4 7
+cw 4 7

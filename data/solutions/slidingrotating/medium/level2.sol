@@ -1,0 +1,14 @@
+slide 4 8
+slide 2 7
+cw 4 3
+cw 5 3
+cw 7 3
+cw 3 4
+cw 3 4
+cw 3 5
+cw 4 6
+cw 4 6
+ccw 6 6
+cw 4 7
+cw 5 7
+cw 6 7

@@ -1,0 +1,14 @@
+slide 1 2
+slide 1 5
+slide 9 7
+cw 5 2
+cw 6 3
+cw 3 4
+cw 3 4
+cw 4 5
+cw 8 5
+cw 8 5
+cw 5 6
+cw 6 6
+cw 6 7
+cw 5 8

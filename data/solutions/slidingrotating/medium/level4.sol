@@ -1,0 +1,15 @@
+slide 8 3
+slide 2 6
+slide 7 8
+cw 3 3
+cw 5 3
+cw 3 4
+cw 3 5
+cw 4 5
+cw 4 5
+cw 3 6
+ccw 4 6
+ccw 5 6
+ccw 5 7
+cw 6 7
+ccw 7 7

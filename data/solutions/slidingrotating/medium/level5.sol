@@ -1,0 +1,15 @@
+slide 1 4
+slide 2 2
+cw 3 3
+ccw 4 3
+cw 5 3
+cw 6 3
+cw 3 4
+cw 3 4
+cw 2 5
+cw 2 5
+ccw 2 6
+ccw 4 6
+cw 5 6
+cw 5 6
+ccw 7 6

@@ -1,0 +1,16 @@
+slide 5 2
+slide 2 3
+cw 3 3
+cw 3 3
+ccw 4 3
+ccw 5 4
+cw 6 5
+cw 6 5
+cw 4 6
+cw 5 6
+cw 5 6
+cw 6 6
+cw 6 6
+cw 7 6
+cw 7 6
+ccw 4 7

@@ -1,0 +1,17 @@
+slide 6 1
+slide 1 2
+cw 5 2
+cw 5 2
+cw 4 4
+cw 4 4
+cw 6 4
+cw 7 4
+cw 8 4
+cw 4 5
+cw 4 5
+ccw 6 5
+ccw 7 5
+cw 4 6
+ccw 4 7
+cw 5 7
+ccw 5 8

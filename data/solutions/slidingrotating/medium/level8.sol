@@ -1,0 +1,17 @@
+slide 2 8
+slide 3 8
+slide 1 7
+cw 2 2
+ccw 7 2
+cw 3 3
+cw 3 4
+cw 3 5
+ccw 6 5
+cw 7 5
+cw 4 6
+cw 6 6
+cw 6 6
+cw 2 7
+cw 2 7
+cw 3 7
+cw 6 7

@@ -1,0 +1,155 @@
+// Every shipped level, loaded by the game's own loader from the run
+// directory and played with its solution file through the board's moves.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/state.h"
+#include "harness/harness.h"
+#include "puzzle/board.h"
+
+namespace {
+
+const char *const kGameTypes[] = {"rotating", "sliding", "slidingrotating"};
+const char *const kSets[] = {"tutorial", "easy", "medium", "hard", "custom"};
+
+struct SolutionMove {
+    std::string kind;
+    int x, y;
+};
+
+// Reads a solution file: one "cw X Y", "ccw X Y" or "slide X Y" a line.
+bool ReadSolution(const std::string &path, std::vector<SolutionMove> *moves, std::string *problem)
+{
+    std::ifstream in(path);
+    if (!in) {
+        *problem = "missing " + path;
+        return false;
+    }
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        number++;
+        std::istringstream words(line);
+        SolutionMove m;
+        std::string rest;
+        if (!(words >> m.kind >> m.x >> m.y) || (words >> rest) ||
+            (m.kind != "cw" && m.kind != "ccw" && m.kind != "slide")) {
+            *problem = path + " line " + std::to_string(number) + ": \"" + line + "\"";
+            return false;
+        }
+        moves->push_back(m);
+    }
+    return true;
+}
+
+bool Solved(Board &board)
+{
+    board.FlowFromSource(nullptr);
+    return board.IsSolved();
+}
+
+// How many levels each set ships (the files level1.lev, level2.lev, ...
+// up to the first number that does not load).
+int CountLevels(Board &board, int gameType, int levelType)
+{
+    int n = 0;
+    while (board.LoadLevel(gameType, levelType, n + 1))
+        n++;
+    return n;
+}
+
+class LevelSets : public ::testing::Test {
+protected:
+    harness::RunDir run;
+    Board board;
+};
+
+TEST_F(LevelSets, EverySetShipsEnoughLevels)
+{
+    const int least[] = {6, 20, 20, 20, 3};
+    int total = 0;
+    for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
+        for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
+            const int count = CountLevels(board, g, l);
+            EXPECT_GE(count, least[l]) << kGameTypes[g] << "/" << kSets[l];
+            total += count;
+        }
+    }
+    EXPECT_GT(total, 200);
+}
+
+TEST_F(LevelSets, EveryLevelStartsUnsolvedAndItsSolutionSolvesIt)
+{
+    int played = 0;
+    for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
+        for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
+            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+                const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
+                SCOPED_TRACE(name);
+                ASSERT_GE(board.sourceX, 0) << "no source";
+                EXPECT_FALSE(Solved(board)) << "solved at its start";
+
+                std::vector<SolutionMove> moves;
+                std::string problem;
+                ASSERT_TRUE(ReadSolution(std::string(PLUMBIX_SOURCE_DIR) + "/data/solutions/" + name + ".sol",
+                                         &moves, &problem))
+                    << problem;
+                ASSERT_FALSE(moves.empty());
+                for (size_t i = 0; i < moves.size(); i++) {
+                    const SolutionMove &m = moves[i];
+                    bool moved;
+                    if (m.kind == "slide") {
+                        ASSERT_NE(g, GAME_ROTATING) << "a slide in a rotating level, move " << i + 1;
+                        moved = board.Slide(m.x, m.y);
+                    } else {
+                        ASSERT_NE(g, GAME_SLIDING) << "a turn in a sliding level, move " << i + 1;
+                        moved = m.kind == "cw" ? board.RotateClockwise(m.x, m.y)
+                                               : board.RotateCounterClockwise(m.x, m.y);
+                    }
+                    ASSERT_TRUE(moved) << "move " << i + 1 << " refused: " << m.kind << " " << m.x << " " << m.y;
+                }
+                EXPECT_TRUE(Solved(board)) << "not solved after its " << moves.size() << " moves";
+                played++;
+            }
+        }
+    }
+    EXPECT_GT(played, 200);
+}
+
+// The first level a new player meets: three tiles, a couple of turns.
+TEST_F(LevelSets, FirstRotatingTutorialIsThreeTilesAndAFewTurns)
+{
+    ASSERT_TRUE(board.LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    int tiles = 0;
+    for (int x = 0; x < BOARD_SIZE; x++)
+        for (int y = 0; y < BOARD_SIZE; y++)
+            tiles += board.tiles[x][y] != 0;
+    EXPECT_EQ(tiles, 3);
+    std::vector<SolutionMove> moves;
+    std::string problem;
+    ASSERT_TRUE(ReadSolution(std::string(PLUMBIX_SOURCE_DIR) + "/data/solutions/rotating/tutorial/level1.sol", &moves,
+                             &problem));
+    EXPECT_LE(moves.size(), 3u);
+}
+
+// Sliding levels keep a free row and column around the play area for the arrows.
+TEST_F(LevelSets, SlidingLevelsLeaveRoomForTheArrows)
+{
+    for (int g = GAME_SLIDING; g <= GAME_SLIDING_ROTATING; g++) {
+        for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
+            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+                SCOPED_TRACE(std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n));
+                EXPECT_GE(board.minX, 1);
+                EXPECT_GE(board.minY, 1);
+                EXPECT_LE(board.maxX, BOARD_SIZE - 2);
+                EXPECT_LE(board.maxY, BOARD_SIZE - 2);
+            }
+        }
+    }
+}
+
+}  // namespace
