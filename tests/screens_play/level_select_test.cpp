@@ -354,6 +354,55 @@ TEST_F(LevelSelect, FrameShowsThePreviewThePanelAndTheArrows)
     }
 }
 
+// A sliding level whose play area starts in column 0, row 1: the arrow above
+// its first column lies on (0, 0), the cursor cell the preview passes.
+TEST_F(LevelSelect, PreviewHighlightsTheArrowOnTheTopLeftCell)
+{
+    WriteLevel(GAME_SLIDING, "medium", 1, {{{0, 1}, END_RIGHT}, {{1, 1}, SOURCE_STRAIGHT_SIDE}, {{2, 1}, END_LEFT}});
+    Start();
+    Choose(GAME_SLIDING, LEVEL_MEDIUM, 1);
+    harness::RunResult r = Run(16, true);
+    ASSERT_EQ(16u, r.captured.size());
+    std::string panel = LevelSelectPanel(GAME_SLIDING, LEVEL_MEDIUM, 1);
+    EXPECT_EQ(0, DiffCount(ComposeSelectFrame(panel, true), r.captured[15]));
+    EXPECT_GT(DiffCount(ComposeSelectFrame(panel, true, 5, 5), r.captured[15], 0, 0, 24, 24), 0)
+        << "the arrow on (0, 0) is the highlighted one";
+    KeepFrame(r.captured[15], "select-corner-arrow");
+}
+
+// L and R switch the skin in the selector too; the next frame shows the new
+// background under the same panel text.
+TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
+{
+    WriteFlatSkin(dir, "plain", {{"back.png", 0x203040}}, "");
+    WriteThreeEasyLevels();
+    Start();
+    ASSERT_EQ(1, SkinCount);
+    Choose(GAME_ROTATING, LEVEL_EASY, 1);
+    At(16, Button(BUTTON_L));
+    At(20, Key(SDLK_PAGEDOWN));
+    // Each switch presents its loading banner first (frames 16 and 20).
+    std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1);
+    std::vector<harness::Frame> frames;
+    std::vector<int> skins, mismatches;
+    harness::OnFrame([&](int frame) {
+        skins.push_back(SkinIndex);
+        if (frame == 15 || frame == 19 || frame == 23) {
+            frames.push_back(harness::CaptureBuffer());
+            mismatches.push_back(DiffCount(ComposeSelectFrame(panel, false), frames.back()));
+        }
+    });
+    Run(24);
+    ASSERT_EQ(3u, frames.size());
+    EXPECT_EQ(-1, skins[15]);
+    EXPECT_EQ(0, skins[19]);
+    EXPECT_EQ(-1, skins[23]);
+    EXPECT_EQ((std::vector<int>{0, 0, 0}), mismatches);
+    EXPECT_GT(DiffCount(frames[0], frames[1]), 10000) << "a new background";
+    EXPECT_EQ(0, DiffCount(frames[0], frames[2])) << "the default skin again";
+    EXPECT_EQ(1, LevelNumber);
+}
+
 TEST_F(LevelSelect, PanelFollowsTheLockAsThePlayerSteps)
 {
     WriteThreeEasyLevels();

@@ -65,6 +65,25 @@ bool BoardHolds(const Cells &cells)
     return true;
 }
 
+void WriteFlatSkin(harness::RunDir &dir, const std::string &name,
+                   const std::vector<std::pair<std::string, Uint32>> &pictures, const std::string &color)
+{
+    dir.Remove("skins");
+    if (!color.empty())
+        dir.Write("skins/" + name + "/color.txt", color);
+    dir.Write("skins/" + name + "/readme.txt", "a test skin\n");
+    for (const auto &picture : pictures) {
+        // The tile sheets hold 4 x 7 cells; every other picture covers the screen.
+        bool sheet = picture.first == "tubes.png" || picture.first == "tubesconnected.png";
+        int w = sheet ? 4 * 24 : 320, h = sheet ? 7 * 24 : 240;
+        SDL_Surface *flat = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 24, 0xff0000, 0xff00, 0xff, 0);
+        SDL_FillRect(flat, nullptr, picture.second);
+        // SDL_image recognises the picture by its content, whatever its name.
+        SDL_SaveBMP(flat, (dir.path() + "/skins/" + name + "/" + picture.first).c_str());
+        SDL_FreeSurface(flat);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 static SoundLog *currentLog = nullptr;
@@ -180,7 +199,7 @@ harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int curso
     return frame;
 }
 
-harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows)
+harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arrowX, int arrowY)
 {
     SDL_Surface *s = NewFrameSurface();
     BlitPicture(ImgBack, s, 0, 0);
@@ -188,7 +207,7 @@ harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows)
     GameBoard->FlowFromSource(s);
     DrawPanel(s, panel);
     if (arrows)
-        GameBoard->DrawArrows(s, 0, 0);
+        GameBoard->DrawArrows(s, arrowX, arrowY);
     harness::Frame frame = ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;

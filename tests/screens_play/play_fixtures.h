@@ -58,6 +58,11 @@ Cells SlidingLevel();
 // Both: the sliding level with the right arm turned to point up: RIGHT and A
 // turn it back, then UP, RIGHT and B slide the top row home.
 Cells SlideRotateLevel();
+// A skin folder holding only the given pictures, each one flat colour, and
+// "color.txt" when `color` is not empty. Call before the game starts.
+void WriteFlatSkin(harness::RunDir &dir, const std::string &name,
+                   const std::vector<std::pair<std::string, Uint32>> &pictures, const std::string &color);
+
 // The solved plus, for boards that should be complete from the start.
 Cells SolvedPlus();
 
@@ -105,8 +110,9 @@ harness::Frame ReadSurface(SDL_Surface *surface);
 // specified in: background, tiles, water, text, arrows, cursor. Returns the
 // frame as the harness captures it.
 harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int cursorY, bool arrows);
-// The same for the level selector: background, tiles, water, text, arrows at (0, 0).
-harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows);
+// The same for the level selector: background, tiles, water, text, arrows
+// highlighted at (0, 0) (or, to compare against, at another cell).
+harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arrowX = 0, int arrowY = 0);
 // The background with only the text drawn on it.
 harness::Frame ComposeBackWithText(const std::string &text);
 

@@ -170,6 +170,21 @@ TEST_F(Play, TheGameTypeDecidesWhichMovesCount)
     }
 }
 
+TEST_F(Play, VolumeButtonsAndKeys)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    Volume = 128;
+    Schedule(1, {Button(BUTTON_VOL_DOWN), Key(SDLK_KP_MINUS), Button(BUTTON_VOL_DOWN)});
+    Schedule(2, {Key(SDLK_KP_PLUS)});
+    Schedule(3, {Button(BUTTON_VOL_UP), Button(BUTTON_VOL_UP)});  // no further than 128
+    std::vector<int> volumes;
+    harness::OnFrame([&](int) { volumes.push_back(Volume); });
+    Run(5);
+    EXPECT_EQ((std::vector<int>{128, 104, 112, 128, 128}), volumes);
+    EXPECT_TRUE(BoardHolds(RotatingLevel()));
+}
+
 TEST_F(Play, BoardSolvedOnEntryEndsAfterOneFrame)
 {
     Start();
@@ -282,21 +297,10 @@ TEST_F(Play, BoardWithoutASourceStartsTheCursorTopLeft)
     EXPECT_EQ(0, DiffCount(Expected(0, 0, 1), r.captured.back()));
 }
 
-// A skin holding only a tube sheet, all green, and a red text colour.
-void WriteGreenSkin(harness::RunDir &dir)
-{
-    dir.Remove("skins");
-    dir.Write("skins/green/color.txt", "R=255\nG=0\nB=0\n");
-    SDL_Surface *sheet = SDL_CreateRGBSurface(SDL_SWSURFACE, 4 * 24, 7 * 24, 24, 0xff0000, 0xff00, 0xff, 0);
-    SDL_FillRect(sheet, nullptr, SDL_MapRGB(sheet->format, 0, 200, 0));
-    // SDL_image recognises the picture by its content, whatever its name.
-    SDL_SaveBMP(sheet, (dir.path() + "/skins/green/tubes.png").c_str());
-    SDL_FreeSurface(sheet);
-}
-
 TEST_F(Play, SkinSwitchKeepsTheLevelTheCursorAndTheCounter)
 {
-    WriteGreenSkin(dir);
+    // A skin holding only a tube sheet, all green, and a red text colour.
+    WriteFlatSkin(dir, "green", {{"tubes.png", 0x00c800}}, "R=255\nG=0\nB=0\n");
     Start();
     ASSERT_EQ(1, SkinCount);
     Load(GAME_SLIDING_ROTATING, SlideRotateLevel());
