@@ -85,7 +85,8 @@ const Recipe kSlidingHard[] = {
     {"rect", 8, 8, "dfs", 0, 9},     {"rect", 8, 8, "uniform", 0, 10},
 };
 
-// Sliding and rotating: some tiles turned and a few slides.
+// Sliding and rotating: some tiles turned and a few slides; at 100 percent
+// every tile gets a random orientation, as in the game's own scramble.
 const Recipe kBothEasy[] = {
     {"rect", 3, 3, "prim", 20, 1},    {"rect", 3, 3, "uniform", 30, 1}, {"rect", 4, 3, "prim", 20, 1},
     {"rect", 4, 4, "prim", 20, 1},    {"L", 4, 4, "uniform", 25, 1},    {"rect", 4, 4, "uniform", 25, 2},
@@ -164,7 +165,7 @@ bool MakeOne(int gameType, const Recipe &r, uint64_t seed, Made *made)
 
     std::vector<Move> undoTurns, undoSlides;
     if (r.turned > 0)
-        undoTurns = ScrambleTurns(&board, r.turned, gameType == GAME_ROTATING, &random);
+        undoTurns = ScrambleTurns(&board, r.turned, gameType == GAME_ROTATING || r.turned >= 100, &random);
     if (r.slides > 0)
         undoSlides = ScrambleSlidesBy(&board, r.slides, &random);
     Board start = board;
