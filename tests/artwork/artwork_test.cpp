@@ -1,0 +1,477 @@
+// The built pictures: every file of the set is there and loads, the sheets
+// have the board's cell layout and the catalogue's tube openings, keyed
+// pictures are clean for the colour key, the letters share a baseline, and
+// the asset tool writes the same bytes every time.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "puzzle/board.h"
+
+#ifndef ARTGEN_EXE
+#error "ARTGEN_EXE must name the built asset tool"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kRunDir = PLUMBIX_RUN_DIR;
+const std::string kGraphics = kRunDir + "/graphics/";
+
+// The whole set, with how the game treats each picture: 'A' and 'B' keyed
+// with magenta, 'C' opaque, 'D' and 'E' with per-pixel alpha.
+const std::map<std::string, char> kPictures = {
+    {"cursor.png", 'A'},          {"tubesconnected.png", 'A'}, {"titlescreen.png", 'C'}, {"play1.png", 'A'},
+    {"play2.png", 'A'},           {"credits1.png", 'A'},       {"credits2.png", 'A'},    {"quit1.png", 'A'},
+    {"quit2.png", 'A'},           {"select.png", 'A'},         {"easy.png", 'A'},        {"medium.png", 'A'},
+    {"hard.png", 'A'},            {"tutorial.png", 'A'},       {"custom.png", 'A'},      {"randomeasy.png", 'A'},
+    {"randommedium.png", 'A'},    {"randomhard.png", 'A'},     {"select2.png", 'A'},     {"rotating.png", 'A'},
+    {"sliding.png", 'A'},         {"slidingrotating.png", 'A'}, {"tubes.png", 'B'},      {"arrows.png", 'B'},
+    {"nolevelsfound.png", 'B'},   {"back.png", 'C'},           {"creditsinfo1.png", 'D'}, {"creditsinfo2.png", 'D'},
+    {"creditsinfo3.png", 'D'},    {"intro1.png", 'D'},         {"intro2.png", 'D'},      {"intro3.png", 'D'},
+    {"l1.png", 'E'},              {"l2.png", 'E'},             {"e.png", 'E'},           {"v.png", 'E'},
+    {"c.png", 'E'},               {"o.png", 'E'},              {"m.png", 'E'},           {"p.png", 'E'},
+    {"t.png", 'E'},               {"d.png", 'E'},              {"congratulations.png", 'E'},
+    {"youhavefinishedthe.png", 'E'}, {"easylevels.png", 'E'},  {"mediumlevels.png", 'E'}, {"hardlevels.png", 'E'},
+    {"tutoriallevels.png", 'E'},  {"customlevels.png", 'E'},
+};
+
+bool Keyed(const std::string &file)
+{
+    auto it = kPictures.find(file);
+    return it != kPictures.end() && (it->second == 'A' || it->second == 'B');
+}
+
+struct Rgba {
+    Uint8 r, g, b, a;
+    bool IsKey() const { return r == 255 && g == 0 && b == 255; }
+};
+
+// A colour other than the key must stay this far from magenta in at least
+// one channel, so that a 16-bit screen cannot turn it into the key.
+const int kKeyMargin = 40;
+bool NearKey(const Rgba &c)
+{
+    return !c.IsKey() && 255 - c.r < kKeyMargin && c.g < kKeyMargin && 255 - c.b < kKeyMargin;
+}
+
+struct Image {
+    SDL_Surface *s = nullptr;
+    explicit Image(const std::string &path) : s(IMG_Load(path.c_str())) {}
+    ~Image()
+    {
+        if (s)
+            SDL_FreeSurface(s);
+    }
+    Image(const Image &) = delete;
+    Image &operator=(const Image &) = delete;
+    int w() const { return s->w; }
+    int h() const { return s->h; }
+    Rgba At(int x, int y) const
+    {
+        const Uint8 *p = static_cast<const Uint8 *>(s->pixels) + y * s->pitch + x * s->format->BytesPerPixel;
+        Uint32 v = 0;
+        switch (s->format->BytesPerPixel) {
+        case 1: v = *p; break;
+        case 2: v = *reinterpret_cast<const Uint16 *>(p); break;
+        case 3:
+            v = SDL_BYTEORDER == SDL_LIL_ENDIAN ? (p[0] | p[1] << 8 | p[2] << 16) : (p[2] | p[1] << 8 | p[0] << 16);
+            break;
+        default: v = *reinterpret_cast<const Uint32 *>(p); break;
+        }
+        Rgba c;
+        SDL_GetRGBA(v, s->format, &c.r, &c.g, &c.b, &c.a);
+        return c;
+    }
+};
+
+std::string ReadFile(const std::string &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Every regular file below `dir`, relative to it.
+std::set<std::string> FilesBelow(const std::string &dir)
+{
+    std::set<std::string> files;
+    for (const auto &e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file())
+            files.insert(fs::relative(e.path(), dir).string());
+    return files;
+}
+
+// The skins the build made, each folder with the pictures it holds.
+std::vector<std::string> SkinFolders()
+{
+    std::vector<std::string> dirs;
+    for (const auto &e : fs::directory_iterator(kRunDir + "/skins"))
+        if (e.is_directory())
+            dirs.push_back(e.path().string() + "/");
+    return dirs;
+}
+
+// Folders holding a tube sheet: the default set and every skin that has one.
+std::vector<std::string> SheetFolders()
+{
+    std::vector<std::string> dirs = {kGraphics};
+    for (const std::string &d : SkinFolders())
+        if (fs::exists(d + "tubes.png"))
+            dirs.push_back(d);
+    return dirs;
+}
+
+TEST(Artwork, EveryPictureOfTheSetLoads)
+{
+    ASSERT_EQ(kPictures.size(), 49u);
+    for (const auto &[file, treatment] : kPictures) {
+        Image img(kGraphics + file);
+        ASSERT_NE(img.s, nullptr) << file << ": " << IMG_GetError();
+        bool hasAlpha = img.s->format->Amask != 0;
+        // the full-screen intro pages may be opaque; the others are drawn
+        // over a background and need their alpha channel
+        bool fullScreen = img.w() == 320 && img.h() == 240;
+        if ((treatment == 'D' || treatment == 'E') && !fullScreen) {
+            EXPECT_TRUE(hasAlpha) << file << " needs its alpha channel";
+        }
+    }
+}
+
+TEST(Artwork, PicturesHaveTheSizesTheScreensPlaceThemFor)
+{
+    const struct {
+        const char *file;
+        int w, h;
+    } sizes[] = {
+        {"tubes.png", 96, 168},     {"tubesconnected.png", 96, 168}, {"arrows.png", 96, 48},
+        {"back.png", 320, 240},     {"titlescreen.png", 320, 240},   {"intro1.png", 320, 240},
+        {"intro2.png", 320, 240},   {"intro3.png", 320, 240},        {"cursor.png", 24, 24},
+        // title items at x 79 and menu items at x 111 in a frame at x 57 sit centred
+        {"play1.png", 162, 40},     {"quit2.png", 162, 40},          {"easy.png", 98, 24},
+        {"slidingrotating.png", 98, 24}, {"select.png", 206, 100},   {"select2.png", 206, 100},
+    };
+    for (const std::string &dir : SheetFolders())
+        for (const auto &s : sizes) {
+            if (!fs::exists(dir + s.file))
+                continue;
+            Image img(dir + s.file);
+            ASSERT_NE(img.s, nullptr) << dir << s.file;
+            EXPECT_EQ(img.w(), s.w) << dir << s.file;
+            EXPECT_EQ(img.h(), s.h) << dir << s.file;
+        }
+}
+
+TEST(Artwork, BackgroundsAreOpaque)
+{
+    for (const char *file : {"back.png", "titlescreen.png"}) {
+        Image img(kGraphics + file);
+        ASSERT_NE(img.s, nullptr);
+        int seeThrough = 0;
+        for (int y = 0; y < img.h(); y++)
+            for (int x = 0; x < img.w(); x++)
+                seeThrough += img.At(x, y).a != 255;
+        EXPECT_EQ(seeThrough, 0) << file;
+    }
+}
+
+TEST(Artwork, KeyedPicturesAreSolidOrExactMagenta)
+{
+    int checked = 0;
+    std::vector<std::string> dirs = {kGraphics};
+    for (const std::string &d : SkinFolders())
+        dirs.push_back(d);
+    for (const std::string &dir : dirs) {
+        for (const auto &[file, treatment] : kPictures) {
+            if (!Keyed(file) || !fs::exists(dir + file))
+                continue;
+            Image img(dir + file);
+            ASSERT_NE(img.s, nullptr) << dir << file;
+            int partial = 0, nearKey = 0, key = 0;
+            for (int y = 0; y < img.h(); y++)
+                for (int x = 0; x < img.w(); x++) {
+                    Rgba c = img.At(x, y);
+                    partial += c.a != 255;
+                    nearKey += NearKey(c);
+                    key += c.IsKey();
+                }
+            EXPECT_EQ(partial, 0) << dir << file << " has partly transparent pixels";
+            EXPECT_EQ(nearKey, 0) << dir << file << " has colours next to magenta";
+            EXPECT_GT(key, 0) << dir << file << " has no transparent area";
+            checked++;
+        }
+    }
+    EXPECT_GE(checked, 25);
+}
+
+TEST(Artwork, TubeSheetCellsOpenWhereTheCatalogueSays)
+{
+    Board board;
+    struct Edge {
+        int x, y;
+        unsigned char TileType::*open;
+        const char *name;
+    };
+    const Edge edges[] = {
+        {12, 0, &TileType::up, "up"},
+        {0, 12, &TileType::left, "left"},
+        {12, 23, &TileType::down, "down"},
+        {23, 12, &TileType::right, "right"},
+    };
+    for (const std::string &dir : SheetFolders()) {
+        for (const char *sheet : {"tubes.png", "tubesconnected.png"}) {
+            Image img(dir + sheet);
+            ASSERT_NE(img.s, nullptr) << dir << sheet;
+            for (int t = 1; t <= 26; t++) {
+                int x0 = ((t - 1) % 4) * 24, y0 = ((t - 1) / 4) * 24;
+                for (const Edge &e : edges) {
+                    bool open = board.tileTypes[t].*e.open;
+                    bool tube = !img.At(x0 + e.x, y0 + e.y).IsKey();
+                    EXPECT_EQ(tube, open) << dir << sheet << " tile " << t << " edge " << e.name;
+                }
+                // the middle of a tile is always tube
+                EXPECT_FALSE(img.At(x0 + 12, y0 + 12).IsKey()) << dir << sheet << " tile " << t;
+            }
+            // the two cells after tile 26 are unused
+            for (int y = 144; y < 168; y++)
+                for (int x = 48; x < 96; x++)
+                    ASSERT_TRUE(img.At(x, y).IsKey()) << dir << sheet << " unused cell at " << x << "," << y;
+        }
+    }
+}
+
+// Differing pixels between two cells of the same or of two sheets.
+int CellDifference(const Image &a, int ta, const Image &b, int tb)
+{
+    int ax = ((ta - 1) % 4) * 24, ay = ((ta - 1) / 4) * 24, bx = ((tb - 1) % 4) * 24, by = ((tb - 1) / 4) * 24;
+    int diff = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 24; x++) {
+            Rgba p = a.At(ax + x, ay + y), q = b.At(bx + x, by + y);
+            diff += p.r != q.r || p.g != q.g || p.b != q.b;
+        }
+    return diff;
+}
+
+// Pixels of a cell where blue clearly leads red: the water.
+int WaterPixels(const Image &img, int t)
+{
+    int x0 = ((t - 1) % 4) * 24, y0 = ((t - 1) / 4) * 24, n = 0;
+    for (int y = 0; y < 24; y++)
+        for (int x = 0; x < 24; x++) {
+            Rgba c = img.At(x0 + x, y0 + y);
+            n += !c.IsKey() && c.b > c.r + 60;
+        }
+    return n;
+}
+
+TEST(Artwork, SourceTilesAndFilledTilesLookDifferent)
+{
+    for (const std::string &dir : SheetFolders()) {
+        Image dry(dir + "tubes.png"), wet(dir + "tubesconnected.png");
+        ASSERT_NE(dry.s, nullptr);
+        ASSERT_NE(wet.s, nullptr);
+        for (int t = 1; t <= 10; t++)
+            EXPECT_GT(CellDifference(dry, t, dry, t + 10), 20) << dir << " source tile " << t << " has no mark";
+        EXPECT_GT(CellDifference(dry, 26, dry, 25), 20) << dir << " source cross has no mark";
+        for (int t = 1; t <= 26; t++)
+            EXPECT_GE(WaterPixels(wet, t), WaterPixels(dry, t) + 10) << dir << " tile " << t << " shows no water";
+    }
+}
+
+TEST(Artwork, ArrowsPointAwayFromThePlayArea)
+{
+    // columns: left of the play area, below, right, above. An arrow's head is
+    // wider than its shaft, so across its direction the arrow spans more
+    // pixels in the half it points to.
+    const int dx[4] = {-1, 0, 1, 0}, dy[4] = {0, 1, 0, -1};
+    for (const std::string &dir : SheetFolders()) {
+        if (!fs::exists(dir + "arrows.png"))
+            continue;
+        Image img(dir + "arrows.png");
+        ASSERT_NE(img.s, nullptr);
+        for (int row = 0; row < 2; row++)
+            for (int col = 0; col < 4; col++) {
+                int lo[2] = {99, 99}, hi[2] = {-99, -99};  // [0] the half pointed to, [1] the other
+                for (int y = 4; y < 20; y++)
+                    for (int x = 4; x < 20; x++) {
+                        if (img.At(col * 24 + x, row * 24 + y).IsKey())
+                            continue;
+                        double along = (x - 11.5) * dx[col] + (y - 11.5) * dy[col];
+                        int across = dx[col] != 0 ? y : x;
+                        if (std::abs(along) < 2.5)
+                            continue;  // the middle, where head and shaft meet
+                        int half = along > 0 ? 0 : 1;
+                        lo[half] = std::min(lo[half], across);
+                        hi[half] = std::max(hi[half], across);
+                    }
+                int front = hi[0] - lo[0] + 1, back = hi[1] - lo[1] + 1;
+                EXPECT_GE(front, back + 4) << dir << " arrow " << col << "," << row << " points the wrong way ("
+                                           << front << " across in front, " << back << " behind)";
+            }
+        for (int col = 0; col < 4; col++) {
+            int diff = 0;
+            for (int y = 0; y < 24; y++)
+                for (int x = 0; x < 24; x++) {
+                    Rgba a = img.At(col * 24 + x, y), b = img.At(col * 24 + x, 24 + y);
+                    diff += a.r != b.r || a.g != b.g || a.b != b.b;
+                }
+            EXPECT_GT(diff, 50) << "highlighted arrow " << col << " looks like the normal one";
+        }
+    }
+}
+
+TEST(Artwork, LevelCompletedLettersShareOneBaselineAndFitTheirPlaces)
+{
+    // The screen's letters with their x positions; tall ones are drawn at the
+    // row, short ones 10 pixels lower. The last letter must end at the board.
+    const struct {
+        const char *file;
+        int x;
+        bool tall;
+    } word[14] = {{"l1.png", 4, true},    {"e.png", 22, false},  {"v.png", 38, false}, {"e.png", 54, false},
+                  {"l2.png", 70, true},   {"c.png", 88, true},   {"o.png", 109, false}, {"m.png", 127, false},
+                  {"p.png", 151, false},  {"l2.png", 169, true}, {"e.png", 178, false}, {"t.png", 194, true},
+                  {"e.png", 205, false},  {"d.png", 221, true}};
+    int baselines[14];
+    for (int i = 0; i < 14; i++) {
+        Image img(kGraphics + word[i].file);
+        ASSERT_NE(img.s, nullptr) << word[i].file;
+        int next = i < 13 ? word[i + 1].x : 240;
+        EXPECT_LE(word[i].x + img.w(), next) << word[i].file << " runs into the next letter";
+        bool p = std::string(word[i].file) == "p.png";  // its descender hangs below
+        if (word[i].tall) {
+            EXPECT_EQ(img.h(), 30) << word[i].file;
+        } else if (!p) {
+            EXPECT_EQ(img.h(), 20) << word[i].file;
+        }
+        // the bottom of the ink, on screen (p's descender aside: its bowl)
+        int bottom = -1;
+        for (int y = 0; y < img.h(); y++)
+            for (int x = 0; x < img.w(); x++)
+                if (img.At(x, y).a >= 128)
+                    bottom = y;
+        if (p) {
+            bottom = -1;  // the bowl, in the right half, away from the stem
+            for (int y = 0; y < img.h(); y++)
+                for (int x = img.w() / 2 + 1; x < img.w(); x++)
+                    if (img.At(x, y).a >= 128)
+                        bottom = y;
+        }
+        ASSERT_GE(bottom, 0) << word[i].file;
+        baselines[i] = bottom + (word[i].tall ? 0 : 10);
+    }
+    for (int i = 1; i < 14; i++)
+        EXPECT_NEAR(baselines[i], baselines[0], 1) << word[i].file << " does not sit on the baseline";
+}
+
+TEST(Artwork, SkinsReplaceAllOrSomePictures)
+{
+    std::vector<std::string> skins = SkinFolders();
+    ASSERT_GE(skins.size(), 2u);
+    bool whole = false, partial = false;
+    for (const std::string &dir : skins) {
+        int pictures = 0;
+        for (const auto &[file, treatment] : kPictures)
+            if (fs::exists(dir + file)) {
+                Image img(dir + file);
+                EXPECT_NE(img.s, nullptr) << dir << file;
+                pictures++;
+            }
+        if (pictures == 49) {
+            whole = true;
+            // the text colour, read the way the game reads it
+            FILE *f = fopen((dir + "color.txt").c_str(), "r");
+            ASSERT_NE(f, nullptr) << dir << " has no color.txt";
+            int r = -1, g = -1, b = -1;
+            EXPECT_EQ(fscanf(f, "R=%d\n", &r), 1);
+            EXPECT_EQ(fscanf(f, "G=%d\n", &g), 1);
+            EXPECT_EQ(fscanf(f, "B=%d\n", &b), 1);
+            fclose(f);
+            for (int v : {r, g, b}) {
+                EXPECT_GE(v, 0);
+                EXPECT_LE(v, 255);
+            }
+        } else if (pictures > 0) {
+            partial = true;
+        }
+        // a skin folder holds only pictures of the set and its colour file
+        for (const std::string &file : FilesBelow(dir))
+            EXPECT_TRUE(kPictures.count(file) || file == "color.txt") << dir << file;
+    }
+    EXPECT_TRUE(whole) << "no skin replaces the whole set";
+    EXPECT_TRUE(partial) << "no skin leaves pictures to ./graphics/";
+}
+
+class TempDir {
+public:
+    TempDir()
+    {
+        char pattern[] = "/tmp/plumbix-artgen-XXXXXX";
+        const char *made = mkdtemp(pattern);
+        path_ = made ? made : "";
+    }
+    ~TempDir()
+    {
+        if (!path_.empty()) {
+            std::error_code ec;
+            fs::remove_all(path_, ec);
+        }
+    }
+    const std::string &path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+bool RunTool(const std::string &dir)
+{
+    std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "' --icon '" + dir +
+                      "/plumbix.png' --contact-sheet '" + dir + "/contact-sheet.png'";
+    return system(cmd.c_str()) == 0;
+}
+
+TEST(Artwork, ToolWritesTheSameBytesEveryRun)
+{
+    TempDir first, second;
+    ASSERT_FALSE(first.path().empty());
+    ASSERT_FALSE(second.path().empty());
+    ASSERT_TRUE(RunTool(first.path()));
+    ASSERT_TRUE(RunTool(second.path()));
+    std::set<std::string> files = FilesBelow(first.path());
+    EXPECT_EQ(files, FilesBelow(second.path()));
+    EXPECT_TRUE(files.count("plumbix.png"));
+    EXPECT_TRUE(files.count("contact-sheet.png"));
+    for (const std::string &f : files)
+        EXPECT_TRUE(ReadFile(first.path() + "/" + f) == ReadFile(second.path() + "/" + f)) << f << " differs";
+
+    // the build's run directory holds exactly what the tool writes
+    for (const std::string &f : FilesBelow(first.path() + "/graphics"))
+        EXPECT_TRUE(ReadFile(first.path() + "/graphics/" + f) == ReadFile(kGraphics + f)) << f << " is stale";
+    EXPECT_EQ(FilesBelow(first.path() + "/graphics").size(), 49u);
+
+    Image icon(first.path() + "/plumbix.png");
+    ASSERT_NE(icon.s, nullptr);
+    EXPECT_EQ(icon.w(), 128);
+    EXPECT_EQ(icon.h(), 128);
+}
+
+TEST(Artwork, ToolRefusesAMissingOutputFolder)
+{
+    std::string cmd = std::string("'") + ARTGEN_EXE + "' --icon /dev/null 2>/dev/null";
+    EXPECT_NE(system(cmd.c_str()), 0);
+}
+
+}  // namespace

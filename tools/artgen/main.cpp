@@ -1,0 +1,127 @@
+// artgen: draws every picture of Plumbix, the skins, the desktop icon and a
+// contact sheet. Nothing is read but the DejaVu fonts; the same program
+// always writes the same bytes.
+//
+//   artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]
+//
+// writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
+// skin.
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "desktop.h"
+#include "pictureset.h"
+#include "theme.h"
+
+namespace {
+
+struct Skin {
+    const Theme *theme;
+    std::vector<std::string> files;  // empty: the whole set
+    bool textColor;                  // writes "color.txt"
+};
+
+void Usage()
+{
+    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]\n");
+}
+
+bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
+{
+    for (const Picture &p : pictures)
+        if (!WritePng(p.pixels, dir + "/" + p.file))
+            return false;
+    return true;
+}
+
+bool WriteTextColor(const Theme &theme, const std::string &dir)
+{
+    std::ofstream out(dir + "/color.txt", std::ios::binary);
+    out << "R=" << theme.panelText.r << "\nG=" << theme.panelText.g << "\nB=" << theme.panelText.b << "\n";
+    return bool(out);
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    std::string runDir, icon, contactSheet;
+    for (int i = 1; i < argc; i++) {
+        std::string arg = argv[i];
+        if (i + 1 >= argc) {
+            Usage();
+            return 2;
+        }
+        if (arg == "--run-dir")
+            runDir = argv[++i];
+        else if (arg == "--icon")
+            icon = argv[++i];
+        else if (arg == "--contact-sheet")
+            contactSheet = argv[++i];
+        else {
+            Usage();
+            return 2;
+        }
+    }
+    if (runDir.empty()) {
+        Usage();
+        return 2;
+    }
+    if (!LoadFonts())
+        return 1;
+
+    bool ok = true;
+    std::vector<Picture> defaults;
+    ok &= MakePictures(DefaultTheme(), {}, &defaults);
+    ok &= WriteSet(defaults, runDir + "/graphics");
+
+    // "copper" replaces every picture and the text colour; "garden" only the
+    // tubes and the cursor, so the rest comes from ./graphics/.
+    const Skin skins[] = {
+        {&CopperTheme(), {}, true},
+        {&GardenTheme(), {"tubes.png", "tubesconnected.png", "cursor.png"}, false},
+    };
+    std::vector<std::vector<Picture>> skinPictures(sizeof skins / sizeof skins[0]);
+    for (size_t i = 0; i < skinPictures.size(); i++) {
+        const Skin &skin = skins[i];
+        std::string dir = runDir + "/skins/" + skin.theme->name;
+        ok &= MakePictures(*skin.theme, skin.files, &skinPictures[i]);
+        ok &= WriteSet(skinPictures[i], dir);
+        if (skin.textColor)
+            ok &= WriteTextColor(*skin.theme, dir);
+    }
+
+    if (!icon.empty()) {
+        cairo_surface_t *layer = DrawIcon(DefaultTheme());
+        cairo_surface_t *pixels = FinishLayer(layer, Finish::Alpha, DefaultTheme().outline);
+        ok &= WritePng(pixels, icon);
+        cairo_surface_destroy(pixels);
+        cairo_surface_destroy(layer);
+    }
+
+    if (!contactSheet.empty()) {
+        std::vector<PictureGroup> groups;
+        groups.push_back({"Default set (./graphics/)", &DefaultTheme(), &defaults});
+        for (size_t i = 0; i < skinPictures.size(); i++) {
+            std::string title = "Skin \"" + skins[i].theme->name + "\"";
+            if (!skins[i].files.empty())
+                title += " (only these; the rest comes from ./graphics/)";
+            else
+                title += " (whole set, text colour in color.txt)";
+            groups.push_back({title, skins[i].theme, &skinPictures[i]});
+        }
+        cairo_surface_t *sheet = DrawContactSheet(groups);
+        ok &= WritePng(sheet, contactSheet);
+        cairo_surface_destroy(sheet);
+    }
+
+    FreePictures(&defaults);
+    for (auto &set : skinPictures)
+        FreePictures(&set);
+    ReleaseFonts();
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,154 @@
+#include "pictureset.h"
+
+#include <cstdio>
+#include <functional>
+
+#include "lettering.h"
+#include "pages.h"
+#include "screens.h"
+#include "tiles.h"
+
+namespace {
+
+struct Spec {
+    const char *file;
+    Finish finish;
+    std::function<cairo_surface_t *(const Theme &)> draw;
+};
+
+std::function<cairo_surface_t *(const Theme &)> Letter(int index)
+{
+    return [index](const Theme &t) { return DrawLetter(t, LETTERS[index]); };
+}
+
+std::function<cairo_surface_t *(const Theme &)> Item(const char *label)
+{
+    return [label](const Theme &t) { return DrawMenuItem(t, label); };
+}
+
+std::function<cairo_surface_t *(const Theme &)> TitleItem(const char *label, bool lit)
+{
+    return [label, lit](const Theme &t) { return DrawTitleItem(t, label, lit); };
+}
+
+std::function<cairo_surface_t *(const Theme &)> Banner(const char *text, BannerStyle style)
+{
+    return [text, style](const Theme &t) { return DrawBanner(t, text, style); };
+}
+
+const std::vector<Spec> &Specs()
+{
+    const Finish K = Finish::Keyed, O = Finish::Opaque, A = Finish::Alpha;
+    static const std::vector<Spec> specs = {
+        {"cursor.png", K, DrawCursor},
+        {"tubesconnected.png", K, [](const Theme &t) { return DrawTubeSheet(t, true); }},
+        {"titlescreen.png", O, DrawTitleScreen},
+        {"play1.png", K, TitleItem("Play", true)},
+        {"play2.png", K, TitleItem("Play", false)},
+        {"credits1.png", K, TitleItem("Credits", true)},
+        {"credits2.png", K, TitleItem("Credits", false)},
+        {"quit1.png", K, TitleItem("Quit", true)},
+        {"quit2.png", K, TitleItem("Quit", false)},
+        {"select.png", K, [](const Theme &t) { return DrawMenuFrame(t, "Level Type"); }},
+        {"easy.png", K, Item("Easy")},
+        {"medium.png", K, Item("Medium")},
+        {"hard.png", K, Item("Hard")},
+        {"tutorial.png", K, Item("Tutorial")},
+        {"custom.png", K, Item("Custom")},
+        {"randomeasy.png", K, Item("Random Easy")},
+        {"randommedium.png", K, Item("Random Medium")},
+        {"randomhard.png", K, Item("Random Hard")},
+        {"select2.png", K, [](const Theme &t) { return DrawMenuFrame(t, "Game Type"); }},
+        {"rotating.png", K, Item("Rotating")},
+        {"sliding.png", K, Item("Sliding")},
+        {"slidingrotating.png", K, Item("Slide & Rotate")},
+        {"tubes.png", K, [](const Theme &t) { return DrawTubeSheet(t, false); }},
+        {"arrows.png", K, DrawArrowSheet},
+        {"nolevelsfound.png", K, DrawNoLevelsNotice},
+        {"back.png", O, DrawBoardBackground},
+        {"creditsinfo1.png", A, [](const Theme &t) { return DrawCreditsPage(t, 1); }},
+        {"creditsinfo2.png", A, [](const Theme &t) { return DrawCreditsPage(t, 2); }},
+        {"creditsinfo3.png", A, [](const Theme &t) { return DrawCreditsPage(t, 3); }},
+        {"intro1.png", A, [](const Theme &t) { return DrawIntroPage(t, 1); }},
+        {"intro2.png", A, [](const Theme &t) { return DrawIntroPage(t, 2); }},
+        {"intro3.png", A, [](const Theme &t) { return DrawIntroPage(t, 3); }},
+        {"l1.png", A, Letter(0)},
+        {"l2.png", A, Letter(1)},
+        {"e.png", A, Letter(2)},
+        {"v.png", A, Letter(3)},
+        {"c.png", A, Letter(4)},
+        {"o.png", A, Letter(5)},
+        {"m.png", A, Letter(6)},
+        {"p.png", A, Letter(7)},
+        {"t.png", A, Letter(8)},
+        {"d.png", A, Letter(9)},
+        {"congratulations.png", A, Banner("Congratulations!", BannerStyle::Gold)},
+        {"youhavefinishedthe.png", A, Banner("You have finished the", BannerStyle::Plain)},
+        {"easylevels.png", A, Banner("Easy Levels", BannerStyle::Water)},
+        {"mediumlevels.png", A, Banner("Medium Levels", BannerStyle::Water)},
+        {"hardlevels.png", A, Banner("Hard Levels", BannerStyle::Water)},
+        {"tutoriallevels.png", A, Banner("Tutorial Levels", BannerStyle::Water)},
+        {"customlevels.png", A, Banner("Custom Levels", BannerStyle::Water)},
+    };
+    return specs;
+}
+
+const Spec *FindSpec(const std::string &file)
+{
+    for (const Spec &s : Specs())
+        if (file == s.file)
+            return &s;
+    return nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> PictureFiles()
+{
+    std::vector<std::string> files;
+    for (const Spec &s : Specs())
+        files.push_back(s.file);
+    return files;
+}
+
+Finish PictureFinish(const std::string &file)
+{
+    const Spec *s = FindSpec(file);
+    return s ? s->finish : Finish::Alpha;
+}
+
+bool MakePictures(const Theme &theme, const std::vector<std::string> &files, std::vector<Picture> *out)
+{
+    std::vector<std::string> wanted = files.empty() ? PictureFiles() : files;
+    bool ok = true;
+    for (const std::string &file : wanted) {
+        const Spec *spec = FindSpec(file);
+        if (!spec) {
+            fprintf(stderr, "artgen: no picture is called %s\n", file.c_str());
+            ok = false;
+            continue;
+        }
+        cairo_surface_t *layer = spec->draw(theme);
+        cairo_surface_t *pixels = FinishLayer(layer, spec->finish, theme.outline);
+        cairo_surface_destroy(layer);
+        if (!CheckKeySafety(pixels, spec->finish, theme.name + "/" + file))
+            ok = false;
+        out->push_back({file, spec->finish, pixels});
+    }
+    return ok;
+}
+
+void FreePictures(std::vector<Picture> *pictures)
+{
+    for (Picture &p : *pictures)
+        cairo_surface_destroy(p.pixels);
+    pictures->clear();
+}
+
+const Picture *FindPicture(const std::vector<Picture> &pictures, const std::string &file)
+{
+    for (const Picture &p : pictures)
+        if (p.file == file)
+            return &p;
+    return nullptr;
+}
