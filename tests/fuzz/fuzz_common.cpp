@@ -1,22 +1,41 @@
 #include "fuzz_common.h"
 
+#include <ftw.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "app/display.h"
 #include "assets/images.h"
 
+static std::string scratchFolder;
+
+static int RemoveEntry(const char *path, const struct stat *, int, struct FTW *)
+{
+    return remove(path);
+}
+
+static void RemoveScratchFolder()
+{
+    if (chdir("/") == 0)
+        nftw(scratchFolder.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
+}
+
 void EnterScratchFolder()
 {
-    static bool entered = false;
-    if (entered)
+    if (!scratchFolder.empty())
         return;
-    char pattern[] = "/tmp/plumbix-fuzz-XXXXXX";
-    if (!mkdtemp(pattern) || chdir(pattern) != 0)
+    // Memory-backed when the machine has it: every input is written and read back.
+    struct stat st;
+    const bool shm = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0;
+    std::string pattern = shm ? "/dev/shm/plumbix-fuzz-XXXXXX" : "/tmp/plumbix-fuzz-XXXXXX";
+    if (!mkdtemp(&pattern[0]) || chdir(pattern.c_str()) != 0)
         abort();
-    entered = true;
+    scratchFolder = pattern;
+    atexit(RemoveScratchFolder);
 }
 
 void WriteInput(const std::string &path, const uint8_t *data, size_t size)
