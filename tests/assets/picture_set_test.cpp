@@ -2,6 +2,7 @@
 // each prepared for the display once.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <set>
@@ -135,10 +136,23 @@ TEST_F(PictureSetTest, ColourFileReadsWhatItHolds)
 TEST_F(PictureSetTest, DamagedSkinPictureFallsBackToDefault)
 {
     run.Write("skins/broken/cursor.png", "this is not a picture");
+    mkdir((run.path() + "/skins/broken/back.png").c_str(), 0755);  // opens, but is no picture
     UseSkin("broken");
     ASSERT_TRUE(LoadImages());
     ASSERT_NE(nullptr, ImgCursor);
     EXPECT_TRUE(PixelIs(ImgCursor, 2, 1, ColourOf(IndexOf("cursor.png"), 0)));
+    ASSERT_NE(nullptr, ImgBack);
+    EXPECT_TRUE(PixelIs(ImgBack, 2, 1, ColourOf(IndexOf("back.png"), 0)));
+}
+
+TEST_F(PictureSetTest, FileExistsWhenItOpens)
+{
+    run.Write("present.txt", "x");
+    EXPECT_TRUE(FileExists("./present.txt"));
+    EXPECT_TRUE(FileExists("./graphics/cursor.png"));
+    EXPECT_FALSE(FileExists("./absent.txt"));
+    EXPECT_FALSE(FileExists("./skins//cursor.png"));
+    EXPECT_FALSE(FileExists(""));
 }
 
 TEST_F(PictureSetTest, PictureMissingEverywhereIsNamedAndTheRestStillLoad)
