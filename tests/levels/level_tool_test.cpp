@@ -142,6 +142,7 @@ TEST(LevelTool, NamesEachFaultOnOneLine)
          "has more than one solution: a rotating level needs exactly one"},
         {"cannot be solved", LevelText({{24, 6, 24}, {0, 0, 25}}, 4, 4), "rotating",
          "cannot be solved by turning tiles"},
+        {"too large", std::string(70000, ' ') + kSmall, "", "is too large to be a level file (over 64 KiB)"},
         {"no room for arrows", LevelText({{24, 6, 24}}, 4, 0), "sliding",
          "cannot be a sliding level: the play area reaches the top row of the grid: no room for the slide arrows "
          "above it"},
@@ -234,6 +235,28 @@ TEST(LevelTool, SolveGivesMovesThatFinishTheLevel)
         board.FlowFromSource(nullptr);
         EXPECT_TRUE(board.IsSolved());
     }
+}
+
+// "play" applies a move list with the board's moves: the solution of the
+// first tutorial level turns it into a finished level, which check refuses.
+TEST(LevelTool, PlayAppliesAMoveList)
+{
+    harness::RunDir dir;
+    dir.Write("small.lev", kSmall);
+    dir.Write("moves.sol", "ccw 4 4\ncw 6 4\n");
+    const ToolRun played = Tool("play '" + dir.path() + "/small.lev' '" + dir.path() + "/moves.sol' --out '" +
+                                dir.path() + "/done.lev'");
+    ASSERT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(dir.Read("done.lev"), LevelText({{21, 6, 23}}, 4, 4));
+    const ToolRun checked = Tool("check --type rotating '" + dir.path() + "/done.lev'");
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(Lines(checked.err), std::vector<std::string>{dir.path() + "/done.lev: is already solved at its start"});
+
+    dir.Write("bad.sol", "cw 0 0\n");  // an empty cell: the board refuses the turn
+    const ToolRun refused = Tool("play '" + dir.path() + "/small.lev' '" + dir.path() + "/bad.sol'");
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(Lines(refused.err),
+              std::vector<std::string>{dir.path() + "/bad.sol: move 1 \"cw 0 0\" is refused by the board"});
 }
 
 // "new" makes exactly the level the game would make from that seed and size.

@@ -7,7 +7,6 @@
 #include <string.h>
 
 #include <fstream>
-#include <sstream>
 
 bool IsSourceTileNumber(int t)
 {
@@ -106,9 +105,16 @@ bool ReadLevelFile(const std::string &path, LevelGrid *grid, std::string *error)
         *error = std::string("cannot be opened: ") + strerror(errno);
         return false;
     }
-    std::stringstream content;
-    content << in.rdbuf();
-    return ParseLevelText(content.str(), grid, error);
+    // A level is a few hundred bytes; anything far bigger is not one.
+    const std::streamsize limit = 64 * 1024;
+    std::string content(limit + 1, '\0');
+    in.read(&content[0], limit + 1);
+    if (in.gcount() > limit) {
+        *error = "is too large to be a level file (over 64 KiB)";
+        return false;
+    }
+    content.resize((size_t)in.gcount());
+    return ParseLevelText(content, grid, error);
 }
 
 std::string LevelText(const LevelGrid &grid)
