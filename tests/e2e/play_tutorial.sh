@@ -17,14 +17,16 @@ e2e_copy_run_dir "$RUN_DIR"
 rm -rf "$OUT"
 mkdir -p "$OUT"
 if [ ! -f "$WORK/$LEVEL" ]; then
-  # A run directory without the tutorial set: a small level of our own, a
-  # straight source between two dead ends that face away.
+  # A run directory without the tutorial set: two small levels of our own
+  # (level 2 keeps the set going after level 1), a straight source between
+  # two dead ends that face away.
   mkdir -p "$(dirname "$WORK/$LEVEL")"
   {
     for y in 0 1 2 3; do echo "0,0,0,0,0,0,0,0,0,0,"; done
     echo "0,0,0,0,23,5,21,0,0,0,"
     for y in 5 6 7 8 9; do echo "0,0,0,0,0,0,0,0,0,0,"; done
   } >"$WORK/$LEVEL"
+  cp "$WORK/$LEVEL" "$(dirname "$WORK/$LEVEL")/level2.lev"
 fi
 # The solution as key presses, worked out from whatever level 1 holds.
 python3 "$HERE/solve_rotating.py" "$WORK/$LEVEL" >"$OUT/solution-keys.txt" 2>"$OUT/solution-turns.txt" ||
