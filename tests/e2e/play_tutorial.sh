@@ -53,7 +53,8 @@ step() {
   shot="$(printf '%02d' "$n")-$name"
   sleep 0.3
   e2e_shot "$shot"
-  for _ in $(seq 1 13); do
+  local deadline=$((SECONDS + 4))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.3
     kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended before $name"
     mv "$OUT/$shot.png" "$OUT/previous.png"
