@@ -12,11 +12,15 @@
 
 namespace {
 
-// Search limits that keep checking every shipped level quick; a search
-// that runs out says so and leaves the proof to the level's solution file.
+// Search limits. With a solution file to fall back on, the searches stay
+// short so that checking every shipped level is quick; a search that runs
+// out says so and leaves the proof to the solution file. Without one they
+// may take a few seconds on a big level.
 const long ROTATING_BUDGET = 400000;
 const long SLIDING_BUDGET = 4000;
 const long SLIDING_ROTATING_BUDGET = 500;
+const long SLIDING_BUDGET_ALONE = 3000000;
+const long SLIDING_ROTATING_BUDGET_ALONE = 300000;
 const int MOST_SLIDES = 30;
 
 bool Exists(const std::string &path)
@@ -100,8 +104,11 @@ void CheckAs(const Board &board, int gameType, const std::string &solutionPath, 
         return;
     }
 
-    SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, MOST_SLIDES, SLIDING_BUDGET)
-                                             : SolveSlidingRotating(board, MOST_SLIDES, SLIDING_ROTATING_BUDGET);
+    const bool alone = !solutionOk;
+    SlideSearch s = gameType == GAME_SLIDING
+                        ? SolveSliding(board, MOST_SLIDES, alone ? SLIDING_BUDGET_ALONE : SLIDING_BUDGET)
+                        : SolveSlidingRotating(board, MOST_SLIDES,
+                                               alone ? SLIDING_ROTATING_BUDGET_ALONE : SLIDING_ROTATING_BUDGET);
     if (s.found) {
         v->lines.push_back("solvable: yes");
         if (s.shortest)
@@ -127,7 +134,7 @@ void CheckAs(const Board &board, int gameType, const std::string &solutionPath, 
         return;
     }
     v->faults.push_back("no solution found (the search stopped after " + std::to_string(s.nodes) +
-                        " positions) and no solution file proves one");
+                        " positions); give a solution file with --solution to prove it can be solved");
 }
 
 }  // namespace

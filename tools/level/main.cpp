@@ -137,7 +137,7 @@ int Solve(const Args &a)
         moves = TurnsTo(board, r.found[0].tiles);
     } else {
         SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, 40, 20000000)
-                                                 : SolveSlidingRotating(board, 40, 5000000);
+                                                 : SolveSlidingRotating(board, 40, 2000000);
         if (!s.found) {
             fprintf(stderr, "%s: %s\n", file.c_str(),
                     s.exhausted ? "cannot be solved" : "no solution found (the search gave up)");
