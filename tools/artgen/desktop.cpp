@@ -23,7 +23,7 @@ cairo_surface_t *DrawIcon(const Theme &theme)
     cairo_append_path(cr, square);
     cairo_clip(cr);
     cairo_scale(cr, size / double(CELL), size / double(CELL));
-    DrawTile(cr, theme, 26, true);
+    DrawTile(cr, theme, 1, true);
     cairo_restore(cr);
     cairo_append_path(cr, square);
     SetColor(cr, theme.outline);

@@ -9,7 +9,7 @@
 #include "pictureset.h"
 #include "theme.h"
 
-// 128x128, ARGB: a water-filled source tile on a board cell.
+// 128x128, ARGB: a water-filled source tile (a T with the tap) on a board cell.
 cairo_surface_t *DrawIcon(const Theme &theme);
 
 struct PictureGroup {

@@ -264,8 +264,8 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             "Plumbix, a water-tube puzzle,",
             "is made by the Plumbix developers.",
             "",
-            "Its levels, pictures, sounds and music",
-            "are all made by its own tools.",
+            "Levels, pictures, sounds and music:",
+            "all made for this game.",
         };
         double y = 44;
         for (const char *line : lines) {

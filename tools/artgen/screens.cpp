@@ -1,5 +1,6 @@
 #include "screens.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas.h"
@@ -261,7 +262,7 @@ cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption)
     Pointer(cr, theme, 30, 50, -1, 8);
     Pointer(cr, theme, w - 30, 50, 1, 8);
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, "Left / Right to choose", w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
+    DrawText(cr, "Left / Right to change", w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
     cairo_destroy(cr);
     return layer;
 }
@@ -272,8 +273,15 @@ cairo_surface_t *DrawMenuItem(const Theme &theme, const char *label)
     cairo_surface_t *layer = NewLayer(w, h);
     cairo_t *cr = cairo_create(layer);
     DrawPlate(cr, theme, 0, 0, w, h, 12, theme.waterLight, theme.water, theme.waterDark);
-    FitSize(cr, Face::CondensedBold, 13, label, w - 16);
-    DrawText(cr, label, w / 2.0, 16.5, 0.5, theme.text, theme.outline, 2.5);
+    // every item at one height, so the carousel does not jump from item to
+    // item; a long name is narrowed instead
+    UseFont(cr, Face::CondensedBold, 13);
+    double squeeze = std::min(1.0, (w - 18) / TextWidth(cr, label));
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, 16.5);
+    cairo_scale(cr, squeeze, 1);
+    DrawText(cr, label, 0, 0, 0.5, theme.text, theme.outline, 2.5);
+    cairo_restore(cr);
     cairo_destroy(cr);
     return layer;
 }
