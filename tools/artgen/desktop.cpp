@@ -328,15 +328,36 @@ void MockNoLevels(cairo_t *cr, const Theme &, const std::vector<Picture> &s)
 struct Mock {
     const char *name;
     MockDraw draw;
+    bool board;  // shows the tubes and the cursor
 };
 const Mock kMocks[] = {
-    {"title menu", MockTitle},         {"game-type menu", MockGameType},
-    {"level-type menu", MockLevelType}, {"play (slide & rotate)", MockPlay},
-    {"level completed", MockCompleted}, {"congratulations", MockCongratulations},
-    {"credits 1", MockCredits1},       {"credits 2", MockCredits2},
-    {"credits 3", MockCredits3},       {"no levels", MockNoLevels},
+    {"title menu", MockTitle, false},           {"game-type menu", MockGameType, false},
+    {"level-type menu", MockLevelType, false},  {"play (slide & rotate)", MockPlay, true},
+    {"level completed", MockCompleted, true},   {"congratulations", MockCongratulations, false},
+    {"credits 1", MockCredits1, false},         {"credits 2", MockCredits2, false},
+    {"credits 3", MockCredits3, false},         {"no levels", MockNoLevels, false},
 };
+
 const int kMockCount = sizeof kMocks / sizeof kMocks[0];
+
+std::vector<int> MocksOf(const PictureGroup &g)
+{
+    std::vector<int> list;
+    for (int m = 0; m < kMockCount; m++)
+        if (g.mocks == Mocks::All || (g.mocks == Mocks::Board && kMocks[m].board))
+            list.push_back(m);
+    return list;
+}
+
+// The group's pictures, with the first group's for every file it lacks.
+std::vector<Picture> WithFallback(const PictureGroup &g, const PictureGroup &base)
+{
+    std::vector<Picture> set = *g.pictures;
+    for (const Picture &p : *base.pictures)
+        if (!FindPicture(set, p.file))
+            set.push_back(p);
+    return set;
+}
 
 }  // namespace
 
@@ -353,13 +374,12 @@ cairo_surface_t *DrawContactSheet(const std::vector<PictureGroup> &groups)
     const int perRow = 3;
     const double mockW = SCREEN_W, mockH = SCREEN_H + kLabel;
     double mockGap = (kSheetWidth - 2 * kMargin - perRow * mockW) / (perRow - 1);
-    // mock-ups of the first two sets (the default and the full skin)
-    size_t mockSets = std::min<size_t>(2, groups.size());
     std::vector<double> mockTops;
-    for (size_t g = 0; g < mockSets; g++) {
+    for (const PictureGroup &g : groups) {
         mockTops.push_back(y);
-        int rows = (kMockCount + perRow - 1) / perRow;
-        y += kHeading + rows * (mockH + kGap);
+        int count = int(MocksOf(g).size());
+        if (count > 0)
+            y += kHeading + (count + perRow - 1) / perRow * (mockH + kGap);
     }
     int height = int(y + kMargin);
 
@@ -386,23 +406,27 @@ cairo_surface_t *DrawContactSheet(const std::vector<PictureGroup> &groups)
             DrawText(cr, size, px, py + h + 24, 0, kSheetDim, kSheetBack, 0);
         }
     }
-    for (size_t g = 0; g < mockSets; g++) {
+    for (size_t g = 0; g < groups.size(); g++) {
+        std::vector<int> mocks = MocksOf(groups[g]);
+        if (mocks.empty())
+            continue;
+        std::vector<Picture> set = WithFallback(groups[g], groups[0]);
         UseFont(cr, Face::SansBold, 18);
         std::string title = "On screen: " + groups[g].title;
         DrawText(cr, title, kMargin, mockTops[g] + 22, 0, kSheetText, kSheetBack, 0);
-        for (int m = 0; m < kMockCount; m++) {
-            double mx = kMargin + (m % perRow) * (mockW + mockGap);
-            double my = mockTops[g] + kHeading + (m / perRow) * (mockH + kGap);
+        for (size_t i = 0; i < mocks.size(); i++) {
+            double mx = kMargin + (i % perRow) * (mockW + mockGap);
+            double my = mockTops[g] + kHeading + (i / perRow) * (mockH + kGap);
             cairo_save(cr);
             cairo_rectangle(cr, mx, my, SCREEN_W, SCREEN_H);
             cairo_clip(cr);
             cairo_translate(cr, mx, my);
             SetColor(cr, {0, 0, 0});
             cairo_paint(cr);
-            kMocks[m].draw(cr, *groups[g].theme, *groups[g].pictures);
+            kMocks[mocks[i]].draw(cr, *groups[g].theme, set);
             cairo_restore(cr);
             UseFont(cr, Face::Sans, 11);
-            DrawText(cr, kMocks[m].name, mx, my + SCREEN_H + 14, 0, kSheetText, kSheetBack, 0);
+            DrawText(cr, kMocks[mocks[i]].name, mx, my + SCREEN_H + 14, 0, kSheetText, kSheetBack, 0);
         }
     }
     cairo_destroy(cr);

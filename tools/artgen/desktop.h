@@ -12,11 +12,17 @@
 // 128x128, ARGB: a water-filled source tile (a T with the tap) on a board cell.
 cairo_surface_t *DrawIcon(const Theme &theme);
 
+// Which screen mock-ups a group gets: none, every screen, or only the board
+// screens (for a skin that replaces only the tubes and the cursor).
+enum class Mocks { None, All, Board };
+
 struct PictureGroup {
     std::string title;
     const Theme *theme;
     std::vector<Picture> *pictures;
+    Mocks mocks;
 };
-// The default set, then the skins, then screen mock-ups built from the
-// default set at the positions the game uses.
+// Every group's pictures with their names, then the screen mock-ups: each
+// set at the positions the game draws it, a partial skin falling back to the
+// first group's pictures as the game falls back to ./graphics/.
 cairo_surface_t *DrawContactSheet(const std::vector<PictureGroup> &groups);

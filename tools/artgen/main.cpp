@@ -95,30 +95,32 @@ int main(int argc, char **argv)
             ok &= WriteTextColor(*skin.theme, dir);
     }
 
-    if (!icon.empty()) {
+    std::vector<Picture> desktop;
+    {
         cairo_surface_t *layer = DrawIcon(DefaultTheme());
-        cairo_surface_t *pixels = FinishLayer(layer, Finish::Alpha, DefaultTheme().outline);
-        ok &= WritePng(pixels, icon);
-        cairo_surface_destroy(pixels);
+        desktop.push_back({"plumbix.png", Finish::Alpha, FinishLayer(layer, Finish::Alpha, DefaultTheme().outline)});
         cairo_surface_destroy(layer);
     }
+    if (!icon.empty())
+        ok &= WritePng(desktop[0].pixels, icon);
 
     if (!contactSheet.empty()) {
         std::vector<PictureGroup> groups;
-        groups.push_back({"Default set (./graphics/)", &DefaultTheme(), &defaults});
+        groups.push_back({"Default set (./graphics/)", &DefaultTheme(), &defaults, Mocks::All});
         for (size_t i = 0; i < skinPictures.size(); i++) {
-            std::string title = "Skin \"" + skins[i].theme->name + "\"";
-            if (!skins[i].files.empty())
-                title += " (only these; the rest comes from ./graphics/)";
-            else
-                title += " (whole set, text colour in color.txt)";
-            groups.push_back({title, skins[i].theme, &skinPictures[i]});
+            bool whole = skins[i].files.empty();
+            std::string title = "Skin \"" + skins[i].theme->name + "\"" +
+                                (whole ? " (whole set, text colour in color.txt)"
+                                       : " (only these; the rest comes from ./graphics/)");
+            groups.push_back({title, skins[i].theme, &skinPictures[i], whole ? Mocks::All : Mocks::Board});
         }
+        groups.push_back({"Desktop icon", &DefaultTheme(), &desktop, Mocks::None});
         cairo_surface_t *sheet = DrawContactSheet(groups);
         ok &= WritePng(sheet, contactSheet);
         cairo_surface_destroy(sheet);
     }
 
+    FreePictures(&desktop);
     FreePictures(&defaults);
     for (auto &set : skinPictures)
         FreePictures(&set);

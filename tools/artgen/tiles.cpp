@@ -340,30 +340,23 @@ cairo_surface_t *DrawCursor(const Theme &theme)
     cairo_surface_t *layer = NewLayer(CELL, CELL);
     cairo_t *cr = cairo_create(layer);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // Rings from the outside in: dark, bright, bright, warm, dark, so that one
-    // of them stands out against dry, filled and empty cells alike.
+    // Rings from the outside in: dark, bright, bright, warm, so that one of
+    // them stands out against dry, filled and empty cells alike; thin enough
+    // to leave the tile's own edges readable.
     struct Ring {
-        double inset, width;
+        double inset;
         Rgb Theme::*color;
     };
     const Ring rings[] = {
-        {0, 1, &Theme::outline}, {1, 2, &Theme::accent}, {3, 1, &Theme::accentDark}, {4, 1, &Theme::outline},
+        {0, &Theme::outline}, {1, &Theme::accent}, {2, &Theme::accent}, {3, &Theme::accentDark},
     };
+    cairo_set_line_width(cr, 1);
     for (const Ring &r : rings) {
-        double inner = r.inset + r.width / 2;
+        double inner = r.inset + 0.5;
         cairo_rectangle(cr, inner, inner, CELL - 2 * inner, CELL - 2 * inner);
         SetColor(cr, theme.*(r.color));
-        cairo_set_line_width(cr, r.width);
         cairo_stroke(cr);
     }
-    // brighter corners
-    SetColor(cr, theme.accentLight);
-    for (int i = 0; i < 4; i++) {
-        bool right = i & 1, bottom = i & 2;
-        cairo_rectangle(cr, right ? CELL - 6 : 1, bottom ? CELL - 3 : 1, 5, 2);
-        cairo_rectangle(cr, right ? CELL - 3 : 1, bottom ? CELL - 6 : 1, 2, 5);
-    }
-    cairo_fill(cr);
     cairo_destroy(cr);
     return layer;
 }
