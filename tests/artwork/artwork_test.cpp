@@ -31,28 +31,35 @@ namespace {
 const std::string kRunDir = PLUMBIX_RUN_DIR;
 const std::string kGraphics = kRunDir + "/graphics/";
 
-// The whole set, with how the game treats each picture: 'A' and 'B' keyed
-// with magenta, 'C' opaque, 'D' and 'E' with per-pixel alpha.
-const std::map<std::string, char> kPictures = {
-    {"cursor.png", 'A'},          {"tubesconnected.png", 'A'}, {"titlescreen.png", 'C'}, {"play1.png", 'A'},
-    {"play2.png", 'A'},           {"credits1.png", 'A'},       {"credits2.png", 'A'},    {"quit1.png", 'A'},
-    {"quit2.png", 'A'},           {"select.png", 'A'},         {"easy.png", 'A'},        {"medium.png", 'A'},
-    {"hard.png", 'A'},            {"tutorial.png", 'A'},       {"custom.png", 'A'},      {"randomeasy.png", 'A'},
-    {"randommedium.png", 'A'},    {"randomhard.png", 'A'},     {"select2.png", 'A'},     {"rotating.png", 'A'},
-    {"sliding.png", 'A'},         {"slidingrotating.png", 'A'}, {"tubes.png", 'B'},      {"arrows.png", 'B'},
-    {"nolevelsfound.png", 'B'},   {"back.png", 'C'},           {"creditsinfo1.png", 'D'}, {"creditsinfo2.png", 'D'},
-    {"creditsinfo3.png", 'D'},    {"intro1.png", 'D'},         {"intro2.png", 'D'},      {"intro3.png", 'D'},
-    {"l1.png", 'E'},              {"l2.png", 'E'},             {"e.png", 'E'},           {"v.png", 'E'},
-    {"c.png", 'E'},               {"o.png", 'E'},              {"m.png", 'E'},           {"p.png", 'E'},
-    {"t.png", 'E'},               {"d.png", 'E'},              {"congratulations.png", 'E'},
-    {"youhavefinishedthe.png", 'E'}, {"easylevels.png", 'E'},  {"mediumlevels.png", 'E'}, {"hardlevels.png", 'E'},
-    {"tutoriallevels.png", 'E'},  {"customlevels.png", 'E'},
+// How the game loads a picture: with magenta as its transparent colour,
+// opaque, or keeping its alpha channel.
+enum Kind { KEYED, OPAQUE, ALPHA };
+
+// The whole set.
+const std::map<std::string, Kind> kPictures = {
+    {"cursor.png", KEYED},           {"tubesconnected.png", KEYED},     {"titlescreen.png", OPAQUE},
+    {"play1.png", KEYED},            {"play2.png", KEYED},              {"credits1.png", KEYED},
+    {"credits2.png", KEYED},         {"quit1.png", KEYED},              {"quit2.png", KEYED},
+    {"select.png", KEYED},           {"easy.png", KEYED},               {"medium.png", KEYED},
+    {"hard.png", KEYED},             {"tutorial.png", KEYED},           {"custom.png", KEYED},
+    {"randomeasy.png", KEYED},       {"randommedium.png", KEYED},       {"randomhard.png", KEYED},
+    {"select2.png", KEYED},          {"rotating.png", KEYED},           {"sliding.png", KEYED},
+    {"slidingrotating.png", KEYED},  {"tubes.png", KEYED},              {"arrows.png", KEYED},
+    {"nolevelsfound.png", KEYED},    {"back.png", OPAQUE},              {"creditsinfo1.png", ALPHA},
+    {"creditsinfo2.png", ALPHA},     {"creditsinfo3.png", ALPHA},       {"intro1.png", ALPHA},
+    {"intro2.png", ALPHA},           {"intro3.png", ALPHA},             {"l1.png", ALPHA},
+    {"l2.png", ALPHA},               {"e.png", ALPHA},                  {"v.png", ALPHA},
+    {"c.png", ALPHA},                {"o.png", ALPHA},                  {"m.png", ALPHA},
+    {"p.png", ALPHA},                {"t.png", ALPHA},                  {"d.png", ALPHA},
+    {"congratulations.png", ALPHA},  {"youhavefinishedthe.png", ALPHA}, {"easylevels.png", ALPHA},
+    {"mediumlevels.png", ALPHA},     {"hardlevels.png", ALPHA},         {"tutoriallevels.png", ALPHA},
+    {"customlevels.png", ALPHA},
 };
 
 bool Keyed(const std::string &file)
 {
     auto it = kPictures.find(file);
-    return it != kPictures.end() && (it->second == 'A' || it->second == 'B');
+    return it != kPictures.end() && it->second == KEYED;
 }
 
 struct Rgba {
@@ -137,14 +144,14 @@ std::vector<std::string> SheetFolders()
 TEST(Artwork, EveryPictureOfTheSetLoads)
 {
     ASSERT_EQ(kPictures.size(), 49u);
-    for (const auto &[file, treatment] : kPictures) {
+    for (const auto &[file, kind] : kPictures) {
         Image img(kGraphics + file);
         ASSERT_NE(img.s, nullptr) << file << ": " << IMG_GetError();
         bool hasAlpha = img.s->format->Amask != 0;
         // the full-screen intro pages may be opaque; the others are drawn
         // over a background and need their alpha channel
         bool fullScreen = img.w() == 320 && img.h() == 240;
-        if ((treatment == 'D' || treatment == 'E') && !fullScreen) {
+        if (kind == ALPHA && !fullScreen) {
             EXPECT_TRUE(hasAlpha) << file << " needs its alpha channel";
         }
     }
@@ -194,7 +201,7 @@ TEST(Artwork, KeyedPicturesAreSolidOrExactMagenta)
     for (const std::string &d : SkinFolders())
         dirs.push_back(d);
     for (const std::string &dir : dirs) {
-        for (const auto &[file, treatment] : kPictures) {
+        for (const auto &[file, kind] : kPictures) {
             if (!Keyed(file) || !fs::exists(dir + file))
                 continue;
             Image img(dir + file);
@@ -384,7 +391,7 @@ TEST(Artwork, SkinsReplaceAllOrSomePictures)
     bool whole = false, partial = false;
     for (const std::string &dir : skins) {
         int pictures = 0;
-        for (const auto &[file, treatment] : kPictures)
+        for (const auto &[file, kind] : kPictures)
             if (fs::exists(dir + file)) {
                 Image img(dir + file);
                 EXPECT_NE(img.s, nullptr) << dir << file;

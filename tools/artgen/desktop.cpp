@@ -288,9 +288,9 @@ void MockCompleted(cairo_t *cr, const Theme &t, const std::vector<Picture> &s)
                   {"e.png", 178}, {"t.png", 194}, {"e.png", 205}, {"d.png", 221}};
     for (const auto &l : word) {
         bool tall = false;
-        for (const LetterSpec &spec : LETTERS)
-            if (l.file == std::string(spec.file))
-                tall = spec.tall;
+        for (const LetterShape &shape : LETTERS)
+            if (l.file == std::string(shape.file))
+                tall = shape.tall;
         Blit(cr, FindPicture(s, l.file), l.x, tall ? 100 : 110);
     }
 }

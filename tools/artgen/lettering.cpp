@@ -9,7 +9,7 @@
 // 169, 178, 194, 205, 221; each is as wide as the room to the next one, so
 // the outlines of neighbours just meet. The "l" of "Level" is followed by
 // the word space, so both l's share the narrow picture.
-const LetterSpec LETTERS[10] = {
+const LetterShape LETTERS[10] = {
     {"l1.png", "L", true, 18}, {"l2.png", "l", true, 9},   {"e.png", "e", false, 16}, {"v.png", "v", false, 16},
     {"c.png", "C", true, 21},  {"o.png", "o", false, 18}, {"m.png", "m", false, 24}, {"p.png", "p", false, 18},
     {"t.png", "t", true, 11},  {"d.png", "d", true, 18},
@@ -38,7 +38,7 @@ Ink Measure(cairo_t *cr, const char *glyph)
 
 }  // namespace
 
-cairo_surface_t *DrawLetter(const Theme &theme, const LetterSpec &letter)
+cairo_surface_t *DrawLetter(const Theme &theme, const LetterShape &letter)
 {
     // Measure at a large size first: the tall letters' scale puts the top of
     // an "l" at the top of the picture, the short letters' scale puts the top

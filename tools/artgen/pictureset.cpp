@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spec {
+struct Recipe {
     const char *file;
     Finish finish;
     std::function<cairo_surface_t *(const Theme &)> draw;
@@ -36,10 +36,10 @@ std::function<cairo_surface_t *(const Theme &)> Banner(const char *text, BannerS
     return [text, style](const Theme &t) { return DrawBanner(t, text, style); };
 }
 
-const std::vector<Spec> &Specs()
+const std::vector<Recipe> &Recipes()
 {
     const Finish K = Finish::Keyed, O = Finish::Opaque, A = Finish::Alpha;
-    static const std::vector<Spec> specs = {
+    static const std::vector<Recipe> recipes = {
         {"cursor.png", K, DrawCursor},
         {"tubesconnected.png", K, [](const Theme &t) { return DrawTubeSheet(t, true); }},
         {"titlescreen.png", O, DrawTitleScreen},
@@ -90,12 +90,12 @@ const std::vector<Spec> &Specs()
         {"tutoriallevels.png", A, Banner("Tutorial Levels", BannerStyle::Water)},
         {"customlevels.png", A, Banner("Custom Levels", BannerStyle::Water)},
     };
-    return specs;
+    return recipes;
 }
 
-const Spec *FindSpec(const std::string &file)
+const Recipe *FindRecipe(const std::string &file)
 {
-    for (const Spec &s : Specs())
+    for (const Recipe &s : Recipes())
         if (file == s.file)
             return &s;
     return nullptr;
@@ -106,14 +106,14 @@ const Spec *FindSpec(const std::string &file)
 std::vector<std::string> PictureFiles()
 {
     std::vector<std::string> files;
-    for (const Spec &s : Specs())
+    for (const Recipe &s : Recipes())
         files.push_back(s.file);
     return files;
 }
 
 Finish PictureFinish(const std::string &file)
 {
-    const Spec *s = FindSpec(file);
+    const Recipe *s = FindRecipe(file);
     return s ? s->finish : Finish::Alpha;
 }
 
@@ -122,18 +122,18 @@ bool MakePictures(const Theme &theme, const std::vector<std::string> &files, std
     std::vector<std::string> wanted = files.empty() ? PictureFiles() : files;
     bool ok = true;
     for (const std::string &file : wanted) {
-        const Spec *spec = FindSpec(file);
-        if (!spec) {
+        const Recipe *recipe = FindRecipe(file);
+        if (!recipe) {
             fprintf(stderr, "artgen: no picture is called %s\n", file.c_str());
             ok = false;
             continue;
         }
-        cairo_surface_t *layer = spec->draw(theme);
-        cairo_surface_t *pixels = FinishLayer(layer, spec->finish, theme.outline);
+        cairo_surface_t *layer = recipe->draw(theme);
+        cairo_surface_t *pixels = FinishLayer(layer, recipe->finish, theme.outline);
         cairo_surface_destroy(layer);
-        if (!CheckKeySafety(pixels, spec->finish, theme.name + "/" + file))
+        if (!CheckKeySafety(pixels, recipe->finish, theme.name + "/" + file))
             ok = false;
-        out->push_back({file, spec->finish, pixels});
+        out->push_back({file, recipe->finish, pixels});
     }
     return ok;
 }
