@@ -75,7 +75,8 @@ e2e_shot() {
 
 # e2e_close WINDOW: asks the window to close (SDL_QUIT in the game).
 e2e_close() {
-  python3 "$E2E_LIB/close_window.py" "$1"
+  # Debian's python, which has python3-xlib (another python may come first on PATH)
+  /usr/bin/python3 "$E2E_LIB/close_window.py" "$1"
 }
 
 # e2e_wait_exit: waits for the game to end and sets GAME_STATUS to its exit
