@@ -6,10 +6,9 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 
 #include <string>
-
-#include <SDL_image.h>
 
 #include "app/display.h"
 #include "assets/images.h"
@@ -27,13 +26,6 @@ const char *const PictureFiles[IMAGE_COUNT] = {
     "congratulations.png", "youhavefinishedthe.png", "easylevels.png", "mediumlevels.png", "hardlevels.png",
     "tutoriallevels.png", "customlevels.png"};
 
-// One magenta pixel with full alpha, as a PNG file.
-const uint8_t OnePixelPng[] = {
-    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
-    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4, 0x89, 0x00, 0x00, 0x00,
-    0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8, 0xcf, 0xf0, 0xbf, 0x01, 0x00, 0x06, 0x7f, 0x02, 0x7f,
-    0x0c, 0x46, 0x58, 0x7b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
-
 void SetUpOnce()
 {
     static bool done = false;
@@ -43,10 +35,18 @@ void SetUpOnce()
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE))
         abort();
-    // The PNG decoder stays loaded; otherwise every picture loads and unloads it.
-    IMG_Init(IMG_INIT_PNG);
+    // One magenta pixel per picture, stored as BMP: the loader goes by the
+    // content, and a BMP costs far less to decode than a PNG, which leaves
+    // the time for the colour file.
+    mkdir("./graphics", 0755);
+    SDL_Surface *pixel = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 24, 0xff0000, 0xff00, 0xff, 0);
+    if (!pixel)
+        abort();
+    SDL_FillRect(pixel, nullptr, SDL_MapRGB(pixel->format, 255, 0, 255));
     for (const char *file : PictureFiles)
-        WriteInput(std::string("./graphics/") + file, OnePixelPng, sizeof OnePixelPng);
+        if (SDL_SaveBMP(pixel, (std::string("./graphics/") + file).c_str()) != 0)
+            abort();
+    SDL_FreeSurface(pixel);
     strcpy(SkinName, "fuzzed");
     done = true;
 }
