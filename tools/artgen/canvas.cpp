@@ -154,7 +154,6 @@ const FontFile kFontFiles[] = {
     {Face::SansBold, "DejaVuSans-Bold.ttf"},
     {Face::CondensedBold, "DejaVuSansCondensed-Bold.ttf"},
     {Face::Condensed, "DejaVuSansCondensed.ttf"},
-    {Face::Mono, "DejaVuSansMono.ttf"},
 };
 const int kFaceCount = sizeof kFontFiles / sizeof kFontFiles[0];
 

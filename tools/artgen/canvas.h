@@ -45,7 +45,7 @@ Rgb Mix(Rgb a, Rgb b, double t);  // t = 0 gives a, 1 gives b
 void RoundedRect(cairo_t *cr, double x, double y, double w, double h, double radius);
 
 // Fonts, loaded from the DejaVu files by path.
-enum class Face { Sans, SansBold, CondensedBold, Condensed, Mono };
+enum class Face { Sans, SansBold, CondensedBold, Condensed };
 bool LoadFonts();
 void ReleaseFonts();
 void UseFont(cairo_t *cr, Face face, double size);
