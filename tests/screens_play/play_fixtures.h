@@ -106,9 +106,9 @@ protected:
 SDL_Surface *NewFrameSurface();
 harness::Frame ReadSurface(SDL_Surface *surface);
 
-// Composes a play-screen frame by hand in the plain order the screen is
-// specified in: background, tiles, water, text, arrows, cursor. Returns the
-// frame as the harness captures it.
+// Composes a play-screen frame by hand in the plain drawing order of the
+// screen: background, tiles, water, text, arrows, cursor. Returns the frame
+// as the harness captures it.
 harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int cursorY, bool arrows);
 // The same for the level selector: background, tiles, water, text, arrows
 // highlighted at (0, 0) (or, to compare against, at another cell).
