@@ -36,14 +36,6 @@ const char *LockText(int gameType, int levelType, int levelNumber)
     return LevelOpen(gameType, levelType, levelNumber) ? "Unocked" : "Locked";
 }
 
-void FadeInStep(SDL_Surface *work, int *fade)
-{
-    bool fading = *fade != SDL_ALPHA_OPAQUE;
-    FadeStep(work, fade);
-    if (work && fading && *fade == SDL_ALPHA_OPAQUE)
-        SDL_SetAlpha(work, 0, SDL_ALPHA_OPAQUE);
-}
-
 void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y)
 {
     if (!picture || !target)

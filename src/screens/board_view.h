@@ -25,11 +25,6 @@ std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber);
 const int PANEL_X = 243;
 const int PANEL_Y = 1;
 
-// One step of the screen's fade-in (FadeStep). Once the work surface is fully
-// opaque it is copied onto the picture plainly: a blend at full alpha gives
-// the same pixels at many times the cost of a copy.
-void FadeInStep(SDL_Surface *work, int *fade);
-
 // Blits a whole picture with its top-left corner at (x, y); a missing picture
 // draws nothing.
 void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y);

@@ -189,7 +189,7 @@ void LevelSelectScreen()
         if (IsSlidingGame(GameType))
             GameBoard->DrawArrows(frame, 0, 0);
 
-        FadeInStep(work, &fade);
+        FadeStep(work, &fade);
         ShowFrame(work);
 
         if (GameState != STATE_LEVEL_SELECT)

@@ -173,7 +173,7 @@ void PlayScreen()
                 board.DrawArrows(frame, cursor.x, cursor.y);
             BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);
 
-            FadeInStep(work, &fade);
+            FadeStep(work, &fade);
             ShowFrame(work);
 
             if (GameState != STATE_GAME)

@@ -27,11 +27,16 @@ void FadeStep(SDL_Surface *work, int *fade)
         return;
     if (*fade + 20 <= 150) {
         *fade += 10;
-    } else {
-        *fade = 255;
+        if (work)
+            SDL_SetAlpha(work, SDL_SRCALPHA | SDL_RLEACCEL, (Uint8)*fade);
+        return;
     }
+    *fade = 255;
+    // Fully faded in. A blend at alpha 255 gives the same picture as a plain
+    // copy, but SDL would still take its per-pixel blending path for every
+    // frame of the screen: drop the per-surface alpha instead.
     if (work)
-        SDL_SetAlpha(work, SDL_SRCALPHA | SDL_RLEACCEL, (Uint8)*fade);
+        SDL_SetAlpha(work, 0, 255);
 }
 
 void ShowFrame(SDL_Surface *work)

@@ -11,7 +11,9 @@ void FreeWorkSurface(SDL_Surface *work);
 // The surface a frame is composed on: the work surface, or Buffer without one.
 SDL_Surface *FrameSurface(SDL_Surface *work);
 
-// One step of the fade-in: alpha 10, 20, ..., 140, then 255 from the 15th frame.
+// One step of the fade-in: alpha 10, 20, ..., 140, then fully opaque from the
+// 15th frame on (the per-surface alpha is then dropped: the same picture, and
+// a plain copy instead of a blend).
 void FadeStep(SDL_Surface *work, int *fade);
 
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.

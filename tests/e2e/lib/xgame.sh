@@ -12,7 +12,14 @@ e2e_fail() {
 }
 
 e2e_cleanup() {
-  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$GAME_PID" ]; then
+    # Let the game shut down while its X server is still there.
+    kill "$GAME_PID" 2>/dev/null || true
+    for _ in $(seq 1 20); do
+      kill -0 "$GAME_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+  fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   if [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
   return 0
