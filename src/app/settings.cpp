@@ -105,6 +105,19 @@ bool ReachesStorage(FILE *file)
     return fsync(fileno(file)) == 0 || errno == EINVAL;
 }
 
+// A TV position from the file that would put the picture partly or wholly off
+// the TV (a hand-edited or damaged file) is brought back to the nearest place
+// where the whole picture shows; the player could not see to move it back.
+void KeepPictureOnTheTv()
+{
+    if (!Screen || !Buffer)
+        return;
+    const int maxX = Screen->w - Buffer->w;
+    const int maxY = Screen->h - Buffer->h;
+    StartScreenX = StartScreenX < 0 ? 0 : (StartScreenX > maxX ? maxX : StartScreenX);
+    StartScreenY = StartScreenY < 0 ? 0 : (StartScreenY > maxY ? maxY : StartScreenY);
+}
+
 }  // namespace
 
 void LoadSettings()
@@ -120,6 +133,8 @@ void LoadSettings()
             // The LCD shows the whole picture; the TV position is only kept for the next TV run.
             StartScreenX = 0;
             StartScreenY = 0;
+        } else {
+            KeepPictureOnTheTv();
         }
         for (int game = 0; game < GAME_TYPE_COUNT; game++) {
             for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)

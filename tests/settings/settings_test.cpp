@@ -150,6 +150,30 @@ TEST_F(SettingsTest, TvPositionSurvivesARunOnTheLcd)
     EXPECT_EQ(0u, run.Read("settings.dat").find("Volume=128\nStartScreenX=10\nStartScreenY=11\n"));
 }
 
+TEST_F(SettingsTest, ATvPositionOffTheTvIsBroughtBackOntoIt)
+{
+    // The picture must stay wholly on the 360x288 TV: x 0..40, y 0..48.
+    struct Case { const char *file; int x, y; } cases[] = {
+        {"Volume=128\nStartScreenX=5000\nStartScreenY=-7\n", 40, 0},
+        {"Volume=128\nStartScreenX=-2147483648\nStartScreenY=2147483647\n", 0, 48},
+        {"Volume=128\nStartScreenX=40\nStartScreenY=48\n", 40, 48},
+        {"Volume=128\nStartScreenX=0\nStartScreenY=0\n", 0, 0},
+    };
+    for (const Case &c : cases) {
+        run.Write("settings.dat", c.file);
+        Start(true);
+        EXPECT_EQ(c.x, StartScreenX) << c.file;
+        EXPECT_EQ(c.y, StartScreenY) << c.file;
+        Stop();
+    }
+    // On the LCD the file's position is only kept, never used: written back as read.
+    run.Write("settings.dat", cases[0].file);
+    Start();
+    EXPECT_EQ(5000, KeptStartScreenX);
+    Stop();
+    EXPECT_EQ(0u, run.Read("settings.dat").find("Volume=128\nStartScreenX=5000\nStartScreenY=-7\n"));
+}
+
 TEST_F(SettingsTest, SavedSkinIsFoundInTheList)
 {
     const fakeart::Rgb colours[] = {{248, 0, 0}, {0, 252, 0}, {0, 0, 248}};
