@@ -42,6 +42,21 @@ static void CloseFonts()
     BigFont = nullptr;
 }
 
+// A start-up step failed: release whatever the steps before it set up. Every
+// release here is safe on something never made.
+static void AbandonStartUp()
+{
+    ReleaseImages();
+    FreeSounds();
+    Mix_CloseAudio();
+    CloseFonts();
+    TTF_Quit();
+    CloseButtons(Joystick);
+    Joystick = nullptr;
+    FreeDrawingSurfaces();
+    SDL_Quit();
+}
+
 bool StartUp()
 {
     srand((unsigned)time(nullptr));
@@ -73,8 +88,7 @@ bool StartUp()
     OutputBuffer = MakeDrawingSurface(width, height);
     if (!Buffer || !OutputBuffer) {
         printf("Failed To Create Buffer\n");
-        FreeDrawingSurfaces();
-        SDL_Quit();
+        AbandonStartUp();
         return false;
     }
     SDL_WM_SetCaption("Plumbix GP2X", nullptr);
@@ -84,8 +98,7 @@ bool StartUp()
 
     if (!OpenButtons(&Joystick)) {
         printf("Failed to open joystick(0)!\n");
-        FreeDrawingSurfaces();
-        SDL_Quit();
+        AbandonStartUp();
         return false;
     }
 
@@ -100,11 +113,7 @@ bool StartUp()
 
     if (TTF_Init() < 0) {
         printf("Failed to initialize TTF\n");
-        Mix_CloseAudio();
-        CloseButtons(Joystick);
-        Joystick = nullptr;
-        FreeDrawingSurfaces();
-        SDL_Quit();
+        AbandonStartUp();
         return false;
     }
     printf("Succesfully initialized TTF\n");
@@ -113,13 +122,7 @@ bool StartUp()
     BigFont = TTF_OpenFont("./font.ttf", 16 * Scale);
     if (!SmallFont || !BigFont) {
         printf("Failed to Load fonts\n");
-        CloseFonts();
-        TTF_Quit();
-        Mix_CloseAudio();
-        CloseButtons(Joystick);
-        Joystick = nullptr;
-        FreeDrawingSurfaces();
-        SDL_Quit();
+        AbandonStartUp();
         return false;
     }
     printf("Succesfully Loaded fonts\n");
@@ -131,15 +134,7 @@ bool StartUp()
     if (!LoadImages()) {
         // Without the default pictures there is nothing to draw with.
         printf("Failed to load picture %s\n", MissingImage);
-        ReleaseImages();
-        FreeSounds();
-        Mix_CloseAudio();
-        CloseFonts();
-        TTF_Quit();
-        CloseButtons(Joystick);
-        Joystick = nullptr;
-        FreeDrawingSurfaces();
-        SDL_Quit();
+        AbandonStartUp();
         return false;
     }
 

@@ -92,11 +92,20 @@ struct FailureCase {
     bool starts;
 };
 
+// Puts the drivers back for the tests that follow in the same process.
+void RestoreDrivers()
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    unsetenv("SDL_DISKAUDIOFILE");
+}
+
 class StartUpFailure : public testing::TestWithParam<FailureCase> {
 protected:
     void TearDown() override
     {
         ButtonsFailToOpen = false;
+        RestoreDrivers();
     }
 };
 
@@ -157,7 +166,9 @@ TEST(StartUp, WithoutSoundTheGameRunsSilent)
     harness::RunDir dir;
     NoAudioDevice();
     std::string out;
-    ASSERT_TRUE(StartCaptured(&out));
+    bool started = StartCaptured(&out);
+    RestoreDrivers();
+    ASSERT_TRUE(started);
     EXPECT_EQ(SoundOn, 0);
     harness::StopGame();
 }
