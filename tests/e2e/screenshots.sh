@@ -113,12 +113,20 @@ keys Right Return                        # play level 2
 play $SLIDING 1 1
 shot play-sliding
 play $SLIDING 2 "$SLIDING_MOVES"         # solves it
-sleep 1.5                                # the letters drop in for 24 frames of 65 ms, then ripple
-shot level-completed
-sleep 0.3
-shot level-completed-later
-diff=$(compare -metric AE "$OUT/level-completed.png" "$OUT/level-completed-later.png" null: 2>&1 || true)
-[ "$diff" != 0 ] || e2e_fail "the level-completed letters stand still"
+# The letters drop in for 24 frames of 65 ms, then ripple in rows 190 to 270
+# of the window: they have arrived when the part above stays the same while
+# the whole picture moves.
+deadline=$((SECONDS + 8))
+while :; do
+  sleep 0.3
+  shot level-completed
+  sleep 0.3
+  shot level-completed-later
+  diff=$(compare -metric AE "$OUT/level-completed.png" "$OUT/level-completed-later.png" null: 2>&1 || true)
+  top=$(compare -metric AE "$OUT/level-completed.png[640x180+0+0]" "$OUT/level-completed-later.png[640x180+0+0]" null: 2>&1 || true)
+  [ "$diff" = 0 ] || [ "$top" != 0 ] || break
+  [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the level-completed letters do not ripple in place (picture: $diff pixels changed, above the letters: $top)"
+done
 rm "$OUT/level-completed-later.png"
 keys Return                              # the letters fall for 32 frames of 65 ms,
 sleep 2.2                                # then the selector opens on the next custom level
