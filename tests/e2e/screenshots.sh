@@ -97,6 +97,20 @@ keys() {
   sleep "$FADE_WAIT"
 }
 
+# wait_still: waits until the picture holds still (a screen that has faded in).
+wait_still() {
+  local deadline=$((SECONDS + 8))
+  shot still-before
+  while :; do
+    sleep 0.2
+    shot still-after
+    [ "$(compare -metric AE "$OUT/still-before.png" "$OUT/still-after.png" null: 2>&1 || true)" != 0 ] || break
+    [ "$SECONDS" -lt "$deadline" ] || e2e_fail "the picture never holds still"
+    mv "$OUT/still-after.png" "$OUT/still-before.png"
+  done
+  rm -f "$OUT/still-before.png" "$OUT/still-after.png"
+}
+
 keys Return                              # skips the intro
 shot title
 keys Return Return                       # Play; the rotating game type
@@ -129,7 +143,7 @@ while :; do
 done
 rm "$OUT/level-completed-later.png"
 keys Return                              # the letters fall for 32 frames of 65 ms,
-sleep 2.2                                # then the selector opens on the next custom level
+wait_still                               # then the selector opens on the next custom level
 
 keys Escape Escape Right Return          # the game-type menu: slide & rotate
 keys Right Right Right Right Return      # custom levels
