@@ -10,10 +10,10 @@ source "$(dirname "$0")/lib/xgame.sh"
 e2e_copy_run_dir "$RUN_DIR"
 e2e_start_x
 e2e_start_game
-win=$(e2e_wait_window)
+e2e_wait_window >/dev/null
 sleep 1
 e2e_shot smoke-window
-e2e_close "$win"
+e2e_close
 e2e_wait_exit
 
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"

@@ -57,7 +57,7 @@ e2e_start_game() {
 e2e_wait_window() {
   local id=""
   for _ in $(seq 1 100); do
-    id=$(xdotool search --name "Plumbix GP2X" 2>/dev/null | head -n 1)
+    id=$(xdotool search --name "Plumbix GP2X" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && break
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
@@ -80,10 +80,20 @@ e2e_shot() {
   import -window root "$OUT/$1.png" 2>/dev/null || e2e_fail "screenshot $1"
 }
 
-# e2e_close WINDOW: asks the window to close (SDL_QUIT in the game).
+# e2e_close: asks the game's window to close, as a window manager does
+# (SDL_QUIT in the game), and asks again while the game runs on: a request that
+# reaches a window still being set up on a busy machine can go unseen.
 e2e_close() {
-  # Debian's python, which has python3-xlib (another python may come first on PATH)
-  /usr/bin/python3 "$E2E_LIB/close_window.py" "$1"
+  for _ in $(seq 1 10); do
+    for id in $(xdotool search --name "Plumbix GP2X" 2>/dev/null); do
+      # Debian's python, which has python3-xlib (another python may come first on PATH)
+      /usr/bin/python3 "$E2E_LIB/close_window.py" "$id" 2>/dev/null || true
+    done
+    for _ in $(seq 1 20); do
+      kill -0 "$GAME_PID" 2>/dev/null || return 0
+      sleep 0.1
+    done
+  done
 }
 
 # e2e_wait_exit: waits for the game to end and sets GAME_STATUS to its exit
