@@ -271,7 +271,10 @@ void MonkeyFrame()
     for (int i = 0; i < count && run->events < run->budget; i++) {
         SDL_Event e = RandomEvent(run->rng, &run->skinSwitches);
         SDL_PushEvent(&e);
-        run->events++;
+        // A long run shows how far it has come.
+        if (++run->events % 100000 == 0) {
+            fprintf(stderr, "monkey: %ld events, %ld frames\n", run->events, run->frames);
+        }
     }
 }
 
