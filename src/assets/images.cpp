@@ -98,26 +98,6 @@ std::string SkinFolder()
     return std::string("./skins/") + SkinName + "/";
 }
 
-// "R=", "G=" and "B=" lines; a component the file does not hold stays 255.
-void ReadTextColor()
-{
-    int red = 255, green = 255, blue = 255;
-    FILE *file = fopen((SkinFolder() + "color.txt").c_str(), "r");
-    if (file) {
-        int value;
-        if (fscanf(file, "R=%d\n", &value) == 1)
-            red = value;
-        if (fscanf(file, "G=%d\n", &value) == 1)
-            green = value;
-        if (fscanf(file, "B=%d\n", &value) == 1)
-            blue = value;
-        fclose(file);
-    }
-    TextColor.r = (Uint8)red;
-    TextColor.g = (Uint8)green;
-    TextColor.b = (Uint8)blue;
-}
-
 // The skin's own file when it has one that loads, else the default picture.
 SDL_Surface *LoadPictureFile(const char *file)
 {
@@ -166,6 +146,26 @@ SDL_Surface *Prepare(SDL_Surface *loaded, Treatment treatment)
 }
 
 }  // namespace
+
+// "R=", "G=" and "B=" lines; a component the file does not hold stays 255.
+void ReadTextColor()
+{
+    int red = 255, green = 255, blue = 255;
+    FILE *file = fopen((SkinFolder() + "color.txt").c_str(), "r");
+    if (file) {
+        int value;
+        if (fscanf(file, "R=%d\n", &value) == 1)
+            red = value;
+        if (fscanf(file, "G=%d\n", &value) == 1)
+            green = value;
+        if (fscanf(file, "B=%d\n", &value) == 1)
+            blue = value;
+        fclose(file);
+    }
+    TextColor.r = (Uint8)red;
+    TextColor.g = (Uint8)green;
+    TextColor.b = (Uint8)blue;
+}
 
 bool FileExists(const char *path)
 {

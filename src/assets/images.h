@@ -32,6 +32,9 @@ void BuildSkinList();
 // "./graphics/"; MissingImage then names the first such file.
 bool LoadImages();
 void ReleaseImages();
+// Sets TextColor from "./skins/<SkinName>/color.txt" ("R=", "G=", "B=" lines);
+// white where the file or a line is missing. Part of LoadImages.
+void ReadTextColor();
 extern char MissingImage[64];
 
 SDL_Surface *ScaleSurface(SDL_Surface *surface, int factor);
