@@ -25,6 +25,7 @@
 #include "harness/harness.h"
 #include "platform/clock.h"
 #include "platform/pad_mapping.h"
+#include "platform/tvout.h"
 #include "screen_visits.h"
 #include "surface_count.h"
 
@@ -96,12 +97,14 @@ struct Saved {
     std::string skin;
 };
 
+// The TV position as the file holds it: the one in use on a TV, the kept one
+// on the LCD.
 Saved Current()
 {
     Saved s;
     s.volume = Volume;
-    s.keptX = KeptStartScreenX;
-    s.keptY = KeptStartScreenY;
+    s.keptX = TvOut ? StartScreenX : KeptStartScreenX;
+    s.keptY = TvOut ? StartScreenY : KeptStartScreenY;
     memcpy(s.progress, Progress, sizeof Progress);
     s.skin = SkinName;
     return s;
@@ -110,7 +113,7 @@ Saved Current()
 std::string Describe(const Saved &s)
 {
     std::ostringstream out;
-    out << "Volume " << s.volume << ", TV " << s.keptX << "," << s.keptY << ", skin '" << s.skin << "', progress";
+    out << "Volume " << s.volume << ", TV position " << s.keptX << "," << s.keptY << ", skin '" << s.skin << "', progress";
     for (auto &sets : s.progress)
         for (int p : sets)
             out << " " << p;
@@ -312,8 +315,10 @@ TEST(Monkey, RandomInputNeverCrashesLeaksOrLosesProgress)
     std::vector<std::string> faults;
 
     while (state.events < state.budget) {
-        // Every third run plays on a desktop pad in the standard layout.
+        // Every third run plays on a desktop pad in the standard layout, and
+        // every fourth on a TV, where released directions move the picture.
         PadLayoutAnswer = sessions % 3 == 2 ? 1 : 0;
+        TvOutAnswer = sessions % 4 == 3 ? 1 : 0;
         ASSERT_TRUE(harness::StartGame()) << "start-up failed in run " << sessions;
         const Saved loaded = Current();
         if (haveSaved && !Same(loaded, saved)) {
@@ -330,6 +335,10 @@ TEST(Monkey, RandomInputNeverCrashesLeaksOrLosesProgress)
         FramePresentedHook = nullptr;
 
         const Saved atQuit = Current();
+        if (TvOut && (StartScreenX < 0 || StartScreenY < 0 || StartScreenX > Screen->w - Buffer->w ||
+                      StartScreenY > Screen->h - Buffer->h))
+            faults.push_back("run " + std::to_string(sessions) + ": the picture was moved off the TV to " +
+                             std::to_string(StartScreenX) + "," + std::to_string(StartScreenY));
         if (haveSaved) {
             const std::string lost = CheckProgressKept(previousEnd, atQuit);
             if (!lost.empty())
@@ -350,6 +359,7 @@ TEST(Monkey, RandomInputNeverCrashesLeaksOrLosesProgress)
             break;  // the first fault is the one worth reading
     }
     PadLayoutAnswer = -1;
+    TvOutAnswer = -1;
     run = nullptr;
 
     // The figures of the run.
