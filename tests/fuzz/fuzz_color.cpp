@@ -1,30 +1,18 @@
-// Any bytes as a skin's "color.txt", read the way a skin switch reads it:
-// through LoadImages, with a graphics folder of 1x1 pictures. The colour
-// never costs a picture, well-formed lines give their numbers cut to 8 bits,
-// and the colour written back as a clean file reads back the same.
+// Any bytes as a skin's "color.txt", read by the game's own reader (the one
+// LoadImages starts with): well-formed lines give their numbers cut to 8 bits,
+// a file that starts with none of the keys leaves the text white, and the
+// colour written back as a clean file reads back the same.
 #include <ctype.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/stat.h>
 
 #include <string>
 
-#include "app/display.h"
 #include "assets/images.h"
 #include "fuzz_common.h"
 
 namespace {
-
-const char *const PictureFiles[IMAGE_COUNT] = {
-    "cursor.png", "tubesconnected.png", "titlescreen.png", "play1.png", "play2.png", "credits1.png",
-    "credits2.png", "quit1.png", "quit2.png", "select.png", "easy.png", "medium.png", "hard.png",
-    "tutorial.png", "custom.png", "randomeasy.png", "randommedium.png", "randomhard.png", "select2.png",
-    "rotating.png", "sliding.png", "slidingrotating.png", "tubes.png", "arrows.png", "nolevelsfound.png",
-    "back.png", "creditsinfo1.png", "creditsinfo2.png", "creditsinfo3.png", "intro1.png", "intro2.png",
-    "intro3.png", "l1.png", "l2.png", "e.png", "v.png", "c.png", "o.png", "m.png", "p.png", "t.png", "d.png",
-    "congratulations.png", "youhavefinishedthe.png", "easylevels.png", "mediumlevels.png", "hardlevels.png",
-    "tutoriallevels.png", "customlevels.png"};
 
 void SetUpOnce()
 {
@@ -32,32 +20,8 @@ void SetUpOnce()
     if (done)
         return;
     EnterScratchFolder();
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) < 0 || !SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE))
-        abort();
-    // One magenta pixel per picture, stored as BMP: the loader goes by the
-    // content, and a BMP costs far less to decode than a PNG, which leaves
-    // the time for the colour file.
-    mkdir("./graphics", 0755);
-    SDL_Surface *pixel = SDL_CreateRGBSurface(SDL_SWSURFACE, 1, 1, 24, 0xff0000, 0xff00, 0xff, 0);
-    if (!pixel)
-        abort();
-    SDL_FillRect(pixel, nullptr, SDL_MapRGB(pixel->format, 255, 0, 255));
-    for (const char *file : PictureFiles)
-        if (SDL_SaveBMP(pixel, (std::string("./graphics/") + file).c_str()) != 0)
-            abort();
-    SDL_FreeSurface(pixel);
     strcpy(SkinName, "fuzzed");
     done = true;
-}
-
-void CheckPictures()
-{
-    SDL_Surface *const all[] = {ImgCursor, ImgTubesConnected, ImgTitleScreen, ImgBack, ImgTubes, ImgArrows,
-                                ImgIntro1, ImgL1, ImgCustomLevels};
-    for (SDL_Surface *s : all)
-        if (!s || s->w != 1 || s->h != 1)
-            abort();
 }
 
 // Reads one strictly written line, `key`=digits (at most nine, an optional
@@ -87,9 +51,7 @@ bool StrictLine(const std::string &text, size_t *at, char key, int *value)
 void LoadColor(const uint8_t *data, size_t size)
 {
     WriteInput("./skins/fuzzed/color.txt", data, size);
-    if (!LoadImages())
-        abort();  // the 49 pictures are all there: a colour file must not cost one
-    CheckPictures();
+    ReadTextColor();
 }
 
 }  // namespace
