@@ -28,10 +28,17 @@ void EnterScratchFolder()
 {
     if (!scratchFolder.empty())
         return;
-    // Memory-backed when the machine has it: every input is written and read back.
+    // Inside the folder run.sh gives (it removes it afterwards: libFuzzer ends
+    // without running atexit handlers), else memory-backed when the machine
+    // has it: every input is written and read back.
+    std::string parent = "/tmp";
     struct stat st;
-    const bool shm = stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0;
-    std::string pattern = shm ? "/dev/shm/plumbix-fuzz-XXXXXX" : "/tmp/plumbix-fuzz-XXXXXX";
+    const char *given = getenv("PLUMBIX_FUZZ_SCRATCH");
+    if (given && *given)
+        parent = given;
+    else if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK) == 0)
+        parent = "/dev/shm";
+    std::string pattern = parent + "/plumbix-fuzz-XXXXXX";
     if (!mkdtemp(&pattern[0]) || chdir(pattern.c_str()) != 0)
         abort();
     scratchFolder = pattern;

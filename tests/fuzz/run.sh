@@ -17,7 +17,12 @@ fi
 build=$(cd "$1" && pwd) || exit 2
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d /tmp/plumbix-fuzz-run-XXXXXX)
+# Memory-backed when the machine has it: the targets write every input to a file.
+base=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then base=/dev/shm; fi
+work=$(mktemp -d "$base/plumbix-fuzz-run-XXXXXX")
+mkdir -p "$work/scratch"
+export PLUMBIX_FUZZ_SCRATCH=$work/scratch
 output=${3:-$work/output}
 mkdir -p "$output"
 output=$(cd "$output" && pwd)
