@@ -19,6 +19,7 @@ e2e_cleanup() {
       kill -0 "$GAME_PID" 2>/dev/null || break
       sleep 0.1
     done
+    kill -9 "$GAME_PID" 2>/dev/null || true
   fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   if [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
