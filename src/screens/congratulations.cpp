@@ -102,15 +102,15 @@ void CongratulationsScreen()
         DrawText(Buffer, SmallFont, text, (int)strlen(text), 243 * Scale, 1 * Scale, 0, TextColor);
         PresentFrame();
 
-        SDL_Event event;
-        while (PollInput(&event)) {
-            if (event.type == SDL_QUIT)
+        Input input;
+        while (ReadInput(&input)) {
+            if (IsQuit(input))
                 GameState = STATE_QUIT;
-            else if (IsBackPress(event))
+            else if (IsBackPress(input))
                 GameState = STATE_TITLE;
-            else if (HandleSkinAndVolume(event))
+            else if (HandleSkinAndVolume(input))
                 continue;
-            else if (AnyButtonDown(event) || AnyKeyDown(event))
+            else if (AnyPress(input))
                 ContinueToNextSet();
         }
     }

@@ -12,42 +12,29 @@ static const int PAGES = 3;
 
 void CreditsScreen()
 {
-    SDL_Surface *work = MakeWorkSurface();
-    if (GameState != STATE_CREDITS) {
-        FreeWorkSurface(work);
-        return;
-    }
-    int page = 1;
-    Uint32 pageStart = Ticks();
-    int fade = 0;
-    while (GameState == STATE_CREDITS) {
-        KeepTitleMusic();
-        SDL_Event event;
-        while (PollInput(&event)) {
-            if (event.type == SDL_QUIT)
+    PagedTimer pages(PAGE_MS);
+    RunScreenLoop(
+        STATE_CREDITS, MUSIC_TITLE,
+        [](const Input &input) {
+            if (IsQuit(input))
                 GameState = STATE_QUIT;
             else
-                HandleSkinAndVolume(event);
-        }
-
-        SDL_Surface *pictures[PAGES] = {ImgCreditsInfo1, ImgCreditsInfo2, ImgCreditsInfo3};
-        SDL_Surface *surface = FrameSurface(work);
-        DrawPicture(surface, ImgTitleScreen, 0, 0);
-        DrawPicture(surface, pictures[page - 1], 17, 110);
-        FadeStep(work, &fade);
-        ShowFrame(work);
-
-        if (GameState == STATE_CREDITS && Ticks() - pageStart > PAGE_MS) {
-            page++;
-            if (page > PAGES) {
+                HandleSkinAndVolume(input);
+        },
+        [&pages](SDL_Surface *frame) {
+            SDL_Surface *pictures[PAGES] = {ImgCreditsInfo1, ImgCreditsInfo2, ImgCreditsInfo3};
+            DrawPicture(frame, ImgTitleScreen, 0, 0);
+            DrawPicture(frame, pictures[pages.page - 1], 17, 110);
+        },
+        [&pages]() {
+            if (!pages.Turn())
+                return false;
+            if (pages.page > PAGES) {
                 // The last page stays a moment longer; nothing is read meanwhile.
                 Delay(CLOSING_MS);
                 GameState = STATE_TITLE;
-                page = PAGES;
+                pages.page = PAGES;
             }
-            pageStart = Ticks();
-            fade = 0;
-        }
-    }
-    FreeWorkSurface(work);
+            return true;
+        });
 }

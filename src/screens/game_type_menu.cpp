@@ -9,9 +9,9 @@ void GameTypeMenuScreen()
     // The level set is kept when the player takes the game type they already had.
     const int typeOnEntry = GameType;
     RunMenuScreen<GameTypeMenu>(STATE_GAME_TYPE_MENU, GameType,
-                                [typeOnEntry](GameTypeMenu &menu, const SDL_Event &event) {
+                                [typeOnEntry](GameTypeMenu &menu, const Input &input) {
         bool back = false;
-        if (HandleCarouselEvent(menu, event, &back)) {
+        if (HandleCarouselInput(menu, input, &back)) {
             if (SoundOn)
                 PlaySound(SOUND_SELECT);
             GameType = menu.selection;

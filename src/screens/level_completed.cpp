@@ -121,13 +121,13 @@ void LevelCompletedScreen()
     int position = LETTERS_START;
 
     while (GameState == STATE_LEVEL_DONE) {
-        SDL_Event event;
-        while (PollInput(&event)) {
-            if (event.type == SDL_QUIT) {
+        Input input;
+        while (ReadInput(&input)) {
+            if (IsQuit(input)) {
                 GameState = STATE_QUIT;
-            } else if (HandleSkinAndVolume(event)) {
+            } else if (HandleSkinAndVolume(input)) {
                 // L, R and the volume buttons never count as the player's answer.
-            } else if (AnyButtonDown(event) || AnyKeyDown(event)) {
+            } else if (AnyPress(input)) {
                 if (!acknowledged) {
                     acknowledged = true;
                     RecordProgress();

@@ -12,10 +12,9 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/buttons.h"
-#include "platform/input.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
-#include "screens/screen_common.h"
+#include "screens/screen_loop.h"
 #include "screens/screens.h"
 
 std::string LevelSelectPanel(int gameType, int levelType, int levelNumber)
@@ -128,73 +127,44 @@ static void StartLevel()
     GameState = STATE_GAME;
 }
 
-static bool IsPlayButton(const SDL_Event &event)
-{
-    return ButtonDown(event, BUTTON_START) || ButtonDown(event, BUTTON_A) || ButtonDown(event, BUTTON_B) ||
-           ButtonDown(event, BUTTON_Y) || ButtonDown(event, BUTTON_X) || KeyDown(event, SDLK_RETURN) ||
-           KeyDown(event, SDLK_SPACE);
-}
-
-// Returns true when the event switched the skin, whose pictures the panel
+// Returns true when the input switched the skin, whose pictures the panel
 // background then no longer shows.
-static bool HandleEvent(const SDL_Event &event)
+static bool HandleInput(const Input &input)
 {
-    if (event.type == SDL_QUIT) {
+    if (IsQuit(input)) {
         GameState = STATE_QUIT;
-    } else if (ButtonDown(event, BUTTON_LEFT) || KeyDown(event, SDLK_LEFT)) {
+    } else if (Pressed(input, BUTTON_LEFT)) {
         PreviousLevel();
-    } else if (ButtonDown(event, BUTTON_RIGHT) || KeyDown(event, SDLK_RIGHT)) {
+    } else if (Pressed(input, BUTTON_RIGHT)) {
         NextLevel();
-    } else if (IsPlayButton(event)) {
+    } else if (IsChoosePress(input)) {
         StartLevel();
-    } else if (ButtonDown(event, BUTTON_SELECT) || KeyDown(event, SDLK_ESCAPE)) {
+    } else if (IsBackPress(input)) {
         GameState = STATE_LEVEL_TYPE_MENU;
-    } else if (HandleSkinAndVolume(event)) {
+    } else if (HandleSkinAndVolume(input)) {
         return true;
     }
     return false;
 }
 
-static void KeepTitleMusic()
-{
-    if (SoundOn)
-        KeepMusicPlaying(MUSIC_TITLE);
-}
-
 void LevelSelectScreen()
 {
-    SDL_Surface *work = MakeWorkSurface();
     PutLevelOnBoard();
-    if (GameState != STATE_LEVEL_SELECT) {
-        FreeWorkSurface(work);
-        return;
-    }
-    KeepTitleMusic();
-
-    SDL_Surface *frame = FrameSurface(work);
     PanelBackground panel;
-    int fade = 0;
-    for (;;) {
-        SDL_Event event;
-        while (PollInput(&event)) {
-            if (HandleEvent(event))
+    RunScreenLoop(
+        STATE_LEVEL_SELECT, MUSIC_TITLE,
+        [&panel](const Input &input) {
+            if (HandleInput(input))
                 panel.Forget();
-        }
-
-        // The background and the panel text (which no tile ever covers),
-        // then the preview of the level with the water it holds now.
-        panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber));
-        GameBoard->DrawTiles(frame);
-        GameBoard->FlowFromSource(frame);
-        if (IsSlidingGame(GameType))
-            GameBoard->DrawArrows(frame, 0, 0);
-
-        FadeStep(work, &fade);
-        ShowFrame(work);
-
-        if (GameState != STATE_LEVEL_SELECT)
-            break;
-        KeepTitleMusic();
-    }
-    FreeWorkSurface(work);
+        },
+        [&panel](SDL_Surface *frame) {
+            // The background and the panel text (which no tile ever covers),
+            // then the preview of the level with the water it holds now.
+            panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber));
+            GameBoard->DrawTiles(frame);
+            GameBoard->FlowFromSource(frame);
+            if (IsSlidingGame(GameType))
+                GameBoard->DrawArrows(frame, 0, 0);
+        },
+        NoAfterFrame);
 }

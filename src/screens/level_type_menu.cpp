@@ -6,9 +6,9 @@
 
 void LevelTypeMenuScreen()
 {
-    RunMenuScreen<LevelTypeMenu>(STATE_LEVEL_TYPE_MENU, LevelType, [](LevelTypeMenu &menu, const SDL_Event &event) {
+    RunMenuScreen<LevelTypeMenu>(STATE_LEVEL_TYPE_MENU, LevelType, [](LevelTypeMenu &menu, const Input &input) {
         bool back = false;
-        if (HandleCarouselEvent(menu, event, &back)) {
+        if (HandleCarouselInput(menu, input, &back)) {
             if (SoundOn)
                 PlaySound(SOUND_SELECT);
             LevelType = menu.selection;

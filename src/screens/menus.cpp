@@ -29,20 +29,7 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y)
 
 void KeepTitleMusic()
 {
-    if (SoundOn)
-        KeepMusicPlaying(MUSIC_TITLE);
-}
-
-bool IsChoosePress(const SDL_Event &event)
-{
-    return ButtonDown(event, BUTTON_START) || ButtonDown(event, BUTTON_A) || ButtonDown(event, BUTTON_B) ||
-           ButtonDown(event, BUTTON_Y) || ButtonDown(event, BUTTON_X) || KeyDown(event, SDLK_RETURN) ||
-           KeyDown(event, SDLK_SPACE);
-}
-
-bool IsBackPress(const SDL_Event &event)
-{
-    return ButtonDown(event, BUTTON_SELECT) || KeyDown(event, SDLK_ESCAPE);
+    KeepMusic(MUSIC_TITLE);
 }
 
 // One 2-pixel step of Buffer's place on OutputBuffer, refused when it would
@@ -69,16 +56,18 @@ static void MovePicture(int direction)
     }
 }
 
-bool HandlePictureMoving(const SDL_Event &event, bool *lHeld)
+bool HandlePictureMoving(const Input &input, bool *lHeld)
 {
-    if (ButtonDown(event, BUTTON_L)) {
+    if (input.device != DEVICE_BUTTONS)
+        return false;
+    if (Pressed(input, BUTTON_L)) {
         *lHeld = true;
         // On a TV, L is the key that moves the picture: no skin switch then.
         if (!TvOut)
             NextSkin();
         return true;
     }
-    if (ButtonUp(event, BUTTON_L)) {
+    if (Released(input, BUTTON_L)) {
         *lHeld = false;
         return true;
     }
@@ -86,7 +75,7 @@ bool HandlePictureMoving(const SDL_Event &event, bool *lHeld)
         return false;
     static const int directions[] = {BUTTON_UP, BUTTON_LEFT, BUTTON_DOWN, BUTTON_RIGHT};
     for (int direction : directions) {
-        if (ButtonUp(event, direction)) {
+        if (Released(input, direction)) {
             MovePicture(direction);
             return true;
         }

@@ -8,6 +8,7 @@
 #include "platform/buttons.h"
 #include "platform/input.h"
 #include "screens/screen_common.h"
+#include "screens/screen_loop.h"
 
 // Title menu: 1 Play, 2 Credits, 3 Quit, drawn as a column of items.
 class TitleMenu {
@@ -53,61 +54,45 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
 // whenever it has ended.
 void KeepTitleMusic();
 
-// START, A, B, Y, X, RETURN or SPACE pressed: take the highlighted item.
-bool IsChoosePress(const SDL_Event &event);
-// SELECT or ESCAPE pressed: one menu back.
-bool IsBackPress(const SDL_Event &event);
-
 // On a TV the picture can be moved on the screen: while L is held, releasing
 // UP, LEFT, DOWN or RIGHT moves Buffer by 2 pixels on OutputBuffer, never
 // beyond the screen's edges. Pressing L also switches the skin, but only
-// without TV-out. Handles L pressed, L released and the direction releases;
-// true when the event was one of these.
-bool HandlePictureMoving(const SDL_Event &event, bool *lHeld);
+// without TV-out. These are the handheld's buttons only (a keyboard's page
+// key switches the skin as on every screen). Handles L pressed, L released
+// and the direction releases; true when the input was one of these.
+bool HandlePictureMoving(const Input &input, bool *lHeld);
 
-// The loop all three menu screens run: the work surface, the title music,
-// every pending event through `handleEvent`, the menu's picture fading in
-// over the previous screen's last one, until GameState leaves `state`.
-template <class Menu, class HandleEvent>
-void RunMenuScreen(int state, int32_t initialSelection, HandleEvent handleEvent)
+// The loop all three menu screens run: the title music, every pending input
+// through `handleInput`, the menu's picture fading in over the previous
+// screen's last one, until GameState leaves `state`.
+template <class Menu, class HandleInput>
+void RunMenuScreen(int state, int32_t initialSelection, HandleInput handleInput)
 {
-    SDL_Surface *work = MakeWorkSurface();
-    Menu *menu = new Menu(initialSelection);
-    if (GameState == state) {
-        int fade = 0;
-        do {
-            KeepTitleMusic();
-            SDL_Event event;
-            while (PollInput(&event))
-                handleEvent(*menu, event);
-            menu->Draw(FrameSurface(work));
-            FadeStep(work, &fade);
-            ShowFrame(work);
-        } while (GameState == state);
-    }
-    delete menu;
-    FreeWorkSurface(work);
+    Menu menu(initialSelection);
+    RunScreenLoop(
+        state, MUSIC_TITLE, [&](const Input &input) { handleInput(menu, input); },
+        [&](SDL_Surface *frame) { menu.Draw(frame); }, NoAfterFrame);
 }
 
 // The table the game-type and level-type menus share: LEFT and RIGHT turn
-// the carousel, L/R switch skins, the volume buttons, and SDL_QUIT. Returns
-// true for a choosing press; `back` is set for a SELECT or ESCAPE press.
+// the carousel, L/R switch skins, the volume buttons, and quitting. Returns
+// true for a choosing press; `back` is set for a back press.
 template <class Menu>
-bool HandleCarouselEvent(Menu &menu, const SDL_Event &event, bool *back)
+bool HandleCarouselInput(Menu &menu, const Input &input, bool *back)
 {
     *back = false;
-    if (event.type == SDL_QUIT) {
+    if (IsQuit(input)) {
         GameState = STATE_QUIT;
-    } else if (ButtonDown(event, BUTTON_LEFT) || KeyDown(event, SDLK_LEFT)) {
+    } else if (Pressed(input, BUTTON_LEFT)) {
         menu.Previous();
-    } else if (ButtonDown(event, BUTTON_RIGHT) || KeyDown(event, SDLK_RIGHT)) {
+    } else if (Pressed(input, BUTTON_RIGHT)) {
         menu.Next();
-    } else if (IsChoosePress(event)) {
+    } else if (IsChoosePress(input)) {
         return true;
-    } else if (IsBackPress(event)) {
+    } else if (IsBackPress(input)) {
         *back = true;
     } else {
-        HandleSkinAndVolume(event);
+        HandleSkinAndVolume(input);
     }
     return false;
 }

@@ -7,25 +7,17 @@
 
 void NoLevelsScreen()
 {
-    SDL_Surface *work = MakeWorkSurface();
-    if (GameState != STATE_NO_LEVELS) {
-        FreeWorkSurface(work);
-        return;
-    }
-    int fade = 0;
-    while (GameState == STATE_NO_LEVELS) {
-        SDL_Event event;
-        while (PollInput(&event)) {
-            if (event.type == SDL_QUIT)
+    RunScreenLoop(
+        STATE_NO_LEVELS, NO_MUSIC,
+        [](const Input &input) {
+            if (IsQuit(input))
                 GameState = STATE_QUIT;
-            else if (AnyButtonDown(event) || AnyKeyDown(event))
+            else if (AnyPress(input))
                 GameState = STATE_LEVEL_TYPE_MENU;
-        }
-        SDL_Surface *surface = FrameSurface(work);
-        DrawPicture(surface, ImgTitleScreen, 0, 0);
-        DrawPicture(surface, ImgNoLevelsFound, 38, 118);
-        FadeStep(work, &fade);
-        ShowFrame(work);
-    }
-    FreeWorkSurface(work);
+        },
+        [](SDL_Surface *frame) {
+            DrawPicture(frame, ImgTitleScreen, 0, 0);
+            DrawPicture(frame, ImgNoLevelsFound, 38, 118);
+        },
+        NoAfterFrame);
 }

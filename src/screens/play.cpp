@@ -10,10 +10,9 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/buttons.h"
-#include "platform/input.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
-#include "screens/screen_common.h"
+#include "screens/screen_loop.h"
 #include "screens/screens.h"
 
 std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves)
@@ -106,36 +105,29 @@ void Action(const Cursor &cursor, bool clockwise, int *moves)
     }
 }
 
-// Returns true when the event switched the skin.
-bool HandleEvent(const SDL_Event &event, Cursor *cursor, int *moves)
+// Returns true when the input switched the skin.
+bool HandleInput(const Input &input, Cursor *cursor, int *moves)
 {
-    if (event.type == SDL_QUIT) {
+    if (IsQuit(input)) {
         GameState = STATE_QUIT;
-    } else if (ButtonDown(event, BUTTON_UP) || KeyDown(event, SDLK_UP)) {
+    } else if (Pressed(input, BUTTON_UP)) {
         cursor->Up();
-    } else if (ButtonDown(event, BUTTON_DOWN) || KeyDown(event, SDLK_DOWN)) {
+    } else if (Pressed(input, BUTTON_DOWN)) {
         cursor->Down();
-    } else if (ButtonDown(event, BUTTON_LEFT) || KeyDown(event, SDLK_LEFT)) {
+    } else if (Pressed(input, BUTTON_LEFT)) {
         cursor->Left();
-    } else if (ButtonDown(event, BUTTON_RIGHT) || KeyDown(event, SDLK_RIGHT)) {
+    } else if (Pressed(input, BUTTON_RIGHT)) {
         cursor->Right();
-    } else if (ButtonDown(event, BUTTON_A) || ButtonDown(event, BUTTON_X)) {
+    } else if (Pressed(input, BUTTON_A) || Pressed(input, BUTTON_X)) {
         Action(*cursor, false, moves);
-    } else if (ButtonDown(event, BUTTON_B) || ButtonDown(event, BUTTON_Y) || KeyDown(event, SDLK_SPACE) ||
-               KeyDown(event, SDLK_RETURN)) {
+    } else if (Pressed(input, BUTTON_B) || Pressed(input, BUTTON_Y)) {
         Action(*cursor, true, moves);
-    } else if (ButtonDown(event, BUTTON_SELECT) || KeyDown(event, SDLK_ESCAPE)) {
+    } else if (IsBackPress(input)) {
         GameState = STATE_LEVEL_SELECT;
-    } else if (HandleSkinAndVolume(event)) {
+    } else if (HandleSkinAndVolume(input)) {
         return true;
     }
     return false;
-}
-
-void KeepGameMusic()
-{
-    if (SoundOn)
-        KeepMusicPlaying(MUSIC_GAME);
 }
 
 }  // namespace
@@ -144,44 +136,30 @@ void PlayScreen()
 {
     Board &board = *GameBoard;
     Cursor cursor(board);
-    SDL_Surface *work = MakeWorkSurface();
-    if (GameState == STATE_GAME) {
-        SDL_Surface *frame = FrameSurface(work);
-        PanelBackground panel;
-        int moves = 0;
-        int fade = 0;
-        KeepGameMusic();
-        for (;;) {
-            // Every pending event first, so the solved test sees the board
-            // after the last move of the frame.
-            SDL_Event event;
-            while (PollInput(&event)) {
-                if (HandleEvent(event, &cursor, &moves))
-                    panel.Forget();
-            }
-
+    PanelBackground panel;
+    int moves = 0;
+    RunScreenLoop(
+        STATE_GAME, MUSIC_GAME,
+        [&](const Input &input) {
+            if (HandleInput(input, &cursor, &moves))
+                panel.Forget();
+        },
+        [&](SDL_Surface *frame) {
             // The background and the panel text (which no tile ever covers),
             // the dry tiles, then the water from scratch.
             panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves));
             board.DrawTiles(frame);
             board.FlowFromSource(frame);
-            // Solved wins over whatever else the frame's events asked for;
-            // the solved board is still shown once.
+            // Solved wins over whatever else the frame's inputs asked for;
+            // the solved board is still shown once. All of a frame's inputs
+            // come first, so the test sees the board after its last move.
             if (board.IsSolved())
                 GameState = STATE_LEVEL_DONE;
             if (Slides(GameType))
                 board.DrawArrows(frame, cursor.x, cursor.y);
             BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);
-
-            FadeStep(work, &fade);
-            ShowFrame(work);
-
-            if (GameState != STATE_GAME)
-                break;
-            KeepGameMusic();
-        }
-    }
-    FreeWorkSurface(work);
+        },
+        NoAfterFrame);
     if (SoundOn)
         FadeOutMusic();
 }

@@ -4,6 +4,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/buttons.h"
+#include "screens/screen_loop.h"
 
 SDL_Surface *MakeWorkSurface()
 {
@@ -48,53 +49,45 @@ void ShowFrame(SDL_Surface *work)
     PresentFrame();
 }
 
-bool ButtonDown(const SDL_Event &event, int button)
+bool IsChoosePress(const Input &input)
 {
-    return event.type == SDL_JOYBUTTONDOWN && event.jbutton.button == button;
+    return Pressed(input, BUTTON_START) || Pressed(input, BUTTON_A) || Pressed(input, BUTTON_B) ||
+           Pressed(input, BUTTON_Y) || Pressed(input, BUTTON_X);
 }
 
-bool ButtonUp(const SDL_Event &event, int button)
+bool IsBackPress(const Input &input)
 {
-    return event.type == SDL_JOYBUTTONUP && event.jbutton.button == button;
+    return Pressed(input, BUTTON_SELECT);
 }
 
-bool KeyDown(const SDL_Event &event, SDLKey key)
+bool HandleVolume(const Input &input)
 {
-    return event.type == SDL_KEYDOWN && event.key.keysym.sym == key;
-}
-
-bool AnyButtonDown(const SDL_Event &event)
-{
-    return event.type == SDL_JOYBUTTONDOWN;
-}
-
-bool AnyKeyDown(const SDL_Event &event)
-{
-    return event.type == SDL_KEYDOWN;
-}
-
-bool HandleVolume(const SDL_Event &event)
-{
-    if (ButtonDown(event, BUTTON_VOL_UP) || KeyDown(event, SDLK_KP_PLUS)) {
+    if (Pressed(input, BUTTON_VOL_UP)) {
         VolumeUp();
         return true;
     }
-    if (ButtonDown(event, BUTTON_VOL_DOWN) || KeyDown(event, SDLK_KP_MINUS)) {
+    if (Pressed(input, BUTTON_VOL_DOWN)) {
         VolumeDown();
         return true;
     }
     return false;
 }
 
-bool HandleSkinAndVolume(const SDL_Event &event)
+bool HandleSkinAndVolume(const Input &input)
 {
-    if (ButtonDown(event, BUTTON_L) || KeyDown(event, SDLK_PAGEUP)) {
+    if (Pressed(input, BUTTON_L)) {
         NextSkin();
         return true;
     }
-    if (ButtonDown(event, BUTTON_R) || KeyDown(event, SDLK_PAGEDOWN)) {
+    if (Pressed(input, BUTTON_R)) {
         PreviousSkin();
         return true;
     }
-    return HandleVolume(event);
+    return HandleVolume(input);
+}
+
+void KeepMusic(int music)
+{
+    if (SoundOn && music >= 0)
+        KeepMusicPlaying(music);
 }

@@ -1,7 +1,9 @@
-// What every screen loop shares: the work surface, the fade-in, input tests
-// and the controls that mean the same on every screen.
+// What every screen loop shares: the work surface, the fade-in, the input
+// tests and the controls that mean the same on every screen.
 #pragma once
 #include <SDL.h>
+
+#include "platform/input.h"
 
 // A display-format copy of Buffer to compose frames on. Null when SDL cannot
 // make one: the screens then draw straight onto Buffer without fading.
@@ -19,14 +21,14 @@ void FadeStep(SDL_Surface *work, int *fade);
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.
 void ShowFrame(SDL_Surface *work);
 
-bool ButtonDown(const SDL_Event &event, int button);
-bool ButtonUp(const SDL_Event &event, int button);
-bool KeyDown(const SDL_Event &event, SDLKey key);
-bool AnyButtonDown(const SDL_Event &event);  // a joystick button pressed
-bool AnyKeyDown(const SDL_Event &event);
+// START, A, B, Y or X (Return and Space on the keyboard): take the
+// highlighted item, play the level shown.
+bool IsChoosePress(const Input &input);
+// SELECT (Escape): one screen back.
+bool IsBackPress(const Input &input);
 
 // L / page up: next skin; R / page down: previous skin; VOL+ / keypad plus and
-// VOL- / keypad minus: the volume. True when the event was one of these.
-bool HandleSkinAndVolume(const SDL_Event &event);
+// VOL- / keypad minus: the volume. True when the input was one of these.
+bool HandleSkinAndVolume(const Input &input);
 // VOL+ / keypad plus and VOL- / keypad minus only.
-bool HandleVolume(const SDL_Event &event);
+bool HandleVolume(const Input &input);

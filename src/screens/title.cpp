@@ -20,19 +20,19 @@ static void ChooseTitleItem(const TitleMenu &menu)
 void TitleScreen()
 {
     bool lHeld = false;  // L is never held when the menu opens
-    RunMenuScreen<TitleMenu>(STATE_TITLE, 1, [&lHeld](TitleMenu &menu, const SDL_Event &event) {
-        if (event.type == SDL_QUIT) {
+    RunMenuScreen<TitleMenu>(STATE_TITLE, 1, [&lHeld](TitleMenu &menu, const Input &input) {
+        if (IsQuit(input)) {
             GameState = STATE_QUIT;
-        } else if (ButtonDown(event, BUTTON_UP) || KeyDown(event, SDLK_UP)) {
+        } else if (Pressed(input, BUTTON_UP)) {
             menu.Previous();
-        } else if (ButtonDown(event, BUTTON_DOWN) || KeyDown(event, SDLK_DOWN)) {
+        } else if (Pressed(input, BUTTON_DOWN)) {
             menu.Next();
-        } else if (IsChoosePress(event)) {
+        } else if (IsChoosePress(input)) {
             ChooseTitleItem(menu);
-        } else if (IsBackPress(event)) {
+        } else if (IsBackPress(input)) {
             GameState = STATE_QUIT;
-        } else if (!HandlePictureMoving(event, &lHeld)) {
-            HandleSkinAndVolume(event);
+        } else if (!HandlePictureMoving(input, &lHeld)) {
+            HandleSkinAndVolume(input);
         }
     });
 }

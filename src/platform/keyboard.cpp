@@ -1,0 +1,30 @@
+#include "platform/keyboard.h"
+
+#include "platform/buttons.h"
+
+namespace {
+
+struct KeyButton {
+    SDLKey key;
+    int button;
+};
+
+// Return and Space take and turn clockwise like B; Escape steps back like
+// Select; the page keys switch skins like the shoulder buttons.
+const KeyButton KEYS[] = {
+    {SDLK_UP, BUTTON_UP},         {SDLK_DOWN, BUTTON_DOWN},          {SDLK_LEFT, BUTTON_LEFT},
+    {SDLK_RIGHT, BUTTON_RIGHT},   {SDLK_RETURN, BUTTON_B},           {SDLK_SPACE, BUTTON_B},
+    {SDLK_ESCAPE, BUTTON_SELECT}, {SDLK_PAGEUP, BUTTON_L},           {SDLK_PAGEDOWN, BUTTON_R},
+    {SDLK_KP_PLUS, BUTTON_VOL_UP}, {SDLK_KP_MINUS, BUTTON_VOL_DOWN},
+};
+
+}  // namespace
+
+int ButtonForKey(SDLKey key)
+{
+    for (const KeyButton &entry : KEYS) {
+        if (entry.key == key)
+            return entry.button;
+    }
+    return -1;
+}
