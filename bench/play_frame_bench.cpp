@@ -26,7 +26,7 @@
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"

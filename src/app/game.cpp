@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"

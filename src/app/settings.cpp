@@ -8,7 +8,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 

@@ -9,7 +9,7 @@
 
 #include <SDL_image.h>
 
-#include "app/display.h"
+#include "display/display.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
     *ImgQuit1, *ImgQuit2, *ImgSelect, *ImgEasy, *ImgMedium, *ImgHard, *ImgTutorial, *ImgCustom, *ImgRandomEasy,

@@ -5,7 +5,7 @@
 
 #include <SDL_gfxPrimitives.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 #include "assets/text.h"
 

@@ -2,7 +2,7 @@
 // each a TileWidth x TileHeight cell copied from its sprite sheet.
 #include <SDL.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"

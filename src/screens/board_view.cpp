@@ -1,6 +1,6 @@
 #include "screens/board_view.h"
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"

@@ -3,7 +3,7 @@
 #include <SDL_rotozoom.h>
 #include <string.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"

@@ -5,7 +5,7 @@
 #include <math.h>
 #include <stdio.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"

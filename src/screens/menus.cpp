@@ -1,6 +1,6 @@
 #include "screens/menus.h"
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"

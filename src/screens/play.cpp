@@ -4,7 +4,7 @@
 // level-completed screen once its frame has been shown.
 #include <stdio.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"

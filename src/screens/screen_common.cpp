@@ -1,6 +1,6 @@
 #include "screens/screen_common.h"
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/buttons.h"

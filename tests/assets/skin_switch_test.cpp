@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/fake_art.h"
 #include "assets/images.h"
 #include "assets/sdl_spy.h"

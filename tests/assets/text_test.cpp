@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/fake_art.h"
 #include "assets/text.h"
 #include "harness/harness.h"

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 
 static std::string scratchFolder;

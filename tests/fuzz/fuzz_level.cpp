@@ -2,7 +2,7 @@
 // move and the drawing must stay inside the grid and the catalogue.
 #include <stdlib.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "fuzz_common.h"
 #include "puzzle/board.h"
 

@@ -4,7 +4,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/settings.h"
 #include "assets/images.h"
 #include "assets/sound.h"

@@ -12,7 +12,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "platform/clock.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"

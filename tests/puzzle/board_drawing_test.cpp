@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "assets/images.h"
 #include "puzzle/board.h"
 #include "puzzle_fixtures.h"

@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/settings.h"
 #include "assets/images.h"
 #include "assets/sound.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"

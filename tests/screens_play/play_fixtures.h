@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/fake_art.h"

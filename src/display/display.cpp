@@ -1,4 +1,4 @@
-#include "app/display.h"
+#include "display/display.h"
 
 int Scale = 1;
 int ScreenWidth = 320 * Scale;
