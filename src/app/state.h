@@ -1,6 +1,7 @@
 // The game's state machine: which screen runs, and the choices that the
 // screens hand to each other (game type, level type, level number).
 #pragma once
+#include "puzzle/game_types.h"  // GAME_*, LEVEL_*
 
 enum {
     STATE_QUIT = 0,
@@ -16,27 +17,6 @@ enum {
     STATE_NO_LEVELS = 10,
 };
 const int STATE_COUNT = 11;
-
-enum {
-    GAME_ROTATING = 0,
-    GAME_SLIDING = 1,
-    GAME_SLIDING_ROTATING = 2,
-};
-const int GAME_TYPE_COUNT = 3;
-
-enum {
-    LEVEL_TUTORIAL = 0,
-    LEVEL_EASY = 1,
-    LEVEL_MEDIUM = 2,
-    LEVEL_HARD = 3,
-    LEVEL_CUSTOM = 4,
-    LEVEL_RANDOM_EASY = 5,
-    LEVEL_RANDOM_MEDIUM = 6,
-    LEVEL_RANDOM_HARD = 7,
-};
-const int LEVEL_TYPE_COUNT = 8;
-// Tutorial, easy, medium and hard keep a progress entry; custom and random never lock.
-const int PROGRESS_LEVEL_TYPES = 4;
 
 extern int GameState;    // the current screen, STATE_*
 extern int GameType;     // GAME_*

@@ -49,6 +49,22 @@ Board::Board()
     InitTileTypes();
 }
 
+void Board::FitPlayArea()
+{
+    minX = minY = BOARD_SIZE;
+    maxX = maxY = -1;
+    for (int x = 0; x < BOARD_SIZE; x++) {
+        for (int y = 0; y < BOARD_SIZE; y++) {
+            if (tiles[x][y] == 0)
+                continue;
+            if (x < minX) minX = x;
+            if (y < minY) minY = y;
+            if (x > maxX) maxX = x;
+            if (y > maxY) maxY = y;
+        }
+    }
+}
+
 void Board::InitTileTypes()
 {
     for (int t = 0; t < TILE_KINDS; t++) {

@@ -18,6 +18,12 @@ struct TileType {
     int32_t number;
 };
 
+// The tile numbers 1..10 and 26: the tiles that hold the water source.
+inline bool IsSourceTile(int t)
+{
+    return (t >= 1 && t <= 10) || t == 26;
+}
+
 class Board {
 public:
     int32_t tiles[BOARD_SIZE][BOARD_SIZE];    // tile number of each cell, 0..26
@@ -30,6 +36,9 @@ public:
 
     void InitTileTypes();
     void Clear();
+    // Sets the play area to the smallest rectangle holding every non-empty
+    // cell (10, 10, -1, -1 when there is none).
+    void FitPlayArea();
 
     bool LoadLevel(int gameType, int levelType, int levelNumber);
 

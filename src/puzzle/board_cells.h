@@ -14,12 +14,6 @@ inline bool IsTileNumber(int t)
     return t >= 0 && t < TILE_KINDS;
 }
 
-// The tile number 1..10 or 26: the tiles that hold the water source.
-inline bool IsSourceTile(int t)
-{
-    return (t >= 1 && t <= 10) || t == 26;
-}
-
 // True when the play area is a real rectangle inside the grid (a board with
 // no play area has the bounds 10, 10, -1, -1 and fails this).
 inline bool HasPlayArea(const Board &board)

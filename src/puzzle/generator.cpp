@@ -7,9 +7,9 @@
 
 #include <vector>
 
-#include "app/state.h"
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
+#include "puzzle/game_types.h"
 
 namespace {
 
@@ -35,24 +35,17 @@ const int SCRAMBLE_SLIDES = 50;
 
 void Board::MakeRandomLevel(int gameType, int levelType)
 {
-    // Smallest size of each random level type; the size is it or one more.
-    // Sliding levels are smaller so that the arrows fit around them.
-    int base;
-    switch (levelType) {
-    case LEVEL_RANDOM_EASY: base = gameType == GAME_ROTATING ? 5 : 3; break;
-    case LEVEL_RANDOM_MEDIUM: base = gameType == GAME_ROTATING ? 7 : 5; break;
-    case LEVEL_RANDOM_HARD: base = gameType == GAME_ROTATING ? 9 : 7; break;
-    default: return;  // the other level types come from files
-    }
-    if (gameType < GAME_ROTATING || gameType > GAME_SLIDING_ROTATING)
-        return;
+    const GameTypeFacts *game = GameTypeOf(gameType);
+    const LevelTypeFacts *level = LevelTypeOf(levelType);
+    if (!game || !level || level->randomSize < 0)
+        return;  // the other level types come from files
 
-    const int size = base + rand() % 2;
+    const int size = game->randomSide[level->randomSize] + rand() % 2;
     GenerateMaze(size, size);
     CentrePlayArea();
-    if (gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING)
+    if (game->turns)
         ScrambleRotations();
-    if (gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING)
+    if (game->slides)
         ScrambleSlides();
 }
 
@@ -112,8 +105,6 @@ bool Board::GenerateMaze(int width, int height)
     }
 
     memset(tiles, 0, sizeof tiles);
-    minX = minY = BOARD_SIZE;
-    maxX = maxY = -1;
 
     // Each cell becomes the first tube from 11 to 25 that opens exactly where
     // its walls are down: looked up by the cell's pattern of open sides.
@@ -140,12 +131,9 @@ bool Board::GenerateMaze(int width, int height)
                 sourcePlaced = true;
             }
             tiles[x][y] = t;
-            if (x < minX) minX = x;
-            if (y < minY) minY = y;
-            if (x > maxX) maxX = x;
-            if (y > maxY) maxY = y;
         }
     }
+    FitPlayArea();
     return true;
 }
 

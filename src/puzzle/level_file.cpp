@@ -4,19 +4,10 @@
 
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
+#include "puzzle/game_types.h"
 
 namespace {
 
-const char *const kGameTypeFolders[] = {"rotating", "sliding", "slidingrotating"};
-const char *const kLevelPathFormats[] = {
-    "./levels/%s/tutorial/level%d.lev",
-    "./levels/%s/easy/level%d.lev",
-    "./levels/%s/medium/level%d.lev",
-    "./levels/%s/hard/level%d.lev",
-    "./levels/%s/custom/level%d.lev",
-};
-const int kGameTypes = sizeof kGameTypeFolders / sizeof kGameTypeFolders[0];
-const int kFileLevelTypes = sizeof kLevelPathFormats / sizeof kLevelPathFormats[0];
 
 // Reads the 100 numbers of an open level file. A number that cannot be read
 // (the file ends early, or holds other text) repeats the last one read; a
@@ -40,12 +31,14 @@ bool ReadLevelNumbers(FILE *file, int32_t values[BOARD_SIZE * BOARD_SIZE])
 
 bool Board::LoadLevel(int gameType, int levelType, int levelNumber)
 {
-    if (gameType < 0 || gameType >= kGameTypes || levelType < 0 || levelType >= kFileLevelTypes)
+    const GameTypeFacts *game = GameTypeOf(gameType);
+    const LevelTypeFacts *level = LevelTypeOf(levelType);
+    if (!game || !level || !level->folder)
         return false;
 
     // Room for the longest folder names and any int.
     char path[128];
-    snprintf(path, sizeof path, kLevelPathFormats[levelType], kGameTypeFolders[gameType], levelNumber);
+    snprintf(path, sizeof path, "./levels/%s/%s/level%d.lev", game->folder, level->folder, levelNumber);
 
     FILE *file = fopen(path, "r");
     if (!file)
@@ -56,18 +49,10 @@ bool Board::LoadLevel(int gameType, int levelType, int levelNumber)
     if (!read)
         return false;  // the board keeps the level it had
 
-    minX = minY = BOARD_SIZE;
-    maxX = maxY = -1;
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++) {
             const int v = values[y * BOARD_SIZE + x];
             tiles[x][y] = v;
-            if (v != 0) {
-                if (x < minX) minX = x;
-                if (y < minY) minY = y;
-                if (x > maxX) maxX = x;
-                if (y > maxY) maxY = y;
-            }
             // The last source tile in reading order is the source; a file
             // without one keeps the source of the level before.
             if (IsSourceTile(v)) {
@@ -76,5 +61,6 @@ bool Board::LoadLevel(int gameType, int levelType, int levelNumber)
             }
         }
     }
+    FitPlayArea();
     return true;
 }

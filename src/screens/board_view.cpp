@@ -7,19 +7,11 @@
 #include "assets/text.h"
 #include "screens/screen_common.h"
 
-const char *GameTypeName(int gameType)
-{
-    static const char *const names[GAME_TYPE_COUNT] = {"Rotating", "Sliding", "Slide & Rotate"};
-    if (gameType < 0 || gameType >= GAME_TYPE_COUNT)
-        return "";
-    return names[gameType];
-}
-
 // Only tutorial, easy, medium and hard keep a progress entry.
 static bool HasProgress(int gameType, int levelType)
 {
-    return gameType >= 0 && gameType < GAME_TYPE_COUNT && levelType >= 0 &&
-           levelType < PROGRESS_LEVEL_TYPES;
+    const LevelTypeFacts *level = LevelTypeOf(levelType);
+    return GameTypeOf(gameType) && level && level->keepsProgress;
 }
 
 bool LevelOpen(int gameType, int levelType, int levelNumber)

@@ -5,8 +5,7 @@
 
 #include <string>
 
-// "Rotating", "Sliding", "Slide & Rotate"; empty for an unknown game type.
-const char *GameTypeName(int gameType);
+#include "puzzle/game_types.h"
 
 // The level selector's lock line: empty for custom and random levels,
 // "Locked" above the set's progress, "Unocked" up to it.

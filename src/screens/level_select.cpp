@@ -45,16 +45,6 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber)
     return text;
 }
 
-static bool IsFileLevelType(int levelType)
-{
-    return levelType >= LEVEL_TUTORIAL && levelType <= LEVEL_CUSTOM;
-}
-
-static bool IsSlidingGame(int gameType)
-{
-    return gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
-}
-
 static void PlayEffect(int sound)
 {
     if (SoundOn)
@@ -66,7 +56,7 @@ static void PlayEffect(int sound)
 // player has solved the last level of the set.
 static void PutLevelOnBoard()
 {
-    if (!IsFileLevelType(LevelType)) {
+    if (!LevelTypeFromFiles(LevelType)) {
         GameBoard->MakeRandomLevel(GameType, LevelType);
         return;
     }
@@ -85,7 +75,7 @@ static void PutLevelOnBoard()
 
 static void PreviousLevel()
 {
-    if (!IsFileLevelType(LevelType)) {
+    if (!LevelTypeFromFiles(LevelType)) {
         GameBoard->MakeRandomLevel(GameType, LevelType);
         PlayEffect(SOUND_MENU);
         return;
@@ -100,7 +90,7 @@ static void PreviousLevel()
 
 static void NextLevel()
 {
-    if (!IsFileLevelType(LevelType)) {
+    if (!LevelTypeFromFiles(LevelType)) {
         GameBoard->MakeRandomLevel(GameType, LevelType);
         PlayEffect(SOUND_MENU);
         return;
@@ -163,7 +153,7 @@ void LevelSelectScreen()
             panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber));
             GameBoard->DrawTiles(frame);
             GameBoard->FlowFromSource(frame);
-            if (IsSlidingGame(GameType))
+            if (GameTypeSlides(GameType))
                 GameBoard->DrawArrows(frame, 0, 0);
         },
         NoAfterFrame);

@@ -35,14 +35,12 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves)
         "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
         "Select with:\nJoystick\n\n%s\nPress Button",
     };
-    static const char *const counterLabels[GAME_TYPE_COUNT] = {"Turns:", "Slides:", "Slides + Turns:"};
-    static const char *const actionLabels[GAME_TYPE_COUNT] = {"To Rotate:", "To Slide:", "To Slide/Rotate:"};
     if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
         return std::string();
-    bool known = gameType >= 0 && gameType < GAME_TYPE_COUNT;
+    const GameTypeFacts *game = GameTypeOf(gameType);
     char text[512];
     snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
-             known ? counterLabels[gameType] : "", moves, known ? actionLabels[gameType] : "");
+             game ? game->counterLabel : "", moves, game ? game->actionLabel : "");
     return text;
 }
 
@@ -70,16 +68,6 @@ struct Cursor {
     void Right() { x = (x + 1) % BOARD_SIZE; }
 };
 
-bool Turns(int gameType)
-{
-    return gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING;
-}
-
-bool Slides(int gameType)
-{
-    return gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
-}
-
 void MoveMade(int *moves)
 {
     if (SoundOn)
@@ -93,13 +81,13 @@ void MoveMade(int *moves)
 void Action(const Cursor &cursor, bool clockwise, int *moves)
 {
     Board &board = *GameBoard;
-    if (Turns(GameType)) {
+    if (GameTypeTurns(GameType)) {
         bool turned = clockwise ? board.RotateClockwise(cursor.x, cursor.y)
                                 : board.RotateCounterClockwise(cursor.x, cursor.y);
         if (turned)
             MoveMade(moves);
     }
-    if (Slides(GameType)) {
+    if (GameTypeSlides(GameType)) {
         if (board.Slide(cursor.x, cursor.y))
             MoveMade(moves);
     }
@@ -155,7 +143,7 @@ void PlayScreen()
             // come first, so the test sees the board after its last move.
             if (board.IsSolved())
                 GameState = STATE_LEVEL_DONE;
-            if (Slides(GameType))
+            if (GameTypeSlides(GameType))
                 board.DrawArrows(frame, cursor.x, cursor.y);
             BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);
         },

@@ -205,20 +205,12 @@ TEST(LevelTool, SolveGivesMovesThatFinishTheLevel)
             numbers >> v >> comma;
             board.tiles[k % BOARD_SIZE][k / BOARD_SIZE] = v;
         }
-        board.minX = board.minY = BOARD_SIZE;
-        board.maxX = board.maxY = -1;
+        board.FitPlayArea();
         for (int x = 0; x < BOARD_SIZE; x++)
             for (int y = 0; y < BOARD_SIZE; y++)
-                if (board.tiles[x][y]) {
-                    board.minX = std::min(board.minX, x);
-                    board.maxX = std::max(board.maxX, x);
-                    board.minY = std::min(board.minY, y);
-                    board.maxY = std::max(board.maxY, y);
-                    const int t = board.tiles[x][y];
-                    if ((t >= 1 && t <= 10) || t == 26) {
-                        board.sourceX = x;
-                        board.sourceY = y;
-                    }
+                if (IsSourceTile(board.tiles[x][y])) {
+                    board.sourceX = x;
+                    board.sourceY = y;
                 }
         const std::vector<std::string> moves = Lines(run.out);
         ASSERT_FALSE(moves.empty());

@@ -27,11 +27,6 @@ int RandAfter(unsigned seed, int calls)
     return rand();
 }
 
-bool IsSource(int t)
-{
-    return (t >= 1 && t <= 10) || t == 26;
-}
-
 int OpeningCount(const Board &b, int t)
 {
     const TileType &o = b.tileTypes[t];
@@ -72,7 +67,7 @@ void ExpectSolvedNetwork(Board &b, int s, int left, unsigned seed)
                 ASSERT_EQ(t, 0) << x << "," << y;
                 continue;
             }
-            if (IsSource(t)) {
+            if (IsSourceTile(t)) {
                 sources++;
                 ASSERT_EQ(x, b.sourceX);
                 ASSERT_EQ(y, b.sourceY);

@@ -3,7 +3,7 @@
 #include <stdio.h>
 #include <sys/stat.h>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 #include "level_file.h"
 #include "moves_list.h"
 #include "play_area.h"
@@ -47,7 +47,7 @@ bool Replay(const Board &start, int gameType, const std::string &path, int *leng
     for (size_t i = 0; i < moves.size(); i++) {
         if (!MoveAllowed(gameType, moves[i].kind)) {
             *why = "move " + std::to_string(i + 1) + " \"" + MoveText(moves[i]) + "\" is not a move of the " +
-                   GameTypeName(gameType) + " game";
+                   GameTypeFolder(gameType) + " game";
             return false;
         }
         if (!ApplyMove(&b, moves[i])) {
@@ -65,7 +65,7 @@ bool Replay(const Board &start, int gameType, const std::string &path, int *leng
 
 void CheckAs(const Board &board, int gameType, const std::string &solutionPath, Verdict *v)
 {
-    const std::string name = GameTypeName(gameType);
+    const std::string name = GameTypeFolder(gameType);
     int knownLength = -1;
     std::string why;
     bool solutionOk = false;
@@ -147,7 +147,7 @@ int GameTypeFromPath(const std::string &path)
         size_t end = path.find('/', start);
         if (end == std::string::npos)
             end = path.size();
-        const int t = GameTypeByName(path.substr(start, end - start));
+        const int t = GameTypeByFolder(path.substr(start, end - start).c_str());
         if (t >= 0 && end < path.size())
             found = t;
         start = end + 1;
@@ -193,7 +193,7 @@ int CheckLevels(const std::vector<std::string> &files, const CheckOptions &optio
         std::string suits;
         for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++)
             if (SuitsGameType(area, g))
-                suits += std::string(suits.empty() ? "" : ", ") + GameTypeName(g);
+                suits += std::string(suits.empty() ? "" : ", ") + GameTypeFolder(g);
         v.lines.push_back("suits: " + suits + (area.slidable ? "" : " (not sliding: " + area.whyNotSlidable + ")"));
 
         Board start = board;
@@ -203,9 +203,9 @@ int CheckLevels(const std::vector<std::string> &files, const CheckOptions &optio
         int gameType = options.gameType >= 0 ? options.gameType : GameTypeFromPath(file);
         const std::string solution = !options.solutionFile.empty() ? options.solutionFile : SolutionPathFor(file);
         if (gameType >= 0) {
-            v.lines.push_back(std::string("checked as: ") + GameTypeName(gameType));
+            v.lines.push_back(std::string("checked as: ") + GameTypeFolder(gameType));
             if (!SuitsGameType(area, gameType))
-                v.faults.push_back(std::string("cannot be a ") + GameTypeName(gameType) + " level: " +
+                v.faults.push_back(std::string("cannot be a ") + GameTypeFolder(gameType) + " level: " +
                                    area.whyNotSlidable);
             else
                 CheckAs(board, gameType, solution, &v);
@@ -218,7 +218,7 @@ int CheckLevels(const std::vector<std::string> &files, const CheckOptions &optio
                     continue;
                 Verdict as;
                 CheckAs(board, g, "", &as);
-                lines.push_back(std::string("as ") + GameTypeName(g) + ":");
+                lines.push_back(std::string("as ") + GameTypeFolder(g) + ":");
                 for (const std::string &l : as.lines)
                     lines.push_back("  " + l);
                 for (const std::string &f : as.faults)

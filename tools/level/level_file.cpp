@@ -8,11 +8,6 @@
 
 #include <fstream>
 
-bool IsSourceTileNumber(int t)
-{
-    return (t >= 1 && t <= 10) || t == 26;
-}
-
 namespace {
 
 const int CELLS = BOARD_SIZE * BOARD_SIZE;
@@ -79,7 +74,7 @@ bool ParseLevelText(const std::string &text, LevelGrid *grid, std::string *error
     std::string where;
     for (int k = 0; k < CELLS; k++) {
         grid->tiles[k % BOARD_SIZE][k / BOARD_SIZE] = values[k];
-        if (IsSourceTileNumber(values[k])) {
+        if (IsSourceTile(values[k])) {
             sources++;
             if (sources <= 3)
                 where += (sources > 1 ? ", " : "") + std::string("(") + std::to_string(k % BOARD_SIZE) + "," +
@@ -146,25 +141,18 @@ bool WriteLevelFile(const std::string &path, const LevelGrid &grid, std::string 
 
 void PutOnBoard(const LevelGrid &grid, Board *board)
 {
-    board->minX = board->minY = BOARD_SIZE;
-    board->maxX = board->maxY = -1;
     board->sourceX = board->sourceY = -1;
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++) {
             const int v = grid.tiles[x][y];
             board->tiles[x][y] = v;
-            if (v != 0) {
-                if (x < board->minX) board->minX = x;
-                if (y < board->minY) board->minY = y;
-                if (x > board->maxX) board->maxX = x;
-                if (y > board->maxY) board->maxY = y;
-            }
-            if (IsSourceTileNumber(v)) {
+            if (IsSourceTile(v)) {
                 board->sourceX = x;
                 board->sourceY = y;
             }
         }
     }
+    board->FitPlayArea();
 }
 
 LevelGrid GridOf(const Board &board)

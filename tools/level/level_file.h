@@ -30,4 +30,3 @@ bool WriteLevelFile(const std::string &path, const LevelGrid &grid, std::string 
 void PutOnBoard(const LevelGrid &grid, Board *board);
 LevelGrid GridOf(const Board &board);
 
-bool IsSourceTileNumber(int t);

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 #include "level_file.h"
 #include "moves_list.h"
 #include "play_area.h"
@@ -233,7 +233,7 @@ bool MakeLevelSet(int gameType, const std::string &set, const std::string &dataD
         if (s.gameType == gameType && set == s.set)
             recipe = &s;
     if (!recipe) {
-        fprintf(stderr, "no recipe for %s %s\n", GameTypeName(gameType), set.c_str());
+        fprintf(stderr, "no recipe for %s %s\n", GameTypeFolder(gameType), set.c_str());
         return false;
     }
     std::vector<Made> levels;
@@ -258,8 +258,8 @@ bool MakeLevelSet(int gameType, const std::string &set, const std::string &dataD
         return a.tiles < b.tiles;
     });
 
-    const std::string levelDir = dataDir + "/levels/" + GameTypeName(gameType) + "/" + set;
-    const std::string solutionDir = dataDir + "/solutions/" + GameTypeName(gameType) + "/" + set;
+    const std::string levelDir = dataDir + "/levels/" + GameTypeFolder(gameType) + "/" + set;
+    const std::string solutionDir = dataDir + "/solutions/" + GameTypeFolder(gameType) + "/" + set;
     if (!MakeFolder(levelDir) || !MakeFolder(solutionDir)) {
         fprintf(stderr, "cannot make %s or %s\n", levelDir.c_str(), solutionDir.c_str());
         return false;

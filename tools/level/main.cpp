@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 #include "check.h"
 #include "level_file.h"
 #include "level_sets.h"
@@ -101,7 +101,7 @@ int Check(const Args &a)
     if (a.positional.empty())
         return Usage("check needs at least one level file");
     CheckOptions options;
-    if (!a.type.empty() && (options.gameType = GameTypeByName(a.type)) < 0)
+    if (!a.type.empty() && (options.gameType = GameTypeByFolder(a.type.c_str())) < 0)
         return Usage("unknown game type");
     options.solutionFile = a.solution;
     options.quiet = a.quiet;
@@ -114,7 +114,7 @@ int Solve(const Args &a)
 {
     if (a.positional.size() != 1)
         return Usage("solve needs one level file");
-    const int gameType = GameTypeByName(a.type);
+    const int gameType = GameTypeByFolder(a.type.c_str());
     if (gameType < 0)
         return Usage("solve needs --type rotating, sliding or slidingrotating");
     const std::string &file = a.positional[0];
@@ -164,7 +164,7 @@ int Render(const Args &a)
     Board board;
     if (!LoadOrSay(a.positional[0], &board))
         return 1;
-    int gameType = a.type.empty() ? GameTypeFromPath(a.positional[0]) : GameTypeByName(a.type);
+    int gameType = a.type.empty() ? GameTypeFromPath(a.positional[0]) : GameTypeByFolder(a.type.c_str());
     if (!a.type.empty() && gameType < 0)
         return Usage("unknown game type");
     const bool arrows = gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
@@ -178,7 +178,7 @@ int Render(const Args &a)
 
 int New(const Args &a)
 {
-    const int gameType = GameTypeByName(a.type);
+    const int gameType = GameTypeByFolder(a.type.c_str());
     if (gameType < 0)
         return Usage("new needs --type rotating, sliding or slidingrotating");
     const int most = gameType == GAME_ROTATING ? 10 : 8;
@@ -243,7 +243,7 @@ int Play(const Args &a)
 
 int MakeSet(const Args &a)
 {
-    const int gameType = GameTypeByName(a.type);
+    const int gameType = GameTypeByFolder(a.type.c_str());
     if (gameType < 0)
         return Usage("make-set needs --type rotating, sliding or slidingrotating");
     if (a.set != "easy" && a.set != "medium" && a.set != "hard")

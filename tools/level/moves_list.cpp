@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 
 std::string MoveText(const Move &move)
 {
@@ -91,29 +91,9 @@ bool ApplyMove(Board *board, const Move &move)
     return false;
 }
 
-int GameTypeByName(const std::string &name)
-{
-    if (name == "rotating") return GAME_ROTATING;
-    if (name == "sliding") return GAME_SLIDING;
-    if (name == "slidingrotating") return GAME_SLIDING_ROTATING;
-    return -1;
-}
-
-const char *GameTypeName(int gameType)
-{
-    switch (gameType) {
-    case GAME_ROTATING: return "rotating";
-    case GAME_SLIDING: return "sliding";
-    case GAME_SLIDING_ROTATING: return "slidingrotating";
-    }
-    return "?";
-}
-
 bool MoveAllowed(int gameType, MoveKind kind)
 {
-    if (kind == MOVE_SLIDE)
-        return gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
-    return gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING;
+    return kind == MOVE_SLIDE ? GameTypeSlides(gameType) : GameTypeTurns(gameType);
 }
 
 bool SolvedNow(Board *board)

@@ -27,10 +27,6 @@ bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std:
 // refuses it (no tile to turn, no arrow there).
 bool ApplyMove(Board *board, const Move &move);
 
-// Game types by their level folder names: "rotating", "sliding",
-// "slidingrotating"; -1 for anything else.
-int GameTypeByName(const std::string &name);
-const char *GameTypeName(int gameType);
 // Whether the game type allows this kind of move.
 bool MoveAllowed(int gameType, MoveKind kind);
 

@@ -1,6 +1,6 @@
 #include "play_area.h"
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 
 AreaInfo DescribeArea(const Board &b)
 {

@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The layers of src/ stand on each other: each folder may include only the
+# folders below it (and itself). Prints every include that breaks the rule,
+# with its file and line, and exits non-zero when there is one.
+#
+#   platform   SDL and the machine: buttons, keyboard, pads, TV-out, time
+#   display    the surfaces, sizes and fonts, the presented frame
+#   assets     pictures, skins, text, sound
+#   puzzle     the board, its rules, level files, the generator, board drawing
+#   screens    one function per screen, the menus
+#   app        start-up, the state loop, settings
+#
+# screens and app are the top layer together: the state loop calls the
+# screens, and the screens hand their choices on through app's globals.
+set -euo pipefail
+cd "$(dirname "$0")/../src"
+
+allowed() {
+  case "$1" in
+    platform) echo "platform" ;;
+    display) echo "display platform" ;;
+    assets) echo "assets display platform" ;;
+    puzzle) echo "puzzle assets display platform" ;;
+    screens) echo "screens app puzzle assets display platform" ;;
+    app) echo "app screens puzzle assets display platform" ;;
+    *) echo "" ;;
+  esac
+}
+
+status=0
+for dir in */; do
+  layer=${dir%/}
+  ok=$(allowed "$layer")
+  if [ -z "$ok" ]; then
+    echo "src/$layer: a folder the layer rule does not name (add it to scripts/check_layers.sh)"
+    status=1
+    continue
+  fi
+  while IFS=: read -r file line text; do
+    target=$(sed -E 's/.*#include "([^/"]+)\/.*/\1/' <<<"$text")
+    if ! grep -qw -- "$target" <<<"$ok"; then
+      echo "src/$file:$line: $layer may not include $target: $text"
+      status=1
+    fi
+  done < <(grep -rnE '^\s*#\s*include "[^/"]+/' "$layer" || true)
+done
+exit $status
