@@ -1,7 +1,6 @@
 #include "pages.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
