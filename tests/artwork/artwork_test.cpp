@@ -298,6 +298,116 @@ TEST(Artwork, SourceTilesAndFilledTilesLookDifferent)
     }
 }
 
+// The tap of a source corner must not hide the bend: a corner's turn is
+// read from its elbow. Nearly all of the plain corner's tube shows the same
+// on the source corner of the same turn.
+TEST(Artwork, SourceCornersShowTheirBend)
+{
+    for (const std::string &dir : SheetFolders()) {
+        for (const char *sheet : {"tubes.png", "tubesconnected.png"}) {
+            Image img(dir + sheet);
+            ASSERT_NE(img.s, nullptr);
+            for (int t = 7; t <= 10; t++) {
+                int plain = t + 10, x0 = ((t - 1) % 4) * 24, y0 = ((t - 1) / 4) * 24;
+                int px0 = ((plain - 1) % 4) * 24, py0 = ((plain - 1) / 4) * 24;
+                int tube = 0, kept = 0;
+                for (int y = 0; y < 24; y++)
+                    for (int x = 0; x < 24; x++) {
+                        Rgba p = img.At(px0 + x, py0 + y), q = img.At(x0 + x, y0 + y);
+                        if (p.IsKey())
+                            continue;
+                        tube++;
+                        kept += p.r == q.r && p.g == q.g && p.b == q.b;
+                    }
+                ASSERT_GT(tube, 100) << dir << sheet << " corner " << plain;
+                EXPECT_GE(kept * 100, tube * 90) << dir << sheet << " source corner " << t << " hides "
+                                                 << tube - kept << " of its bend's " << tube << " pixels";
+            }
+        }
+    }
+}
+
+// The menus show one set or game type at a time; every name is drawn in the
+// same face at the same size, so a word is as wide in one item as in another.
+TEST(Artwork, MenuItemsShareOneFaceAndSize)
+{
+    // the columns of an item that hold letters (the light fill inside the
+    // outline); a name of two words is split at the widest gap inside
+    auto words = [](const std::string &file, int count) {
+        Image img(kGraphics + file);
+        EXPECT_NE(img.s, nullptr) << file;
+        std::vector<bool> ink(img.s ? img.w() : 0, false);
+        for (int x = 0; x < (int)ink.size(); x++)
+            for (int y = 0; y < img.h(); y++) {
+                Rgba c = img.At(x, y);
+                ink[x] = ink[x] || (c.r > 200 && c.g > 200 && c.b > 200);
+            }
+        int first = -1, last = -1, gapAt = -1, gapLen = 0;
+        for (int x = 0; x < (int)ink.size(); x++)
+            if (ink[x]) {
+                if (first < 0)
+                    first = x;
+                else if (x - last - 1 > gapLen) {
+                    gapLen = x - last - 1;
+                    gapAt = last;
+                }
+                last = x;
+            }
+        if (count == 1)
+            return std::vector<int>{last - first + 1};
+        return std::vector<int>{gapAt - first + 1, last - (gapAt + gapLen + 1) + 1};
+    };
+    std::vector<int> randomEasy = words("randomeasy.png", 2), randomMedium = words("randommedium.png", 2),
+                     randomHard = words("randomhard.png", 2);
+    EXPECT_NEAR(randomMedium[0], randomEasy[0], 1) << "\"Random\" in Random Medium";
+    EXPECT_NEAR(randomHard[0], randomEasy[0], 1) << "\"Random\" in Random Hard";
+    EXPECT_NEAR(randomEasy[1], words("easy.png", 1)[0], 1) << "\"Easy\"";
+    EXPECT_NEAR(randomMedium[1], words("medium.png", 1)[0], 1) << "\"Medium\"";
+    EXPECT_NEAR(randomHard[1], words("hard.png", 1)[0], 1) << "\"Hard\"";
+}
+
+// The credits pages lie at (17, 110) over the title picture, whose tube runs
+// along the bottom with the tap in its middle: no page may cover any of it.
+TEST(Artwork, CreditsPagesLeaveTheTitleTubeInView)
+{
+    std::vector<std::string> dirs = {kGraphics};
+    for (const std::string &d : SkinFolders())
+        if (fs::exists(d + "creditsinfo1.png"))
+            dirs.push_back(d);
+    for (const std::string &dir : dirs) {
+        Image title(fs::exists(dir + "titlescreen.png") ? dir + "titlescreen.png" : kGraphics + "titlescreen.png");
+        ASSERT_NE(title.s, nullptr);
+        // the water in the tube and the tap stand out from the dark backdrop
+        // by their strong colour
+        auto tube = [&](int x, int y) {
+            Rgba c = title.At(x, y);
+            int hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            return hi - lo > 100;
+        };
+        int tubeTop = 240;
+        for (int y = 150; y < 240; y++)
+            for (int x = 100; x < 220; x++)
+                if (tube(x, y))
+                    tubeTop = std::min(tubeTop, y);
+        ASSERT_LT(tubeTop, 235) << dir << ": no tube along the title's bottom";
+        for (const char *file : {"creditsinfo1.png", "creditsinfo2.png", "creditsinfo3.png"}) {
+            Image page(dir + file);
+            ASSERT_NE(page.s, nullptr);
+            int lowest = -1, overTube = 0;
+            for (int y = 0; y < page.h(); y++)
+                for (int x = 0; x < page.w(); x++) {
+                    if (page.At(x, y).a == 0)
+                        continue;
+                    lowest = std::max(lowest, 110 + y);
+                    int sx = 17 + x, sy = 110 + y;
+                    overTube += sx < 320 && sy < 240 && tube(sx, sy);
+                }
+            EXPECT_EQ(overTube, 0) << dir << file << " covers the tube or the tap";
+            EXPECT_LT(lowest, tubeTop - 1) << dir << file << " reaches down to the tap";
+        }
+    }
+}
+
 TEST(Artwork, ArrowsPointAwayFromThePlayArea)
 {
     // columns: left of the play area, below, right, above. An arrow's head is

@@ -2,6 +2,7 @@
 // directory and played with its solution file through the board's moves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -134,6 +135,46 @@ TEST_F(LevelSets, FirstRotatingTutorialIsThreeTilesAndAFewTurns)
     ASSERT_TRUE(ReadSolution(std::string(PLUMBIX_SOURCE_DIR) + "/data/solutions/rotating/tutorial/level1.sol", &moves,
                              &problem));
     EXPECT_LE(moves.size(), 3u);
+}
+
+double Median(std::vector<int> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// Difficulty only rises through a game type, by the length of the shipped
+// solutions (each the shortest known): tutorials stay short, each set opens
+// no easier than the set before it is on average, and the medians rise.
+TEST_F(LevelSets, DifficultyOnlyRisesThroughEachGameType)
+{
+    for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
+        std::vector<int> moves[LEVEL_HARD + 1];
+        for (int l = LEVEL_TUTORIAL; l <= LEVEL_HARD; l++) {
+            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+                const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
+                std::vector<SolutionMove> solution;
+                std::string problem;
+                ASSERT_TRUE(ReadSolution(std::string(PLUMBIX_SOURCE_DIR) + "/data/solutions/" + name + ".sol",
+                                         &solution, &problem))
+                    << problem;
+                moves[l].push_back((int)solution.size());
+            }
+            ASSERT_FALSE(moves[l].empty()) << kGameTypes[g] << "/" << kSets[l];
+        }
+        const std::string type = kGameTypes[g];
+        const double easyMedian = Median(moves[LEVEL_EASY]);
+        for (size_t i = 0; i < moves[LEVEL_TUTORIAL].size(); i++)
+            EXPECT_LE(moves[LEVEL_TUTORIAL][i], easyMedian)
+                << type << " tutorial level " << i + 1 << " is longer than the easy set's median";
+        for (int l = LEVEL_EASY; l <= LEVEL_HARD; l++) {
+            const double before = Median(moves[l - 1]);
+            EXPECT_GE(moves[l][0], before) << type << "/" << kSets[l] << " opens below the " << kSets[l - 1]
+                                           << " set's median";
+            EXPECT_GT(Median(moves[l]), before) << type << "/" << kSets[l] << ": the median does not rise";
+        }
+    }
 }
 
 // Sliding levels keep a free row and column around the play area for the arrows.

@@ -251,6 +251,93 @@ TEST(LevelTool, PlayAppliesAMoveList)
               std::vector<std::string>{dir.path() + "/bad.sol: move 1 \"cw 0 0\" is refused by the board"});
 }
 
+// A rotating level in one row: a dead end, `straights` straight tubes of
+// which the first `turned` stand across the row, the source straight and a
+// dead end, both dead ends facing away. Its solution: turned + 2 moves.
+void WriteRowLevel(harness::RunDir &dir, const std::string &set, int number, int straights, int turned)
+{
+    std::vector<int> row = {24};
+    std::string solution = "ccw 1 4\n";
+    for (int i = 0; i < straights; i++) {
+        row.push_back(i < turned ? 15 : 16);
+        if (i < turned)
+            solution += "cw " + std::to_string(2 + i) + " 4\n";
+    }
+    row.push_back(6);
+    row.push_back(24);
+    solution += "cw " + std::to_string(3 + straights) + " 4\n";
+    const std::string name = "rotating/" + set + "/level" + std::to_string(number);
+    dir.Write("data/levels/" + name + ".lev", LevelText({row}, 1, 4));
+    dir.Write("data/solutions/" + name + ".sol", solution);
+}
+
+// "measure" reads every set of a game type with its solutions, prints a
+// table of the moves per set and names whatever breaks the rising
+// difficulty: a tutorial level longer than the easy set's median, a set that
+// opens below the median of the set before it, a median that does not rise.
+TEST(LevelTool, MeasureNamesWhatBreaksTheRisingDifficulty)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::vector<int>> moves;  // per set, tutorial to hard: each level's moves (2 to 8)
+        std::vector<std::string> faults;      // the start of each fault line, after "rotating: "
+    };
+    const Case cases[] = {
+        {"rising", {{2, 3}, {3, 4, 5}, {5, 6, 7}, {7, 8, 8}}, {}},
+        {"long tutorial", {{2, 5}, {4, 4, 4}}, {"tutorial level 2 takes 5 moves"}},
+        {"easy opener", {{2, 4}, {2, 5, 6}}, {"easy level 1 takes 2 moves"}},
+        {"flat median", {{2}, {3, 4, 6}, {4, 4, 8}}, {"the medium set's median of 4 moves"}},
+    };
+    const char *const sets[] = {"tutorial", "easy", "medium", "hard"};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::RunDir dir;
+        for (size_t s = 0; s < c.moves.size(); s++)
+            for (size_t n = 0; n < c.moves[s].size(); n++)
+                WriteRowLevel(dir, sets[s], (int)n + 1, 6, c.moves[s][n] - 2);
+        const ToolRun run = Tool("measure --type rotating --levels --data '" + dir.path() + "/data'");
+        const std::vector<std::string> errors = Lines(run.err);
+        ASSERT_EQ(errors.size(), c.faults.size()) << run.err;
+        for (size_t i = 0; i < errors.size(); i++)
+            EXPECT_EQ(errors[i].rfind("rotating: " + c.faults[i], 0), 0u) << errors[i];
+        EXPECT_EQ(run.status, c.faults.empty() ? 0 : 1);
+        // one row per set: levels, the first level's moves, median, longest
+        for (size_t s = 0; s < c.moves.size(); s++) {
+            std::vector<int> m = c.moves[s];
+            std::string first = std::to_string(m[0]);
+            std::sort(m.begin(), m.end());
+            const double median = m.size() % 2 ? m[m.size() / 2] : (m[m.size() / 2 - 1] + m[m.size() / 2]) / 2.0;
+            char row[128];
+            snprintf(row, sizeof row, "| rotating %s | %zu | %s | %g | %d |", sets[s], m.size(), first.c_str(), median,
+                     m.back());
+            EXPECT_NE(run.out.find(row), std::string::npos) << row << " not in\n" << run.out;
+        }
+    }
+
+    // a solution that does not solve its level is named, not measured
+    harness::RunDir dir;
+    WriteRowLevel(dir, "tutorial", 1, 2, 1);
+    dir.Write("data/solutions/rotating/tutorial/level1.sol", "ccw 1 4\n");
+    const ToolRun broken = Tool("measure --type rotating --data '" + dir.path() + "/data'");
+    EXPECT_EQ(broken.status, 1);
+    EXPECT_EQ(Lines(broken.err), std::vector<std::string>{dir.path() + "/data/solutions/rotating/tutorial/level1.sol: does not solve " +
+                                                         dir.path() + "/data/levels/rotating/tutorial/level1.lev"});
+}
+
+// The shipped rotating and sliding sets, measured with the solver's effort
+// deciding between equally long levels, rise in difficulty.
+TEST(LevelTool, ShippedSetsRiseInDifficulty)
+{
+    for (const char *type : {"rotating", "sliding"}) {
+        SCOPED_TRACE(type);
+        const ToolRun run = Tool(std::string("measure --type ") + type + " --data '" + PLUMBIX_SOURCE_DIR + "/data'");
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        for (const char *set : {"tutorial", "easy", "medium", "hard"})
+            EXPECT_NE(run.out.find(std::string("| ") + type + " " + set + " |"), std::string::npos) << run.out;
+    }
+}
+
 // "new" makes exactly the level the game would make from that seed and size.
 TEST(LevelTool, NewUsesTheGamesGenerator)
 {

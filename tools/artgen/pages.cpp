@@ -1,7 +1,6 @@
 #include "pages.h"
 
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,26 +9,6 @@
 #include "tiles.h"
 
 namespace {
-
-// Splits `text` into lines no wider than `width` in the current font.
-std::vector<std::string> Wrap(cairo_t *cr, const std::string &text, double width)
-{
-    std::vector<std::string> lines;
-    std::istringstream words(text);
-    std::string word, line;
-    while (words >> word) {
-        std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && TextWidth(cr, longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
 
 void Heading(cairo_t *cr, const Theme &theme, const char *text, double baseline)
 {
@@ -47,8 +26,8 @@ void Tile(cairo_t *cr, const Theme &theme, int tile, bool wet, double x, double 
     cairo_restore(cr);
 }
 
-// A board cell with a dry tile on it (none for tile 0).
-void Cell(cairo_t *cr, const Theme &theme, int tile, double x, double y, double scale = 1)
+// A board cell with a tile on it (none for tile 0).
+void Cell(cairo_t *cr, const Theme &theme, int tile, double x, double y, double scale = 1, bool wet = false)
 {
     RoundedRect(cr, x + 1, y + 1, CELL * scale - 2, CELL * scale - 2, 2.5 * scale);
     SetColor(cr, theme.bgCell);
@@ -57,14 +36,17 @@ void Cell(cairo_t *cr, const Theme &theme, int tile, double x, double y, double 
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
     if (tile)
-        Tile(cr, theme, tile, false, x, y, scale);
+        Tile(cr, theme, tile, wet, x, y, scale);
 }
 
-// A round arrow turning clockwise about (x, y).
-void TurnArrow(cairo_t *cr, const Theme &theme, double x, double y, double r)
+// A round arrow about (x, y), clockwise (dir 1) or counter-clockwise (-1).
+void TurnArrow(cairo_t *cr, const Theme &theme, double x, double y, double r, int dir = 1)
 {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, dir, 1);
     double a0 = -M_PI * 0.8, a1 = M_PI * 0.3;
-    double hx = x + r * std::cos(a1), hy = y + r * std::sin(a1);
+    double hx = r * std::cos(a1), hy = r * std::sin(a1);
     double tx = -std::sin(a1), ty = std::cos(a1);  // along the turn
     double nx = std::cos(a1), ny = std::sin(a1);   // away from the centre
     auto head = [&]() {
@@ -82,7 +64,7 @@ void TurnArrow(cairo_t *cr, const Theme &theme, double x, double y, double r)
     } passes[] = {{theme.outline, 5}, {theme.accent, 2.2}};
     for (const auto &pass : passes) {
         cairo_new_path(cr);
-        cairo_arc(cr, x, y, r, a0, a1);
+        cairo_arc(cr, 0, 0, r, a0, a1);
         SetColor(cr, pass.color);
         cairo_set_line_width(cr, pass.width);
         cairo_stroke(cr);
@@ -92,10 +74,11 @@ void TurnArrow(cairo_t *cr, const Theme &theme, double x, double y, double r)
             cairo_stroke_preserve(cr);
         cairo_fill(cr);
     }
+    cairo_restore(cr);
 }
 
-// A flat arrow pointing right, centred at (x, y).
-void SlideArrow(cairo_t *cr, const Theme &theme, double x, double y, double size)
+// A flat arrow pointing right, centred at (x, y), in `fill`.
+void FlatArrow(cairo_t *cr, const Theme &theme, double x, double y, double size, Rgb fill)
 {
     cairo_new_path(cr);
     cairo_move_to(cr, x - size, y - size * 0.3);
@@ -110,8 +93,31 @@ void SlideArrow(cairo_t *cr, const Theme &theme, double x, double y, double size
     SetColor(cr, theme.outline);
     cairo_set_line_width(cr, 3);
     cairo_stroke_preserve(cr);
-    SetColor(cr, theme.accent);
+    SetColor(cr, fill);
     cairo_fill(cr);
+}
+
+// "Becomes": a plain arrow between the two halves of a before-and-after.
+void Becomes(cairo_t *cr, const Theme &theme, double x, double y)
+{
+    FlatArrow(cr, theme, x, y, 7, theme.textDim);
+}
+
+// The slide arrow beside a row, as the board shows it, in a cell at (x, y).
+void ArrowCell(cairo_t *cr, const Theme &theme, double x, double y, double scale)
+{
+    FlatArrow(cr, theme, x + CELL * scale / 2, y + CELL * scale / 2, 7 * scale, theme.accent);
+}
+
+// A plate behind one part of a page.
+void Panel(cairo_t *cr, const Theme &theme, double x, double y, double w, double h)
+{
+    RoundedRect(cr, x, y, w, h, 8);
+    SetColor(cr, theme.plate, 0.85);
+    cairo_fill_preserve(cr);
+    SetColor(cr, theme.pipeDark);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
 }
 
 void IntroTitle(cairo_t *cr, const Theme &theme)
@@ -130,101 +136,314 @@ void IntroTitle(cairo_t *cr, const Theme &theme)
     DrawText(cr, "Press a button to start", 160, 196, 0.5, theme.textDim, theme.outline, 2);
 }
 
+// The page is on screen for three and a half seconds: one short line for
+// the goal and one per game type, each beside a picture of its move, before
+// and after.
 void IntroHowToPlay(cairo_t *cr, const Theme &theme)
 {
     DrawTitleBackdrop(cr, theme, false);
     Heading(cr, theme, "How to play", 28);
-    UseFont(cr, Face::Sans, 11);
-    double y = 48;
-    for (const std::string &line :
-         Wrap(cr, "Join every tube to its neighbours so that the water from the tap fills them all.", 292)) {
-        DrawText(cr, line, SCREEN_W / 2.0, y, 0.5, theme.text, theme.outline, 0);
-        y += 14;
+
+    // The goal: a run of tubes with one tile turned wrong, then the same
+    // run joined up and full of water.
+    UseFont(cr, Face::SansBold, 12);
+    DrawText(cr, "Fill every tube from the tap", SCREEN_W / 2.0, 51, 0.5, theme.text, theme.outline, 2.5);
+    const int before[] = {21, 6, 16, 24}, after[] = {21, 6, 16, 23};
+    const double goalY = 59;
+    for (int i = 0; i < 4; i++) {
+        Cell(cr, theme, before[i], 44 + i * CELL, goalY);
+        Cell(cr, theme, after[i], 180 + i * CELL, goalY, 1, true);
     }
+    Becomes(cr, theme, 160, goalY + CELL / 2.0);
 
     struct Way {
         const char *name, *how;
     };
     const Way ways[] = {
-        {"Rotating", "Turn the tile under the cursor a quarter turn."},
-        {"Sliding", "Slide a whole row or column with the arrows around the tiles."},
-        {"Slide & Rotate", "Both: turn tiles and slide rows and columns."},
+        {"Rotating", "Turn a tile"},
+        {"Sliding", "Push a row along"},
+        {"Slide & Rotate", "Both"},
     };
+    const double rowH = 44, first = 92, pictureX = 150, cell = 0.85 * CELL;
     for (int i = 0; i < 3; i++) {
-        double top = 80 + i * 52;
-        RoundedRect(cr, 8, top, SCREEN_W - 16, 46, 8);
-        SetColor(cr, theme.plate, 0.85);
-        cairo_fill_preserve(cr);
-        SetColor(cr, theme.pipeDark);
-        cairo_set_line_width(cr, 1);
-        cairo_stroke(cr);
-        // the picture of the move: tiles on board cells, and the move's arrow
-        double iy = top + 11;
+        double top = first + i * (rowH + 4), mid = top + rowH / 2;
+        Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
+        UseFont(cr, Face::SansBold, 13);
+        DrawText(cr, ways[i].name, 18, top + 19, 0, theme.accent, theme.outline, 2.5);
+        UseFont(cr, Face::Sans, 11);
+        DrawText(cr, ways[i].how, 18, top + 35, 0, theme.text, theme.outline, 0);
+
+        double y = mid - cell / 2;
         if (i == 0) {
-            Cell(cr, theme, 14, 18, top + 5, 1.5);
-            TurnArrow(cr, theme, 72, iy + 12, 9);
+            // a corner, the turn, the corner a quarter turn on
+            Cell(cr, theme, 17, pictureX + 14, y, 0.85);
+            TurnArrow(cr, theme, pictureX + 60, mid, 8);
+            Cell(cr, theme, 20, pictureX + 86, y, 0.85);
         } else if (i == 1) {
-            Cell(cr, theme, 16, 18, iy);
-            Cell(cr, theme, 20, 42, iy);
-            SlideArrow(cr, theme, 78, iy + 12, 9);
+            // a row and its arrow; the tile pushed off the end comes back in
+            // at the other
+            const int row[] = {16, 20, 15}, pushed[] = {15, 16, 20};
+            const double small = 0.75, step = CELL * small, y2 = mid - step / 2;
+            for (int c = 0; c < 3; c++) {
+                Cell(cr, theme, row[c], pictureX - 16 + c * step, y2, small);
+                Cell(cr, theme, pushed[c], pictureX + 86 + c * step, y2, small);
+            }
+            ArrowCell(cr, theme, pictureX - 16 + 3 * step - 1, y2, small);
+            ArrowCell(cr, theme, pictureX + 86 + 3 * step - 1, y2, small);
+            Becomes(cr, theme, pictureX + 70, mid);
         } else {
-            Cell(cr, theme, 12, 18, iy);
-            TurnArrow(cr, theme, 53, iy + 12, 8);
-            SlideArrow(cr, theme, 78, iy + 12, 9);
-        }
-        UseFont(cr, Face::SansBold, 12);
-        DrawText(cr, ways[i].name, 94, top + 17, 0, theme.accent, theme.outline, 2.5);
-        UseFont(cr, Face::Sans, 10);
-        double ly = top + 31;
-        for (const std::string &line : Wrap(cr, ways[i].how, SCREEN_W - 16 - 94)) {
-            DrawText(cr, line, 94, ly, 0, theme.text, theme.outline, 0);
-            ly += 12;
+            Cell(cr, theme, 12, pictureX + 14, y, 0.85);
+            TurnArrow(cr, theme, pictureX + 48, mid, 7);
+            UseFont(cr, Face::SansBold, 13);
+            DrawText(cr, "+", pictureX + 72, mid + 5, 0.5, theme.text, theme.outline, 2.5);
+            Cell(cr, theme, 16, pictureX + 86, y, 0.85);
+            Cell(cr, theme, 19, pictureX + 86 + cell, y, 0.85);
+            ArrowCell(cr, theme, pictureX + 86 + 2 * cell - 2, y, 0.7);
         }
     }
 }
 
+// ---- the controls page --------------------------------------------------------
+
+// A key of a keyboard, `w` wide, its top-left at (x, y), with a label or,
+// for the labels "<", ">", "^", "v" and "ret", a drawn symbol.
+void KeyCap(cairo_t *cr, const Theme &theme, double x, double y, double w, const std::string &label)
+{
+    const double h = 15;
+    RoundedRect(cr, x, y, w, h, 3);
+    SetColor(cr, theme.outline);
+    cairo_fill(cr);
+    RoundedRect(cr, x + 1, y + 1, w - 2, h - 3, 2.5);
+    cairo_pattern_t *g = cairo_pattern_create_linear(0, y + 1, 0, y + h - 2);
+    Rgb top = theme.pipeShine, bottom = theme.pipeLight;
+    cairo_pattern_add_color_stop_rgb(g, 0, top.r / 255.0, top.g / 255.0, top.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(g, 1, bottom.r / 255.0, bottom.g / 255.0, bottom.b / 255.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+
+    double cx = x + w / 2, cy = y + (h - 2) / 2 + 0.5;
+    SetColor(cr, theme.outline);
+    cairo_new_path(cr);
+    if (label == "<" || label == ">" || label == "^" || label == "v") {
+        double dx = label == "<" ? -1 : label == ">" ? 1 : 0, dy = label == "^" ? -1 : label == "v" ? 1 : 0;
+        double s = 3.5;
+        cairo_move_to(cr, cx + dx * s, cy + dy * s);
+        cairo_line_to(cr, cx - dx * s + dy * s, cy - dy * s + dx * s);
+        cairo_line_to(cr, cx - dx * s - dy * s, cy - dy * s - dx * s);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else if (label == "ret") {
+        // the return key's bent arrow
+        cairo_move_to(cr, cx + 4, cy - 4);
+        cairo_line_to(cr, cx + 4, cy + 1);
+        cairo_line_to(cr, cx - 2, cy + 1);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 5, cy + 1);
+        cairo_line_to(cr, cx - 1.5, cy - 2.5);
+        cairo_line_to(cr, cx - 1.5, cy + 4.5);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+    } else {
+        UseFont(cr, Face::CondensedBold, 10);
+        DrawText(cr, label, cx, y + 10.5, 0.5, theme.outline, theme.outline, 0);
+    }
+}
+
+// A mouse seen from above, centred at (x, y), with its left (-1) or right
+// (1) button lit, or neither (0).
+void MouseIcon(cairo_t *cr, const Theme &theme, double x, double y, int lit)
+{
+    const double w = 14, h = 20, left = x - w / 2, top = y - h / 2;
+    RoundedRect(cr, left, top, w, h, 6.5);
+    SetColor(cr, theme.pipeLight);
+    cairo_fill_preserve(cr);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    if (lit) {
+        cairo_save(cr);
+        RoundedRect(cr, left, top, w, h, 6.5);
+        cairo_clip(cr);
+        cairo_rectangle(cr, lit < 0 ? left : x, top, w / 2, 8);
+        SetColor(cr, theme.accent);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        RoundedRect(cr, left, top, w, h, 6.5);
+        SetColor(cr, theme.outline);
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+    }
+    cairo_new_path(cr);
+    cairo_move_to(cr, left, top + 8);
+    cairo_line_to(cr, left + w, top + 8);
+    cairo_move_to(cr, x, top);
+    cairo_line_to(cr, x, top + 8);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// The mouse pointer, its tip at (x, y): the mouse needs no cursor, it
+// points at the tile itself.
+void Pointer(cairo_t *cr, const Theme &theme, double x, double y)
+{
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x, y + 17);
+    cairo_line_to(cr, x + 4.2, y + 13);
+    cairo_line_to(cr, x + 7.5, y + 19.5);
+    cairo_line_to(cr, x + 10.2, y + 18.2);
+    cairo_line_to(cr, x + 7, y + 12);
+    cairo_line_to(cr, x + 12.4, y + 12);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, theme.text);
+    cairo_fill(cr);
+}
+
+// A pad's d-pad, centred at (x, y).
+void DPad(cairo_t *cr, const Theme &theme, double x, double y)
+{
+    const double arm = 9, half = 3.5;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x - half, y - arm);
+    cairo_line_to(cr, x + half, y - arm);
+    cairo_line_to(cr, x + half, y - half);
+    cairo_line_to(cr, x + arm, y - half);
+    cairo_line_to(cr, x + arm, y + half);
+    cairo_line_to(cr, x + half, y + half);
+    cairo_line_to(cr, x + half, y + arm);
+    cairo_line_to(cr, x - half, y + arm);
+    cairo_line_to(cr, x - half, y + half);
+    cairo_line_to(cr, x - arm, y + half);
+    cairo_line_to(cr, x - arm, y - half);
+    cairo_line_to(cr, x - half, y - half);
+    cairo_close_path(cr);
+    SetColor(cr, theme.accent);
+    cairo_fill_preserve(cr);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+// A pad's four face buttons in their diamond, centred at (x, y); the ones
+// named in `lit` ("l", "r", "t", "b" for left, right, top, bottom) lit.
+// Buttons count by their place, so they carry no letters: pads name them
+// differently, the handheld's left and bottom are A and X, right and top
+// B and Y.
+void FaceButtons(cairo_t *cr, const Theme &theme, double x, double y, const std::string &lit)
+{
+    const struct {
+        char name;
+        double dx, dy;
+    } buttons[] = {{'t', 0, -6.5}, {'l', -6.5, 0}, {'r', 6.5, 0}, {'b', 0, 6.5}};
+    for (const auto &b : buttons) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + b.dx, y + b.dy, 3.6, 0, 2 * M_PI);
+        bool on = lit.find(b.name) != std::string::npos;
+        SetColor(cr, on ? theme.accent : theme.pipeDark);
+        cairo_fill_preserve(cr);
+        SetColor(cr, theme.outline);
+        cairo_set_line_width(cr, 1.3);
+        cairo_stroke(cr);
+    }
+}
+
+// A pill with a button's name on it, centred at (x, y).
+void NamedButton(cairo_t *cr, const Theme &theme, double x, double y, const char *name)
+{
+    UseFont(cr, Face::CondensedBold, 9.5);
+    double w = TextWidth(cr, name) + 10;
+    RoundedRect(cr, x - w / 2, y - 6.5, w, 13, 6.5);
+    SetColor(cr, theme.accent);
+    cairo_fill_preserve(cr);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    DrawText(cr, name, x, y + 3.4, 0.5, theme.outline, theme.outline, 0);
+}
+
+// Keys in a row, centred on `x`, each as wide as its label needs.
+void KeyRow(cairo_t *cr, const Theme &theme, double x, double y, const std::vector<std::string> &keys)
+{
+    std::vector<double> widths;
+    double total = 0;
+    for (const std::string &k : keys) {
+        UseFont(cr, Face::CondensedBold, 10);
+        double w = k.size() == 1 || k == "ret" ? 15 : TextWidth(cr, k) + 10;
+        widths.push_back(w);
+        total += w;
+    }
+    total += 3 * (keys.size() - 1);
+    double left = x - total / 2;
+    for (size_t i = 0; i < keys.size(); i++) {
+        KeyCap(cr, theme, left, y - 7.5, widths[i], keys[i]);
+        left += widths[i] + 3;
+    }
+}
+
+// Keyboard, mouse and pad side by side, a row per thing to do, pictures
+// in place of words wherever a picture says it; every key, button and
+// click of the game is on the page.
 void IntroControls(cairo_t *cr, const Theme &theme)
 {
     DrawTitleBackdrop(cr, theme, false);
     Heading(cr, theme, "Controls", 28);
-    struct Row {
-        const char *what, *keys, *buttons;
-    };
-    const Row rows[] = {
-        {"", "Keyboard", "GP2X"},
-        {"Move the cursor", "arrow keys", "d-pad"},
-        {"Turn clockwise", "space, return", "B, Y"},
-        {"Turn counter-clockwise", "", "A, X"},
-        {"Slide (on an arrow)", "space, return", "A, B, X, Y"},
-        {"Choose in a menu", "return, space", "START, A, B, X, Y"},
-        {"Back", "escape", "SELECT"},
-        {"Switch skin", "page up / down", "L / R"},
-        {"Volume", "keypad + / -", "VOL+ / VOL-"},
-    };
-    const double colWhat = 14, colKeys = 136, colButtons = 222, right = SCREEN_W - 12, rowH = 19, top = 44;
-    for (int i = 0; i < int(sizeof rows / sizeof rows[0]); i++) {
-        double y = top + i * rowH;
-        if (i > 0) {
-            RoundedRect(cr, 8, y, SCREEN_W - 16, rowH - 2, 5);
-            SetColor(cr, i % 2 ? theme.plate : theme.plateLight, 0.85);
-            cairo_fill(cr);
+
+    const double colKeys = 124, colMouse = 204, colPad = 276, labelX = 14;
+    UseFont(cr, Face::SansBold, 12);
+    DrawText(cr, "Keyboard", colKeys, 52, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, "Mouse", colMouse, 52, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, "Pad", colPad, 52, 0.5, theme.accent, theme.outline, 2.5);
+
+    const double rowH = 34, first = 58;
+    for (int row = 0; row < 4; row++) {
+        double top = first + row * (rowH + 3), mid = top + rowH / 2;
+        Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
+        UseFont(cr, Face::SansBold, 12);
+        const char *labels[] = {"Move", "Turn", "Turn", "Back"};
+        DrawText(cr, labels[row], labelX, mid + 4.5, 0, theme.text, theme.outline, 2.5);
+        switch (row) {
+        case 0:
+            KeyCap(cr, theme, colKeys - 7.5, mid - 15.5, 15, "^");
+            KeyRow(cr, theme, colKeys, mid + 7.5, {"<", "v", ">"});
+            Pointer(cr, theme, colMouse - 5, mid - 10);
+            DPad(cr, theme, colPad, mid);
+            break;
+        case 1:
+            TurnArrow(cr, theme, 66, mid, 7, -1);
+            KeyRow(cr, theme, colKeys, mid, {"Z"});
+            MouseIcon(cr, theme, colMouse, mid, -1);
+            FaceButtons(cr, theme, colPad, mid, "lb");
+            break;
+        case 2:
+            TurnArrow(cr, theme, 66, mid, 7, 1);
+            KeyRow(cr, theme, colKeys, mid, {"X", "Space", "ret"});
+            MouseIcon(cr, theme, colMouse, mid, 1);
+            FaceButtons(cr, theme, colPad, mid, "rt");
+            break;
+        case 3:
+            KeyRow(cr, theme, colKeys, mid, {"Esc"});
+            MouseIcon(cr, theme, colMouse - 12, mid, 1);
+            UseFont(cr, Face::Condensed, 9);
+            DrawText(cr, "menus", colMouse + 2, mid + 3.5, 0, theme.textDim, theme.outline, 0);
+            // a desktop pad's Back, the handheld's Select
+            NamedButton(cr, theme, colPad, mid - 7.8, "Back");
+            NamedButton(cr, theme, colPad, mid + 7.8, "Select");
+            break;
         }
-        double baseline = y + 12.5;
-        if (i == 0) {
-            UseFont(cr, Face::SansBold, 11);
-            DrawText(cr, rows[i].keys, colKeys, baseline, 0, theme.accent, theme.outline, 2.5);
-            DrawText(cr, rows[i].buttons, colButtons, baseline, 0, theme.accent, theme.outline, 2.5);
-            continue;
-        }
-        // each column keeps to its own width, narrowing a long entry
-        FitSize(cr, Face::Condensed, 11, rows[i].what, colKeys - colWhat - 6);
-        DrawText(cr, rows[i].what, colWhat, baseline, 0, theme.text, theme.outline, 0);
-        const char *keys = *rows[i].keys ? rows[i].keys : "-";
-        FitSize(cr, Face::CondensedBold, 11, keys, colButtons - colKeys - 6);
-        DrawText(cr, keys, colKeys, baseline, 0, theme.accentLight, theme.outline, 0);
-        FitSize(cr, Face::CondensedBold, 11, rows[i].buttons, right - colButtons);
-        DrawText(cr, rows[i].buttons, colButtons, baseline, 0, theme.accentLight, theme.outline, 0);
     }
+    // sliding needs no key of its own
+    double y = first + 4 * (rowH + 3) + 12;
+    UseFont(cr, Face::Sans, 11);
+    DrawText(cr, "On an arrow, a turn pushes the row", SCREEN_W / 2.0 + 10, y + 4, 0.5, theme.text, theme.outline,
+             0);
+    ArrowCell(cr, theme, 22, y - 9, 0.8);
 }
 
 }  // namespace
@@ -245,7 +464,9 @@ cairo_surface_t *DrawIntroPage(const Theme &theme, int page)
 
 cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
 {
-    const int w = 286, h = 120;
+    // The screen puts the page at (17, 110) over the title picture; it ends
+    // above the tube along the bottom and the tap on it.
+    const int w = CREDITS_PAGE_W, h = CREDITS_PAGE_H;
     cairo_surface_t *layer = NewLayer(w, h);
     cairo_t *cr = cairo_create(layer);
     RoundedRect(cr, 1, 1, w - 2, h - 2, 10);
@@ -267,11 +488,11 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             "Levels, pictures, sounds and music:",
             "all made for this game.",
         };
-        double y = 44;
+        double y = 42;
         for (const char *line : lines) {
             UseFont(cr, Face::Sans, 11);
             DrawText(cr, line, w / 2.0, y, 0.5, theme.text, theme.outline, 0);
-            y += 15;
+            y += 14;
         }
     } else if (page == 2) {
         struct Entry {
@@ -285,12 +506,12 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             {"libpng, zlib (inside SDL_image)", "libpng, zlib licences"},
             {"libogg, libvorbis (music)", "BSD licence"},
         };
-        double y = 40;
+        double y = 38;
         for (const Entry &e : entries) {
             UseFont(cr, Face::Condensed, 10.5);
             DrawText(cr, e.name, 12, y, 0, theme.text, theme.outline, 0);
             DrawText(cr, e.licence, w - 12, y, 1, theme.accentLight, theme.outline, 0);
-            y += 14;
+            y += 13;
         }
     } else {
         struct Entry {
@@ -301,13 +522,13 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             {"cairo (draws the pictures at build time)", "LGPL 2.1 or MPL 1.1"},
             {"libsndfile (makes the sounds at build time)", "LGPL 2.1"},
         };
-        double y = 41;
+        double y = 39;
         for (const Entry &e : entries) {
             UseFont(cr, Face::CondensedBold, 10.5);
             DrawText(cr, e.name, 12, y, 0, theme.text, theme.outline, 0);
             UseFont(cr, Face::Condensed, 10.5);
-            DrawText(cr, e.note, 24, y + 13, 0, theme.accentLight, theme.outline, 0);
-            y += 27;
+            DrawText(cr, e.note, 24, y + 12, 0, theme.accentLight, theme.outline, 0);
+            y += 24;
         }
     }
     cairo_destroy(cr);

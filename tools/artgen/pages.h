@@ -5,4 +5,7 @@
 #include "theme.h"
 
 cairo_surface_t *DrawIntroPage(const Theme &theme, int page);    // 1 to 3, 320x240
-cairo_surface_t *DrawCreditsPage(const Theme &theme, int page);  // 1 to 3, 286x120
+// The credits pages lie at (17, 110) over the title picture; 110 high, they
+// end above the tube along its bottom and the tap on it.
+const int CREDITS_PAGE_W = 286, CREDITS_PAGE_H = 110;
+cairo_surface_t *DrawCreditsPage(const Theme &theme, int page);  // 1 to 3

@@ -267,21 +267,25 @@ cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption)
     return layer;
 }
 
+const char *const MENU_ITEM_LABELS[11] = {
+    "Tutorial", "Easy",        "Medium",        "Hard",     "Custom",  "Random Easy",
+    "Random Medium", "Random Hard", "Rotating", "Sliding", "Slide & Rotate",
+};
+
 cairo_surface_t *DrawMenuItem(const Theme &theme, const char *label)
 {
     const int w = 98, h = 24;
     cairo_surface_t *layer = NewLayer(w, h);
     cairo_t *cr = cairo_create(layer);
     DrawPlate(cr, theme, 0, 0, w, h, 12, theme.waterLight, theme.water, theme.waterDark);
-    // every item at one height, so the carousel does not jump from item to
-    // item; a long name is narrowed instead
-    UseFont(cr, Face::CondensedBold, 13);
-    double squeeze = std::min(1.0, (w - 18) / TextWidth(cr, label));
-    cairo_save(cr);
-    cairo_translate(cr, w / 2.0, 16.5);
-    cairo_scale(cr, squeeze, 1);
-    DrawText(cr, label, 0, 0, 0.5, theme.text, theme.outline, 2.5);
-    cairo_restore(cr);
+    // Every item in one face at one size, the size at which the longest name
+    // fits, so the carousel neither jumps nor shows one name narrower than
+    // the others.
+    double size = 13;
+    for (const char *name : MENU_ITEM_LABELS)
+        size = std::min(size, FitSize(cr, Face::CondensedBold, 13, name, w - 16));
+    UseFont(cr, Face::CondensedBold, size);
+    DrawText(cr, label, w / 2.0, 16.5, 0.5, theme.text, theme.outline, 2.5);
     cairo_destroy(cr);
     return layer;
 }

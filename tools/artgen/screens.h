@@ -21,7 +21,9 @@ cairo_surface_t *DrawTitleScreen(const Theme &theme);      // titlescreen.png
 cairo_surface_t *DrawTitleItem(const Theme &theme, const char *label, bool lit);
 // select.png, select2.png: 206x100 frame around one item at (54, 38)
 cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption);
-// the level-type and game-type items: 98x24
+// the level-type and game-type items: 98x24, every one of MENU_ITEM_LABELS
+// at the same size
+extern const char *const MENU_ITEM_LABELS[11];
 cairo_surface_t *DrawMenuItem(const Theme &theme, const char *label);
 // nolevelsfound.png: 244x50
 cairo_surface_t *DrawNoLevelsNotice(const Theme &theme);

@@ -252,14 +252,31 @@ void DrawTile(cairo_t *cr, const Theme &theme, int tile, bool wet)
     double cx, cy;
     bool corner = IsCorner(o, &cx, &cy);
     if (IsSourceTile(tile)) {
-        double vx = kMid, vy = kMid;
+        double vx = kMid, vy = kMid, radius = 6.8;
         if (corner) {
-            // on the middle of the elbow
+            // A wheel on the elbow would hide the bend, and the bend is what
+            // tells a corner's turn; so the wheel sits against the elbow's
+            // outer wall, in the empty corner of the cell across from it,
+            // clear of the cursor's brackets.
             double dx = kMid - cx, dy = kMid - cy, len = std::sqrt(dx * dx + dy * dy);
-            vx = cx + kMid * dx / len;
-            vy = cy + kMid * dy / len;
+            const double across = kMid + kTube / 2 + 5;
+            radius = 5.2;
+            vx = cx + across * dx / len;
+            vy = cy + across * dy / len;
+            // the wheel's spindle, out of the elbow's wall
+            const double wall = kMid + kTube / 2 - 1.5;
+            cairo_new_path(cr);
+            cairo_move_to(cr, cx + wall * dx / len, cy + wall * dy / len);
+            cairo_line_to(cr, vx, vy);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+            SetColor(cr, theme.outline);
+            cairo_set_line_width(cr, 5);
+            cairo_stroke_preserve(cr);
+            SetColor(cr, theme.pipeLight);
+            cairo_set_line_width(cr, 2.6);
+            cairo_stroke(cr);
         }
-        DrawValve(cr, theme, vx, vy, 6.8, wet);
+        DrawValve(cr, theme, vx, vy, radius, wet);
     } else if (open == 1) {
         Cap(cr, theme, wet);
     } else if (open >= 3) {
@@ -340,22 +357,31 @@ cairo_surface_t *DrawCursor(const Theme &theme)
     cairo_surface_t *layer = NewLayer(CELL, CELL);
     cairo_t *cr = cairo_create(layer);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    // Rings from the outside in: dark, bright, bright, warm, so that one of
-    // them stands out against dry, filled and empty cells alike; thin enough
-    // to leave the tile's own edges readable.
-    struct Ring {
-        double inset;
-        Rgb Theme::*color;
-    };
-    const Ring rings[] = {
-        {0, &Theme::outline}, {1, &Theme::accent}, {2, &Theme::accent}, {3, &Theme::accentDark},
-    };
-    cairo_set_line_width(cr, 1);
-    for (const Ring &r : rings) {
-        double inner = r.inset + 0.5;
-        cairo_rectangle(cr, inner, inner, CELL - 2 * inner, CELL - 2 * inner);
-        SetColor(cr, theme.*(r.color));
-        cairo_stroke(cr);
+    // Four corner brackets and nothing between them: a player reads a tile
+    // by where its tubes meet the cell's edges, so the middle of every edge,
+    // as wide as a tube with its coupling ring, stays clear. Each bracket is
+    // bright warm pixels along the cell's border with a dark edge on its
+    // inner side and at its ends, so it stands out on dry tubes, on water and
+    // on empty cells alike.
+    const int arm = CURSOR_ARM, thick = 2;
+    for (int corner = 0; corner < 4; corner++) {
+        cairo_save(cr);
+        // draw the top-left bracket, mirrored into the other corners
+        cairo_translate(cr, corner % 2 ? CELL : 0, corner / 2 ? CELL : 0);
+        cairo_scale(cr, corner % 2 ? -1 : 1, corner / 2 ? -1 : 1);
+        SetColor(cr, theme.outline);
+        cairo_rectangle(cr, 0, 0, arm + 1, thick + 1);
+        cairo_rectangle(cr, 0, 0, thick + 1, arm + 1);
+        cairo_fill(cr);
+        SetColor(cr, theme.accent);
+        cairo_rectangle(cr, 0, 0, arm, thick);
+        cairo_rectangle(cr, 0, 0, thick, arm);
+        cairo_fill(cr);
+        // a lighter corner pixel, where the eye finds the bracket first
+        SetColor(cr, theme.accentLight);
+        cairo_rectangle(cr, 0, 0, 1, 1);
+        cairo_fill(cr);
+        cairo_restore(cr);
     }
     cairo_destroy(cr);
     return layer;

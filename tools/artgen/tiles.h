@@ -29,4 +29,7 @@ void DrawTile(cairo_t *cr, const Theme &theme, int tile, bool wet);
 // The layers (ARGB, transparent where nothing is drawn) of the sheets.
 cairo_surface_t *DrawTubeSheet(const Theme &theme, bool wet);  // 96x168
 cairo_surface_t *DrawArrowSheet(const Theme &theme);           // 96x48
+// The cursor: brackets in the four corners, each CURSOR_ARM pixels along
+// the cell's edges, leaving the middle of every edge to the tile under it.
+const int CURSOR_ARM = 4;
 cairo_surface_t *DrawCursor(const Theme &theme);               // 24x24

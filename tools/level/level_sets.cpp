@@ -9,6 +9,7 @@
 
 #include "puzzle/game_types.h"
 #include "level_file.h"
+#include "measure.h"
 #include "moves_list.h"
 #include "play_area.h"
 #include "rotating_solver.h"
@@ -39,7 +40,7 @@ const Recipe kRotatingEasy[] = {
 };
 const Recipe kRotatingMedium[] = {
     {"rect", 6, 6, "prim", 100, 0},    {"H", 7, 6, "uniform", 100, 0},    {"holes", 7, 6, "prim", 100, 0},
-    {"ring", 7, 6, "uniform", 100, 0}, {"rect", 7, 6, "prim", 100, 0},    {"plus", 7, 7, "uniform", 100, 0},
+    {"ring", 7, 6, "uniform", 100, 0}, {"rect", 7, 6, "prim", 100, 0},    {"plus", 7, 7, "prim", 100, 0},
     {"L", 7, 7, "prim", 100, 0},       {"U", 7, 7, "uniform", 100, 0},    {"diamond", 8, 8, "prim", 100, 0},
     {"rect", 7, 7, "uniform", 100, 0}, {"holes", 7, 7, "prim", 100, 0},   {"ring", 7, 7, "prim", 100, 0},
     {"rect", 8, 6, "uniform", 100, 0}, {"H", 8, 7, "prim", 100, 0},       {"rect", 8, 7, "prim", 100, 0},
@@ -47,7 +48,7 @@ const Recipe kRotatingMedium[] = {
     {"rect", 8, 8, "prim", 100, 0},    {"ring", 8, 8, "uniform", 100, 0},
 };
 const Recipe kRotatingHard[] = {
-    {"rect", 8, 8, "uniform", 100, 0}, {"diamond", 9, 9, "prim", 100, 0}, {"U", 9, 8, "uniform", 100, 0},
+    {"rect", 8, 8, "uniform", 100, 0}, {"diamond", 9, 9, "uniform", 100, 0}, {"U", 9, 8, "uniform", 100, 0},
     {"holes", 9, 8, "prim", 100, 0},   {"rect", 9, 8, "uniform", 100, 0}, {"H", 9, 9, "prim", 100, 0},
     {"plus", 9, 9, "uniform", 100, 0}, {"ring", 9, 9, "prim", 100, 0},    {"L", 9, 9, "uniform", 100, 0},
     {"rect", 9, 9, "prim", 100, 0},    {"holes", 9, 9, "uniform", 100, 0}, {"diamond", 10, 10, "uniform", 100, 0},
@@ -58,8 +59,8 @@ const Recipe kRotatingHard[] = {
 
 // Sliding: a few slides on small boards, more on bigger ones; at most 8x8.
 const Recipe kSlidingEasy[] = {
-    {"rect", 3, 3, "prim", 0, 1},    {"rect", 3, 3, "dfs", 0, 2},     {"rect", 4, 3, "prim", 0, 2},
-    {"rect", 4, 4, "uniform", 0, 2}, {"L", 4, 4, "prim", 0, 2},       {"rect", 4, 4, "dfs", 0, 3},
+    {"rect", 3, 3, "prim", 0, 3},    {"rect", 3, 3, "dfs", 0, 3},     {"rect", 4, 3, "prim", 0, 2},
+    {"rect", 4, 4, "uniform", 0, 3}, {"L", 4, 4, "prim", 0, 3},       {"rect", 4, 4, "dfs", 0, 3},
     {"rect", 5, 3, "prim", 0, 3},    {"plus", 5, 5, "prim", 0, 2},    {"rect", 5, 4, "uniform", 0, 3},
     {"holes", 4, 4, "prim", 0, 3},   {"rect", 4, 4, "prim", 0, 3},    {"U", 5, 4, "prim", 0, 3},
     {"rect", 5, 5, "dfs", 0, 3},     {"diamond", 5, 5, "prim", 0, 3}, {"rect", 5, 5, "uniform", 0, 3},
@@ -135,6 +136,7 @@ struct Made {
     LevelGrid level;
     std::vector<Move> solution;
     bool shortest = false;
+    long effort = 0;  // the solver's, as "measure" counts it
     int width = 0, height = 0, tiles = 0;
     const char *shape = "";
 };
@@ -199,6 +201,8 @@ bool MakeOne(int gameType, const Recipe &r, uint64_t seed, Made *made)
             return false;
     if (!SolvedNow(&replay))
         return false;
+    bool capped;
+    made->effort = SolverEffort(board, gameType, solution, &capped);
     made->level = GridOf(board);
     made->solution = solution;
     made->shortest = shortest;
@@ -251,10 +255,13 @@ bool MakeLevelSet(int gameType, const std::string &set, const std::string &dataD
         fprintf(stderr, ".");
     }
     fprintf(stderr, "\n");
-    // Rising difficulty: shorter solutions first, smaller boards first among equals.
+    // Rising difficulty: shorter solutions first; among equals, the ones the
+    // solver finds with less effort, then the smaller boards.
     std::stable_sort(levels.begin(), levels.end(), [](const Made &a, const Made &b) {
         if (a.solution.size() != b.solution.size())
             return a.solution.size() < b.solution.size();
+        if (a.effort != b.effort)
+            return a.effort < b.effort;
         return a.tiles < b.tiles;
     });
 
@@ -272,9 +279,9 @@ bool MakeLevelSet(int gameType, const std::string &set, const std::string &dataD
             fprintf(stderr, "%s%s: %s\n", levelDir.c_str(), name.c_str(), error.c_str());
             return false;
         }
-        printf("%s/level%zu: %s %dx%d, %d tiles, %zu moves%s\n", set.c_str(), i + 1, levels[i].shape,
-               levels[i].width, levels[i].height, levels[i].tiles, levels[i].solution.size(),
-               levels[i].shortest ? " (shortest)" : "");
+        printf("%s/level%zu: %s %dx%d, %d tiles, %zu moves%s, solver effort %ld\n", set.c_str(), i + 1,
+               levels[i].shape, levels[i].width, levels[i].height, levels[i].tiles, levels[i].solution.size(),
+               levels[i].shortest ? " (shortest)" : "", levels[i].effort);
     }
     // Numbers past the new end would still be played after it: remove them.
     for (size_t n = levels.size() + 1;; n++) {

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "check.h"
 #include "level_file.h"
 #include "level_sets.h"
+#include "measure.h"
 #include "moves_list.h"
 #include "play_area.h"
 #include "render.h"
@@ -28,6 +30,7 @@ const char *const kUsage =
     "  plumbix-level render FILE.lev OUT.png [--type TYPE] [--graphics DIR]\n"
     "  plumbix-level new --type TYPE --size N --seed S [--out FILE.lev]\n"
     "  plumbix-level make-set --type TYPE --set easy|medium|hard [--data DIR]\n"
+    "  plumbix-level measure [--type TYPE] [--data DIR] [--levels]   (how hard the shipped sets are)\n"
     "  plumbix-level play FILE.lev MOVES [--out FILE.lev]   (applies a move list, e.g. to scramble a level)\n";
 
 int Usage(const char *problem)
@@ -44,6 +47,7 @@ struct Args {
     int size = -1;
     long seed = -1;
     bool quiet = false;
+    bool levels = false;
     std::string problem;
 };
 
@@ -66,6 +70,7 @@ Args ParseArgs(int argc, char **argv)
         else if (arg == "--set") value(&a.set);
         else if (arg == "--data") value(&a.data);
         else if (arg == "--quiet") a.quiet = true;
+        else if (arg == "--levels") a.levels = true;
         else if (arg == "--size" || arg == "--seed") {
             value(&number);
             char *end = nullptr;
@@ -251,6 +256,61 @@ int MakeSet(const Args &a)
     return MakeLevelSet(gameType, a.set, a.data.empty() ? "data" : a.data) ? 0 : 1;
 }
 
+// Prints a Markdown table per game type: for each set its number of levels,
+// the moves of its first level, the median and the longest, and the
+// solver's median effort; with --levels one line per level as well. The
+// rules of rising difficulty are checked; a broken one is a line on stderr
+// and exit status 1.
+int Measure(const Args &a)
+{
+    std::vector<int> types;
+    if (a.type.empty())
+        types = {GAME_ROTATING, GAME_SLIDING, GAME_SLIDING_ROTATING};
+    else if (GameTypeByName(a.type) >= 0)
+        types = {GameTypeByName(a.type)};
+    else
+        return Usage("unknown game type");
+    const std::string data = a.data.empty() ? "data" : a.data;
+    int faults = 0;
+    for (int gameType : types) {
+        std::vector<SetMeasure> sets;
+        for (const char *set : {"tutorial", "easy", "medium", "hard"}) {
+            SetMeasure m;
+            std::string error;
+            if (!MeasureSet(data, gameType, set, &m, &error)) {
+                fprintf(stderr, "%s\n", error.c_str());
+                return 1;
+            }
+            sets.push_back(m);
+        }
+        printf("%s| set | levels | level 1 | median | longest | median solver effort |\n", gameType == types[0] ? "" : "\n");
+        printf("|---|---|---|---|---|---|\n");
+        for (const SetMeasure &m : sets) {
+            if (m.levels.empty())
+                continue;
+            int longest = 0;
+            for (const LevelMeasure &l : m.levels)
+                longest = std::max(longest, l.moves);
+            printf("| %s %s | %zu | %d | %s | %d | %s |\n", GameTypeName(gameType), m.set.c_str(), m.levels.size(),
+                   m.levels[0].moves, MeasureNumber(m.MedianMoves()).c_str(), longest,
+                   MeasureNumber(m.MedianEffort()).c_str());
+        }
+        if (a.levels) {
+            printf("\n| level | moves | tiles | solver effort |\n|---|---|---|---|\n");
+            for (const SetMeasure &m : sets)
+                for (const LevelMeasure &l : m.levels)
+                    printf("| %s %s %d | %d | %d | %s%ld |\n", GameTypeName(gameType), m.set.c_str(), l.number, l.moves,
+                           l.tiles, l.effortCapped ? "at least " : "", l.effort);
+        }
+        for (const std::string &fault : DifficultyFaults(GameTypeName(gameType), sets)) {
+            fprintf(stderr, "%s\n", fault.c_str());
+            faults++;
+        }
+    }
+    fflush(stdout);
+    return faults ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -267,6 +327,7 @@ int main(int argc, char **argv)
     if (command == "new") return New(args);
     if (command == "make-set") return MakeSet(args);
     if (command == "play") return Play(args);
+    if (command == "measure") return Measure(args);
     if (command == "--help" || command == "help") {
         printf("%s", kUsage);
         return 0;

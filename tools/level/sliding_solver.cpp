@@ -557,7 +557,7 @@ SlideSearch SolveSliding(const Board &board, int maxMoves, long budget)
     return result;
 }
 
-SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget)
+SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget, bool placesOnly)
 {
     SlideSearch result;
     // Step one: the fewest slides after which turns alone finish the level.
@@ -588,6 +588,11 @@ SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget)
     std::vector<Move> turns = TurnsTo(after, first.Turns().tiles);
     moves.insert(moves.end(), turns.begin(), turns.end());
     result.slides = slideCount;
+    if (placesOnly) {
+        result.moves = moves;
+        result.found = Confirms(board, moves);
+        return result;
+    }
 
     // Step two: any mix with fewer moves in all needs at least slideCount
     // slides; look through every total below the best known one.

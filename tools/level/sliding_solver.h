@@ -25,7 +25,10 @@ SlideSearch SolveSliding(const Board &board, int maxMoves, long budget);
 // Slides and turns. Finds the fewest slides that make the tiles' places
 // right for some orientation, then the fewest turns for it; then, within
 // the budget, looks for any shorter mix of slides and turns than that.
-SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget);
+// With `placesOnly` it stops after the first step: `moves` then solve the
+// level without being the shortest known, and `nodes` count the positions
+// it took to find the fewest slides.
+SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget, bool placesOnly = false);
 
 // Arrow cells of the lines that may slide (each a legal "slide X Y").
 std::vector<Move> SlideMoves(const Board &board);

@@ -1,1 +1,2 @@
-slide 3 4
+slide 3 7
+slide 7 5

@@ -1,3 +1,3 @@
-slide 3 7
-slide 4 3
-slide 5 3
+slide 8 4
+slide 5 2
+slide 7 7

@@ -1,3 +1,3 @@
-slide 7 6
-slide 4 7
-slide 2 5
+slide 8 6
+slide 3 8
+slide 7 2

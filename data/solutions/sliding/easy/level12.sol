@@ -1,3 +1,3 @@
 slide 2 3
-slide 7 4
-slide 2 5
+slide 2 6
+slide 2 7

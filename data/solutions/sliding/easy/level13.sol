@@ -1,3 +1,3 @@
-slide 2 3
-slide 2 6
-slide 2 7
+slide 2 4
+slide 7 6
+slide 7 6

@@ -1,3 +1,3 @@
 slide 5 7
 slide 6 7
-slide 7 2
+slide 3 4

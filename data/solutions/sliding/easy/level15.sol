@@ -1,3 +1,3 @@
-slide 8 4
-slide 5 2
-slide 7 7
+slide 5 7
+slide 6 7
+slide 7 2

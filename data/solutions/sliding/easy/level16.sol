@@ -1,3 +1,3 @@
-slide 2 4
-slide 2 5
-slide 8 6
+slide 3 7
+slide 4 3
+slide 5 3

@@ -1,3 +1,3 @@
-slide 8 6
-slide 3 8
-slide 7 2
+slide 5 7
+slide 7 4
+slide 5 7

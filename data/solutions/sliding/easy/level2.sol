@@ -1,2 +1,2 @@
-slide 3 4
-slide 3 6
+slide 3 8
+slide 7 8

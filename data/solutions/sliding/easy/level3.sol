@@ -1,2 +1,3 @@
-slide 3 8
-slide 7 8
+slide 2 3
+slide 7 4
+slide 2 5

@@ -1,2 +1,3 @@
-slide 3 7
-slide 7 5
+slide 2 4
+slide 2 5
+slide 8 6

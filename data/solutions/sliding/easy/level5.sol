@@ -1,2 +1,3 @@
-slide 7 4
-slide 5 7
+slide 5 3
+slide 3 4
+slide 3 6

@@ -1,2 +1,3 @@
-slide 2 4
-slide 2 6
+slide 8 3
+slide 2 7
+slide 6 2

@@ -1,3 +1,3 @@
-slide 8 3
-slide 2 7
-slide 6 2
+slide 7 6
+slide 4 7
+slide 2 5

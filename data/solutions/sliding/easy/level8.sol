@@ -1,3 +1,3 @@
-slide 3 2
-slide 5 2
-slide 7 5
+slide 8 3
+slide 4 7
+slide 8 6

@@ -1,7 +1,7 @@
-slide 4 0
+slide 6 9
+slide 0 7
 slide 7 0
-slide 0 1
-slide 1 9
-slide 9 7
-slide 7 0
-slide 9 3
+slide 0 5
+slide 2 0
+slide 3 9
+slide 0 5

@@ -1,8 +1,8 @@
-slide 9 4
-slide 9 4
-slide 3 1
-slide 5 1
+slide 7 1
+slide 9 7
+slide 3 9
+slide 6 9
 slide 0 5
-slide 9 6
-slide 0 7
-slide 0 8
+slide 1 1
+slide 8 1
+slide 0 3

@@ -1,8 +1,8 @@
-slide 0 1
-slide 0 3
-slide 9 6
-slide 1 9
-slide 9 1
-slide 9 4
-slide 0 6
-slide 1 9
+slide 9 2
+slide 0 4
+slide 9 8
+slide 3 9
+slide 4 0
+slide 4 0
+slide 5 9
+slide 7 9

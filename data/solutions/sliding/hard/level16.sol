@@ -1,8 +1,8 @@
-slide 6 0
-slide 0 4
-slide 9 8
-slide 4 9
-slide 0 2
-slide 7 9
-slide 0 2
-slide 6 9
+slide 9 4
+slide 9 4
+slide 3 1
+slide 5 1
+slide 0 5
+slide 9 6
+slide 0 7
+slide 0 8

@@ -1,6 +1,6 @@
-slide 1 9
-slide 6 9
+slide 4 1
+slide 8 9
 slide 9 5
-slide 9 5
-slide 0 6
-slide 6 0
+slide 3 9
+slide 6 1
+slide 6 1

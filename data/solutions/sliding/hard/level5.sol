@@ -1,7 +1,7 @@
-slide 3 1
+slide 4 0
+slide 7 0
+slide 0 1
+slide 1 9
+slide 9 7
+slide 7 0
 slide 9 3
-slide 3 9
-slide 7 1
-slide 8 1
-slide 9 6
-slide 2 1

@@ -1,7 +1,7 @@
-slide 9 2
-slide 5 0
-slide 0 6
-slide 2 0
-slide 4 0
-slide 9 2
-slide 9 8
+slide 3 1
+slide 9 4
+slide 1 5
+slide 9 6
+slide 1 8
+slide 3 9
+slide 4 1

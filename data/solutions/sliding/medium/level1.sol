@@ -1,4 +1,4 @@
-slide 3 1
-slide 6 1
-slide 1 4
-slide 1 5
+slide 6 2
+slide 2 5
+slide 8 7
+slide 5 2

@@ -1,5 +1,5 @@
-slide 2 1
+slide 4 1
+slide 5 9
+slide 1 2
+slide 9 4
 slide 5 1
-slide 1 5
-slide 1 7
-slide 1 7

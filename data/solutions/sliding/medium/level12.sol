@@ -1,6 +1,6 @@
-slide 4 9
-slide 9 5
-slide 9 7
+slide 2 8
 slide 3 1
-slide 9 5
-slide 9 6
+slide 6 8
+slide 1 2
+slide 1 3
+slide 8 5

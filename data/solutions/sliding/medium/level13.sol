@@ -1,6 +1,6 @@
-slide 2 8
-slide 3 1
-slide 7 1
+slide 4 1
+slide 1 3
 slide 8 6
-slide 2 1
-slide 8 4
+slide 3 8
+slide 4 1
+slide 7 8

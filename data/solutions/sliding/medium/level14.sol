@@ -1,6 +1,6 @@
-slide 3 8
-slide 5 2
-slide 1 3
-slide 1 5
-slide 2 2
-slide 8 5
+slide 8 4
+slide 2 8
+slide 8 2
+slide 4 1
+slide 4 1
+slide 5 1

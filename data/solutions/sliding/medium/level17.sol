@@ -1,6 +1,6 @@
-slide 9 2
-slide 9 3
-slide 9 3
-slide 9 3
-slide 1 4
-slide 6 8
+slide 3 8
+slide 5 2
+slide 1 3
+slide 1 5
+slide 2 2
+slide 8 5

@@ -1,6 +1,6 @@
-slide 4 1
-slide 1 3
-slide 8 6
-slide 3 8
-slide 4 1
-slide 7 8
+slide 4 9
+slide 9 5
+slide 9 7
+slide 3 1
+slide 9 5
+slide 9 6

@@ -1,4 +1,4 @@
+slide 8 6
+slide 3 2
 slide 6 2
-slide 2 5
-slide 8 7
-slide 5 2
+slide 8 6

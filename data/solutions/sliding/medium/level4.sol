@@ -1,4 +1,4 @@
-slide 8 6
-slide 3 2
-slide 6 2
-slide 8 6
+slide 3 1
+slide 6 1
+slide 1 4
+slide 1 5

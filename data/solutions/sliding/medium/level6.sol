@@ -1,5 +1,5 @@
-slide 4 1
-slide 5 9
+slide 7 1
 slide 1 2
-slide 9 4
-slide 5 1
+slide 3 8
+slide 4 1
+slide 8 5

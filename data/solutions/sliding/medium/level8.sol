@@ -1,5 +1,5 @@
-slide 3 8
-slide 1 3
-slide 8 5
-slide 7 2
-slide 8 3
+slide 2 1
+slide 5 1
+slide 1 5
+slide 1 7
+slide 1 7

@@ -1,5 +1,5 @@
-slide 1 5
-slide 6 8
-slide 8 7
-slide 4 1
-slide 1 2
+slide 3 8
+slide 1 3
+slide 8 5
+slide 7 2
+slide 8 3

@@ -1,4 +1,3 @@
-slide 6 8
 slide 8 7
 slide 4 2
 slide 2 4

@@ -1,9 +1,9 @@
-slide 5 7
-slide 2 4
+slide 7 4
+slide 2 6
+cw 4 3
+ccw 5 3
 cw 5 4
 cw 5 4
+ccw 6 4
 cw 4 5
-cw 6 5
-cw 6 5
-cw 3 6
-cw 3 6
+cw 6 6

@@ -1,9 +1,9 @@
-slide 2 5
-slide 8 6
-ccw 3 3
-cw 5 3
-cw 5 3
+slide 5 7
+slide 2 4
+cw 5 4
+cw 5 4
+cw 4 5
 cw 6 5
-cw 7 6
-cw 4 7
-cw 6 7
+cw 6 5
+cw 3 6
+cw 3 6

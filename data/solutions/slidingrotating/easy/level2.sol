@@ -1,3 +1,3 @@
-slide 5 7
-cw 3 5
-cw 6 5
+slide 5 8
+cw 4 5
+cw 5 6
