@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/display.h"
+#include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"

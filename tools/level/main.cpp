@@ -266,8 +266,8 @@ int Measure(const Args &a)
     std::vector<int> types;
     if (a.type.empty())
         types = {GAME_ROTATING, GAME_SLIDING, GAME_SLIDING_ROTATING};
-    else if (GameTypeByName(a.type) >= 0)
-        types = {GameTypeByName(a.type)};
+    else if (GameTypeByFolder(a.type.c_str()) >= 0)
+        types = {GameTypeByFolder(a.type.c_str())};
     else
         return Usage("unknown game type");
     const std::string data = a.data.empty() ? "data" : a.data;
@@ -291,7 +291,7 @@ int Measure(const Args &a)
             int longest = 0;
             for (const LevelMeasure &l : m.levels)
                 longest = std::max(longest, l.moves);
-            printf("| %s %s | %zu | %d | %s | %d | %s |\n", GameTypeName(gameType), m.set.c_str(), m.levels.size(),
+            printf("| %s %s | %zu | %d | %s | %d | %s |\n", GameTypeFolder(gameType), m.set.c_str(), m.levels.size(),
                    m.levels[0].moves, MeasureNumber(m.MedianMoves()).c_str(), longest,
                    MeasureNumber(m.MedianEffort()).c_str());
         }
@@ -299,10 +299,10 @@ int Measure(const Args &a)
             printf("\n| level | moves | tiles | solver effort |\n|---|---|---|---|\n");
             for (const SetMeasure &m : sets)
                 for (const LevelMeasure &l : m.levels)
-                    printf("| %s %s %d | %d | %d | %s%ld |\n", GameTypeName(gameType), m.set.c_str(), l.number, l.moves,
+                    printf("| %s %s %d | %d | %d | %s%ld |\n", GameTypeFolder(gameType), m.set.c_str(), l.number, l.moves,
                            l.tiles, l.effortCapped ? "at least " : "", l.effort);
         }
-        for (const std::string &fault : DifficultyFaults(GameTypeName(gameType), sets)) {
+        for (const std::string &fault : DifficultyFaults(GameTypeFolder(gameType), sets)) {
             fprintf(stderr, "%s\n", fault.c_str());
             faults++;
         }

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 #include "level_file.h"
 #include "moves_list.h"
 #include "play_area.h"
@@ -74,7 +74,7 @@ bool MeasureSet(const std::string &dataDir, int gameType, const std::string &set
 {
     out->set = set;
     out->levels.clear();
-    const std::string tail = std::string("/") + GameTypeName(gameType) + "/" + set + "/level";
+    const std::string tail = std::string("/") + GameTypeFolder(gameType) + "/" + set + "/level";
     for (int n = 1;; n++) {
         const std::string level = dataDir + "/levels" + tail + std::to_string(n) + ".lev";
         const std::string solution = dataDir + "/solutions" + tail + std::to_string(n) + ".sol";
