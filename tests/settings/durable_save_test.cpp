@@ -3,9 +3,7 @@
 // no new file can be made, through a link, keeping the file's permissions,
 // and saying so on stderr when nothing could be saved.
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/as_a_player.h"
 #include "harness/captured_stream.h"
 #include "save_calls.h"
 #include "settings_fixture.h"
@@ -23,29 +22,6 @@ namespace {
 const std::string Old = "Volume=8\nStartScreenX=20\nStartScreenY=24\n00=7\n";
 const std::string New = "Volume=128\nStartScreenX=20\nStartScreenY=24\n"
                         "00=9\n01=1\n02=1\n03=1\n10=1\n11=1\n12=1\n13=1\n20=1\n21=1\n22=1\n23=1\nSkin=\n";
-
-// Within its scope the test runs as an ordinary player would: even root
-// obeys the permission bits (its CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH
-// are set aside, and taken back at the end).
-class AsAPlayer {
-public:
-    AsAPlayer()
-    {
-        header_.version = _LINUX_CAPABILITY_VERSION_3;
-        header_.pid = 0;
-        ok_ = syscall(SYS_capget, &header_, saved_) == 0;
-        __user_cap_data_struct fewer[2] = {saved_[0], saved_[1]};
-        fewer[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-        ok_ = ok_ && syscall(SYS_capset, &header_, fewer) == 0;
-    }
-    ~AsAPlayer() { syscall(SYS_capset, &header_, saved_); }
-    bool ok() const { return ok_; }
-
-private:
-    __user_cap_header_struct header_;
-    __user_cap_data_struct saved_[2] = {};
-    bool ok_ = false;
-};
 
 class SaveTest : public SettingsTest {
 protected:
@@ -71,7 +47,7 @@ protected:
     std::string SaveInClosedFolder()
     {
         chmod(run.path().c_str(), 0555);
-        AsAPlayer player;
+        harness::AsAPlayer player;
         EXPECT_TRUE(player.ok());
         const std::string said = Save();
         chmod(run.path().c_str(), 0755);
