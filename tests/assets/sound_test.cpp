@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/settings.h"
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/sound.h"
 #include "harness/harness.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/display.h"
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/text.h"
 #include "harness/harness.h"
 

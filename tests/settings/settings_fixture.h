@@ -10,7 +10,7 @@
 #include "app/display.h"
 #include "app/settings.h"
 #include "app/state.h"
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "harness/harness.h"
