@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "puzzle/board.h"
 
 namespace {
@@ -71,17 +72,7 @@ std::vector<std::string> Lines(const std::string &text)
 // 100 comma-terminated numbers, ten to a line, with the given tiles.
 std::string LevelText(const std::vector<std::vector<int>> &rows, int left, int top)
 {
-    int cells[BOARD_SIZE][BOARD_SIZE] = {};
-    for (size_t r = 0; r < rows.size(); r++)
-        for (size_t c = 0; c < rows[r].size(); c++)
-            cells[top + r][left + c] = rows[r][c];
-    std::string text;
-    for (auto &row : cells) {
-        for (int v : row)
-            text += std::to_string(v) + ",";
-        text += "\n";
-    }
-    return text;
+    return harness::LevelText(harness::RowsAt(left, top, rows));
 }
 
 // A three-tile level: dead end, source straight, dead end; both ends turned away.

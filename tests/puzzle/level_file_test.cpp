@@ -8,24 +8,14 @@
 #include "harness/as_a_player.h"
 #include "harness/captured_stream.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "puzzle/board.h"
 #include "puzzle_fixtures.h"
 
 using fixtures::SameBoard;
+using harness::LevelText;
 
 namespace {
-
-// The 100 numbers of a level, row by row; `perLine` numbers to a line.
-std::string LevelText(const std::vector<int> &numbers, int perLine = 10)
-{
-    std::string text;
-    for (size_t k = 0; k < numbers.size(); k++) {
-        text += std::to_string(numbers[k]) + ",";
-        if ((int)(k % perLine) == perLine - 1)
-            text += "\n";
-    }
-    return text;
-}
 
 std::vector<int> EmptyLevel()
 {

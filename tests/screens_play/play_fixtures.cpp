@@ -6,15 +6,7 @@ namespace playtest {
 
 std::string LevelFile(const Cells &cells)
 {
-    std::string text;
-    for (int y = 0; y < BOARD_SIZE; y++) {
-        for (int x = 0; x < BOARD_SIZE; x++) {
-            auto it = cells.find({x, y});
-            text += std::to_string(it == cells.end() ? 0 : it->second) + ",";
-        }
-        text += "\n";
-    }
-    return text;
+    return harness::LevelText(cells);
 }
 
 const char *GameDir(int gameType)

@@ -17,6 +17,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
@@ -36,7 +37,7 @@ enum {
     CROSS = 25,
 };
 
-typedef std::map<std::pair<int, int>, int> Cells;  // (x, y) -> tile number
+using Cells = harness::Cells;  // (x, y) -> tile number
 
 // A level file: 100 comma-terminated numbers, ten to a line, row by row.
 std::string LevelFile(const Cells &cells);
