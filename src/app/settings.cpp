@@ -63,7 +63,8 @@ void UseFirstStartValues()
     keptSkinWord.clear();
 }
 
-// One plain folder name under "./skins": nothing that leads elsewhere.
+// One plain folder name under "./skins" that SkinName can hold: nothing that
+// leads elsewhere.
 bool IsPlainFolderName(const std::string &name)
 {
     return !name.empty() && name.size() < (size_t)SKIN_NAME_SIZE && name.find('/') == std::string::npos &&
@@ -134,7 +135,7 @@ bool UseEntry(const std::string &key, const std::string &value)
     }
     int *number = NumberFor(key);
     int read;
-    if (!number || value.find('\0') != std::string::npos || !ParseNumber(value, &read))
+    if (!number || !ParseNumber(value, &read))
         return false;
     *number = read;
     return true;

@@ -308,14 +308,7 @@ TEST(LevelTool, RenderDrawsTheLevelWithTheGamesSheets)
     SDL_Surface *dry = IMG_Load((graphics + "/tubes.png").c_str());
     SDL_Surface *wet = IMG_Load((graphics + "/tubesconnected.png").c_str());
     ASSERT_TRUE(picture && back && dry && wet);
-    auto rgb = [](SDL_Surface *s, int x, int y) {
-        Uint8 r, g, b;
-        const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return (Uint32)(r << 16 | g << 8 | b);
-    };
+    const auto rgb = harness::RgbAt;
     EXPECT_EQ(picture->w, back->w);
     EXPECT_EQ(picture->h, back->h);
     EXPECT_EQ(rgb(picture, 5, 5), rgb(back, 5, 5));  // an empty cell shows the background
