@@ -1,14 +1,20 @@
-// "./settings.dat": read once at start-up, written once at exit. The file is
-// replaced as a whole, so that a failed write never costs the player's progress.
+// "./settings.dat": read once at start-up, written once at exit. Each entry is
+// found by its key, so that a damaged line costs only its own entry; the save
+// goes through SaveFileDurably, so that a save cut short leaves the old file.
 #include "app/settings.h"
 
 #include <ctype.h>
 #include <errno.h>
+#include <limits.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
+#include <string>
+
 #include "display/display.h"
+#include "app/durable_save.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 
@@ -18,20 +24,27 @@ int KeptStartScreenX = 20, KeptStartScreenY = 24;
 namespace {
 
 const char *const SETTINGS_FILE = "./settings.dat";
-const char *const SETTINGS_NEW_FILE = "./settings.dat.tmp";
 
 // The file names the sets of each game type in the order easy, medium, hard, tutorial.
 const int FILE_SET_ORDER[PROGRESS_LEVEL_TYPES] = {LEVEL_EASY, LEVEL_MEDIUM, LEVEL_HARD, LEVEL_TUTORIAL};
-const char *const PROGRESS_FORMATS[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {
-    {"00=%d\n", "01=%d\n", "02=%d\n", "03=%d\n"},
-    {"10=%d\n", "11=%d\n", "12=%d\n", "13=%d\n"},
-    {"20=%d\n", "21=%d\n", "22=%d\n", "23=%d\n"},
+const char *const PROGRESS_KEYS[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {
+    {"00", "01", "02", "03"},
+    {"10", "11", "12", "13"},
+    {"20", "21", "22", "23"},
 };
 
 // The TV picture is centred when no position is known.
 const int DEFAULT_TV_X = 20, DEFAULT_TV_Y = 24;
 
-static_assert(SKIN_NAME_SIZE == 4096, "the skin line is read with a width of 4095");
+// The game writes a few hundred bytes; a longer skin name adds its length.
+// Past this the file is not one the game or a player wrote.
+const long MOST_BYTES_READ = 1 << 20;
+
+// A skin word from the file that the game will not load pictures from (it
+// leads out of "./skins", or is too long to be a folder name). The default
+// skin is used instead, and the word is written back as it was read as long
+// as the default skin is in use, so that the player's line is not lost.
+std::string keptSkinWord;
 
 // What a first start uses; also what every entry the file does not hold keeps.
 void UseFirstStartValues()
@@ -47,32 +60,139 @@ void UseFirstStartValues()
     StartScreenY = (Screen && Buffer) ? (Screen->h - Buffer->h) / 2 : 0;
     SkinName[0] = 0;
     SkinIndex = -1;
+    keptSkinWord.clear();
 }
 
-void ReadNumber(FILE *file, const char *format, int *value)
+// One plain folder name under "./skins" that SkinName can hold: nothing that
+// leads elsewhere.
+bool IsPlainFolderName(const std::string &name)
 {
+    return !name.empty() && name.size() < (size_t)SKIN_NAME_SIZE && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos && name != "." && name != "..";
+}
+
+void UseSkinWord(const std::string &word)
+{
+    if (IsPlainFolderName(word))
+        memcpy(SkinName, word.c_str(), word.size() + 1);
+    else
+        keptSkinWord = word;
+}
+
+// White space as fscanf sees it: entries may be separated by any of it.
+bool IsSpace(char c)
+{
+    return isspace((unsigned char)c) != 0;
+}
+
+size_t SkipBlanks(const std::string &text, size_t at)
+{
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        at++;
+    return at;
+}
+
+// A decimal int as "%d" reads it (an optional sign, digits), which must be
+// the whole value: "12x" or a number beyond int is a damaged entry.
+bool ParseNumber(const std::string &value, int *number)
+{
+    if (value.empty() || !(value[0] == '+' || value[0] == '-' || isdigit((unsigned char)value[0])))
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long long read = strtoll(value.c_str(), &end, 10);
+    if (end != value.c_str() + value.size() || errno == ERANGE || read < INT_MIN || read > INT_MAX)
+        return false;
+    *number = (int)read;
+    return true;
+}
+
+// The int each numeric key of the file fills, null for other keys.
+int *NumberFor(const std::string &key)
+{
+    if (key == "Volume")
+        return &Volume;
+    // Without TV-out the file's position is only kept for the next TV run.
+    if (key == "StartScreenX")
+        return TvOut ? &StartScreenX : &KeptStartScreenX;
+    if (key == "StartScreenY")
+        return TvOut ? &StartScreenY : &KeptStartScreenY;
+    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
+        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++) {
+            if (key == PROGRESS_KEYS[game][set])
+                return &Progress[game][FILE_SET_ORDER[set]];
+        }
+    }
+    return nullptr;
+}
+
+// False for an unknown key or a value that is not one.
+bool UseEntry(const std::string &key, const std::string &value)
+{
+    if (key == "Skin") {
+        UseSkinWord(value);
+        return true;
+    }
+    int *number = NumberFor(key);
     int read;
-    if (fscanf(file, format, &read) == 1)
-        *value = read;
+    if (!number || !ParseNumber(value, &read))
+        return false;
+    *number = read;
+    return true;
 }
 
-// One plain folder name under "./skins": nothing that leads elsewhere.
-bool IsPlainFolderName(const char *name)
+// Entries are "key=value" words separated by white space, one to a line as
+// the game writes them; blanks may stand around the "=". A word that is no
+// entry, an unknown key, a damaged value and any entry after the first good
+// one of its key are passed over: every entry the file does not hold in a
+// readable form keeps its first-start value, and no other entry is touched.
+void ReadEntries(const std::string &text, bool cutShort)
 {
-    return name[0] && strchr(name, '/') == nullptr && strcmp(name, ".") != 0 && strcmp(name, "..") != 0;
+    const size_t n = text.size();
+    std::string used = "|";
+    // The byte-order mark that some editors put before the first key.
+    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    while (at < n && IsSpace(text[at]))
+        at++;
+    while (at < n) {
+        const size_t keyStart = at;
+        while (at < n && !IsSpace(text[at]) && text[at] != '=')
+            at++;
+        const std::string key = text.substr(keyStart, at - keyStart);
+        at = SkipBlanks(text, at);
+        if (at < n && text[at] == '=') {
+            const size_t valueStart = SkipBlanks(text, at + 1);
+            at = valueStart;
+            while (at < n && !IsSpace(text[at]))
+                at++;
+            // The last value of a file read only in part may be cut short.
+            const bool whole = !(cutShort && at == n);
+            const bool first = used.find("|" + key + "|") == std::string::npos;
+            if (whole && first && UseEntry(key, text.substr(valueStart, at - valueStart)))
+                used += key + "|";
+        }
+        while (at < n && !IsSpace(text[at]))
+            at++;
+        while (at < n && IsSpace(text[at]))
+            at++;
+    }
 }
 
-void ReadSkinName(FILE *file)
+// False when the file cannot be opened: a first start.
+bool ReadWholeFile(const char *path, std::string *text, bool *cutShort)
 {
-    char name[SKIN_NAME_SIZE];
-    if (fscanf(file, "Skin=%4095s", name) != 1)
-        return;
-    // A name too long to keep cannot be a skin folder: the default skin is used.
-    const int next = fgetc(file);
-    if (next != EOF && !isspace(next))
-        return;
-    if (IsPlainFolderName(name))
-        memcpy(SkinName, name, strlen(name) + 1);
+    FILE *file = fopen(path, "rb");
+    if (!file)
+        return false;
+    char chunk[4096];
+    size_t n;
+    while ((long)text->size() <= MOST_BYTES_READ && (n = fread(chunk, 1, sizeof chunk, file)) > 0)
+        text->append(chunk, n);
+    fclose(file);
+    *cutShort = (long)text->size() > MOST_BYTES_READ;
+    if (*cutShort)
+        text->resize((size_t)MOST_BYTES_READ);
+    return true;
 }
 
 int FindSkin(const char *name)
@@ -84,25 +204,24 @@ int FindSkin(const char *name)
     return -1;
 }
 
-bool WriteSettings(FILE *file)
+std::string Line(const char *key, int value)
 {
-    bool ok = fprintf(file, "Volume=%d\n", Volume) >= 0;
-    ok = fprintf(file, "StartScreenX=%d\n", TvOut ? StartScreenX : KeptStartScreenX) >= 0 && ok;
-    ok = fprintf(file, "StartScreenY=%d\n", TvOut ? StartScreenY : KeptStartScreenY) >= 0 && ok;
-    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
-        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
-            ok = fprintf(file, PROGRESS_FORMATS[game][set], Progress[game][FILE_SET_ORDER[set]]) >= 0 && ok;
-    }
-    ok = fprintf(file, "Skin=%s\n", SkinName) >= 0 && ok;
-    return ok;
+    return std::string(key) + "=" + std::to_string(value) + "\n";
 }
 
-// Storage that cannot sync a single file (EINVAL) still gets the sync() at the end.
-bool ReachesStorage(FILE *file)
+// Always every entry, in this order, one to a line.
+std::string SettingsText()
 {
-    if (fflush(file) != 0)
-        return false;
-    return fsync(fileno(file)) == 0 || errno == EINVAL;
+    std::string text = Line("Volume", Volume);
+    text += Line("StartScreenX", TvOut ? StartScreenX : KeptStartScreenX);
+    text += Line("StartScreenY", TvOut ? StartScreenY : KeptStartScreenY);
+    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
+        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
+            text += Line(PROGRESS_KEYS[game][set], Progress[game][FILE_SET_ORDER[set]]);
+    }
+    const bool defaultSkin = SkinName[0] == 0;
+    text += "Skin=" + (defaultSkin ? keptSkinWord : std::string(SkinName)) + "\n";
+    return text;
 }
 
 // A TV position from the file that would put the picture partly or wholly off
@@ -123,12 +242,10 @@ void KeepPictureOnTheTv()
 void LoadSettings()
 {
     UseFirstStartValues();
-    FILE *file = fopen(SETTINGS_FILE, "r");
-    if (file) {
-        // Each entry has its own read; an entry that does not match keeps its first-start value.
-        ReadNumber(file, "Volume=%d\n", &Volume);
-        ReadNumber(file, "StartScreenX=%d\n", TvOut ? &StartScreenX : &KeptStartScreenX);
-        ReadNumber(file, "StartScreenY=%d\n", TvOut ? &StartScreenY : &KeptStartScreenY);
+    std::string text;
+    bool cutShort = false;
+    if (ReadWholeFile(SETTINGS_FILE, &text, &cutShort)) {
+        ReadEntries(text, cutShort);
         if (!TvOut) {
             // The LCD shows the whole picture; the TV position is only kept for the next TV run.
             StartScreenX = 0;
@@ -136,12 +253,6 @@ void LoadSettings()
         } else {
             KeepPictureOnTheTv();
         }
-        for (int game = 0; game < GAME_TYPE_COUNT; game++) {
-            for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
-                ReadNumber(file, PROGRESS_FORMATS[game][set], &Progress[game][FILE_SET_ORDER[set]]);
-        }
-        ReadSkinName(file);
-        fclose(file);
     }
     SetVolume(Volume);
     SkinIndex = FindSkin(SkinName);
@@ -149,15 +260,9 @@ void LoadSettings()
 
 void SaveSettings()
 {
-    // The new file is written beside the old one and only then takes its place.
-    FILE *file = fopen(SETTINGS_NEW_FILE, "w");
-    if (!file)
-        return;
-    bool ok = WriteSettings(file);
-    ok = ReachesStorage(file) && ok;
-    ok = fclose(file) == 0 && ok;
-    if (!ok || rename(SETTINGS_NEW_FILE, SETTINGS_FILE) != 0) {
-        unlink(SETTINGS_NEW_FILE);
+    std::string why;
+    if (!SaveFileDurably(SETTINGS_FILE, SettingsText(), &why)) {
+        fprintf(stderr, "Progress and settings not saved: %s\n", why.c_str());
         return;
     }
     sync();

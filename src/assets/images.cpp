@@ -1,6 +1,6 @@
-// The picture set: one table of the 49 picture files, loaded for the current
-// skin with "./graphics/" as the fallback, converted to the display format
-// once so that every draw is a plain rectangle copy.
+// The picture set: the 49 picture files of PICTURE_FILES, loaded for the
+// current skin with "./graphics/" as the fallback, converted to the display
+// format once so that every draw is a plain rectangle copy.
 #include "assets/images.h"
 
 #include <stdio.h>
@@ -10,6 +10,7 @@
 #include <SDL_image.h>
 
 #include "display/display.h"
+#include "assets/picture_table.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
     *ImgQuit1, *ImgQuit2, *ImgSelect, *ImgEasy, *ImgMedium, *ImgHard, *ImgTutorial, *ImgCustom, *ImgRandomEasy,
@@ -23,75 +24,6 @@ SDL_Color TextColor = {255, 255, 255, 0};
 char MissingImage[64];
 
 namespace {
-
-// How a picture is prepared once it is loaded.
-enum Treatment {
-    KEYED_RLE,         // display format, magenta transparent, run-length accelerated (menus, cursor)
-    KEYED,             // display format, magenta transparent, plain key (sheets copied from many times)
-    OPAQUE,            // display format, no transparency (backgrounds)
-    ALPHA,             // display format with alpha, enlarged after conversion
-    ALPHA_SCALE_FIRST, // display format with alpha, enlarged before conversion
-};
-
-struct Picture {
-    const char *file;
-    SDL_Surface **image;
-    Treatment treatment;
-};
-
-// In load order.
-const Picture Pictures[] = {
-    {"cursor.png", &ImgCursor, KEYED_RLE},
-    {"tubesconnected.png", &ImgTubesConnected, KEYED_RLE},
-    {"titlescreen.png", &ImgTitleScreen, OPAQUE},
-    {"play1.png", &ImgPlay1, KEYED_RLE},
-    {"play2.png", &ImgPlay2, KEYED_RLE},
-    {"credits1.png", &ImgCredits1, KEYED_RLE},
-    {"credits2.png", &ImgCredits2, KEYED_RLE},
-    {"quit1.png", &ImgQuit1, KEYED_RLE},
-    {"quit2.png", &ImgQuit2, KEYED_RLE},
-    {"select.png", &ImgSelect, KEYED_RLE},
-    {"easy.png", &ImgEasy, KEYED_RLE},
-    {"medium.png", &ImgMedium, KEYED_RLE},
-    {"hard.png", &ImgHard, KEYED_RLE},
-    {"tutorial.png", &ImgTutorial, KEYED_RLE},
-    {"custom.png", &ImgCustom, KEYED_RLE},
-    {"randomeasy.png", &ImgRandomEasy, KEYED_RLE},
-    {"randommedium.png", &ImgRandomMedium, KEYED_RLE},
-    {"randomhard.png", &ImgRandomHard, KEYED_RLE},
-    {"select2.png", &ImgSelect2, KEYED_RLE},
-    {"rotating.png", &ImgRotating, KEYED_RLE},
-    {"sliding.png", &ImgSliding, KEYED_RLE},
-    {"slidingrotating.png", &ImgSlidingRotating, KEYED_RLE},
-    {"tubes.png", &ImgTubes, KEYED},
-    {"arrows.png", &ImgArrows, KEYED},
-    {"nolevelsfound.png", &ImgNoLevelsFound, KEYED},
-    {"back.png", &ImgBack, OPAQUE},
-    {"creditsinfo1.png", &ImgCreditsInfo1, ALPHA},
-    {"creditsinfo2.png", &ImgCreditsInfo2, ALPHA},
-    {"creditsinfo3.png", &ImgCreditsInfo3, ALPHA},
-    {"intro1.png", &ImgIntro1, ALPHA},
-    {"intro2.png", &ImgIntro2, ALPHA},
-    {"intro3.png", &ImgIntro3, ALPHA},
-    {"l1.png", &ImgL1, ALPHA_SCALE_FIRST},
-    {"l2.png", &ImgL2, ALPHA_SCALE_FIRST},
-    {"e.png", &ImgE, ALPHA_SCALE_FIRST},
-    {"v.png", &ImgV, ALPHA_SCALE_FIRST},
-    {"c.png", &ImgC, ALPHA_SCALE_FIRST},
-    {"o.png", &ImgO, ALPHA_SCALE_FIRST},
-    {"m.png", &ImgM, ALPHA_SCALE_FIRST},
-    {"p.png", &ImgP, ALPHA_SCALE_FIRST},
-    {"t.png", &ImgT, ALPHA_SCALE_FIRST},
-    {"d.png", &ImgD, ALPHA_SCALE_FIRST},
-    {"congratulations.png", &ImgCongratulations, ALPHA_SCALE_FIRST},
-    {"youhavefinishedthe.png", &ImgYouHaveFinishedThe, ALPHA_SCALE_FIRST},
-    {"easylevels.png", &ImgEasyLevels, ALPHA_SCALE_FIRST},
-    {"mediumlevels.png", &ImgMediumLevels, ALPHA_SCALE_FIRST},
-    {"hardlevels.png", &ImgHardLevels, ALPHA_SCALE_FIRST},
-    {"tutoriallevels.png", &ImgTutorialLevels, ALPHA_SCALE_FIRST},
-    {"customlevels.png", &ImgCustomLevels, ALPHA_SCALE_FIRST},
-};
-static_assert(sizeof Pictures / sizeof Pictures[0] == IMAGE_COUNT, "one table entry per picture");
 
 std::string SkinFolder()
 {
@@ -111,7 +43,7 @@ SDL_Surface *LoadPictureFile(const char *file)
 }
 
 // Takes ownership of `loaded`; returns the finished picture or null.
-SDL_Surface *Prepare(SDL_Surface *loaded, Treatment treatment)
+SDL_Surface *Prepare(SDL_Surface *loaded, PictureTreatment treatment)
 {
     if (treatment == ALPHA_SCALE_FIRST) {
         // Enlarging before the conversion keeps the letters' edges as drawn.
@@ -182,7 +114,7 @@ bool LoadImages()
     ReleaseImages();
     MissingImage[0] = 0;
     bool complete = true;
-    for (const Picture &picture : Pictures) {
+    for (const PictureFile &picture : PICTURE_FILES) {
         SDL_Surface *loaded = LoadPictureFile(picture.file);
         *picture.image = loaded ? Prepare(loaded, picture.treatment) : nullptr;
         if (!*picture.image && complete) {
@@ -196,7 +128,7 @@ bool LoadImages()
 
 void ReleaseImages()
 {
-    for (const Picture &picture : Pictures) {
+    for (const PictureFile &picture : PICTURE_FILES) {
         if (*picture.image)
             SDL_FreeSurface(*picture.image);
         *picture.image = nullptr;

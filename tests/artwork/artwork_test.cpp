@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_folder.h"
 #include "puzzle/board.h"
 
 #ifndef ARTGEN_EXE
@@ -532,27 +533,6 @@ TEST(Artwork, SkinsReplaceAllOrSomePictures)
     EXPECT_TRUE(partial) << "no skin leaves pictures to ./graphics/";
 }
 
-class TempDir {
-public:
-    TempDir()
-    {
-        char pattern[] = "/tmp/plumbix-artgen-XXXXXX";
-        const char *made = mkdtemp(pattern);
-        path_ = made ? made : "";
-    }
-    ~TempDir()
-    {
-        if (!path_.empty()) {
-            std::error_code ec;
-            fs::remove_all(path_, ec);
-        }
-    }
-    const std::string &path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 bool RunTool(const std::string &dir)
 {
     std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "' --icon '" + dir +
@@ -562,7 +542,7 @@ bool RunTool(const std::string &dir)
 
 TEST(Artwork, ToolWritesTheSameBytesEveryRun)
 {
-    TempDir first, second;
+    harness::TempFolder first("plumbix-artgen"), second("plumbix-artgen");
     ASSERT_FALSE(first.path().empty());
     ASSERT_FALSE(second.path().empty());
     ASSERT_TRUE(RunTool(first.path()));

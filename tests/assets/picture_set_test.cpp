@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
 #include <set>
+#include <string>
 
 #include "display/display.h"
-#include "assets/fake_art.h"
 #include "assets/images.h"
+#include "assets/picture_table.h"
 #include "assets/sdl_spy.h"
+#include "harness/fake_art.h"
 #include "harness/harness.h"
 
 using fakeart::AllPictures;
@@ -54,6 +58,47 @@ protected:
     harness::RunDir run;
     bool started = false;
 };
+
+// The tests take the 49 files from the game's own table; this holds the table
+// to what the picture set is: each file and each global once, and the
+// treatments of the menus, sheets, backgrounds, pages and letters.
+TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
+{
+    std::set<std::string> files;
+    std::set<SDL_Surface **> images;
+    int counts[ALPHA_SCALE_FIRST + 1] = {};
+    for (const PictureFile &picture : PICTURE_FILES) {
+        files.insert(picture.file);
+        images.insert(picture.image);
+        counts[picture.treatment]++;
+    }
+    EXPECT_EQ(49u, files.size());
+    EXPECT_EQ(49u, images.size());
+    EXPECT_STREQ("cursor.png", PICTURE_FILES[0].file);
+    EXPECT_STREQ("customlevels.png", PICTURE_FILES[48].file);
+    EXPECT_EQ(21, counts[KEYED_RLE]);
+    EXPECT_EQ(3, counts[KEYED]);
+    EXPECT_EQ(2, counts[OPAQUE]);
+    EXPECT_EQ(6, counts[ALPHA]);
+    EXPECT_EQ(17, counts[ALPHA_SCALE_FIRST]);
+    const struct {
+        SDL_Surface **image;
+        const char *file;
+        PictureTreatment treatment;
+    } anchors[] = {
+        {&ImgCursor, "cursor.png", KEYED_RLE},         {&ImgTubes, "tubes.png", KEYED},
+        {&ImgTubesConnected, "tubesconnected.png", KEYED_RLE}, {&ImgBack, "back.png", OPAQUE},
+        {&ImgTitleScreen, "titlescreen.png", OPAQUE},  {&ImgIntro1, "intro1.png", ALPHA},
+        {&ImgL1, "l1.png", ALPHA_SCALE_FIRST},          {&ImgCongratulations, "congratulations.png", ALPHA_SCALE_FIRST},
+    };
+    for (const auto &a : anchors) {
+        const auto it = std::find_if(std::begin(PICTURE_FILES), std::end(PICTURE_FILES),
+                                     [&](const PictureFile &p) { return p.image == a.image; });
+        ASSERT_NE(std::end(PICTURE_FILES), it) << a.file;
+        EXPECT_STREQ(a.file, it->file);
+        EXPECT_EQ(a.treatment, it->treatment) << a.file;
+    }
+}
 
 TEST_F(PictureSetTest, DefaultSkinLoadsEveryPictureFromGraphicsInOrder)
 {
@@ -186,13 +231,13 @@ TEST_F(PictureSetTest, EachPictureGetsItsTreatment)
         SCOPED_TRACE(AllPictures[i].file);
         SDL_Surface *image = *AllPictures[i].image;
         ASSERT_NE(nullptr, image);
-        const fakeart::Kind kind = AllPictures[i].kind;
-        const bool keyed = kind == fakeart::KEYED_RLE || kind == fakeart::KEYED;
+        const PictureTreatment kind = AllPictures[i].treatment;
+        const bool keyed = kind == KEYED_RLE || kind == KEYED;
         const auto call = spy::ColorKeys.find(image);
         if (keyed) {
             ASSERT_NE(spy::ColorKeys.end(), call);
             const Uint32 magenta = SDL_MapRGB(image->format, 255, 0, 255);
-            EXPECT_EQ(kind == fakeart::KEYED_RLE ? (Uint32)(SDL_SRCCOLORKEY | SDL_RLEACCEL) : (Uint32)SDL_SRCCOLORKEY,
+            EXPECT_EQ(kind == KEYED_RLE ? (Uint32)(SDL_SRCCOLORKEY | SDL_RLEACCEL) : (Uint32)SDL_SRCCOLORKEY,
                       call->second.flags);
             EXPECT_EQ(magenta, call->second.key);
             EXPECT_TRUE(image->flags & SDL_SRCCOLORKEY);
@@ -202,7 +247,7 @@ TEST_F(PictureSetTest, EachPictureGetsItsTreatment)
             EXPECT_EQ(spy::ColorKeys.end(), call);
             EXPECT_FALSE(image->flags & SDL_SRCCOLORKEY);
         }
-        if (kind == fakeart::ALPHA || kind == fakeart::ALPHA_SCALE_FIRST) {
+        if (kind == ALPHA || kind == ALPHA_SCALE_FIRST) {
             ASSERT_NE(0u, image->format->Amask);
             Uint8 r, g, b, a;
             SDL_GetRGBA(fakeart::RawPixel(image, 1, 0), image->format, &r, &g, &b, &a);
@@ -278,15 +323,15 @@ TEST_F(PictureSetTest, ScaleTwoEnlargesEveryPictureAndKeepsItsTransparency)
         for (int y = 0; y < image->h; y++)
             for (int x = 0; x < image->w; x++)
                 ASSERT_EQ(small[i][(y / 2) * fakeart::W + x / 2], fakeart::RawPixel(image, x, y)) << x << "," << y;
-        const fakeart::Kind kind = AllPictures[i].kind;
-        if (kind == fakeart::KEYED_RLE || kind == fakeart::KEYED) {
+        const PictureTreatment kind = AllPictures[i].treatment;
+        if (kind == KEYED_RLE || kind == KEYED) {
             const auto call = spy::ColorKeys.find(image);
             ASSERT_NE(spy::ColorKeys.end(), call);
-            EXPECT_EQ(kind == fakeart::KEYED_RLE ? (Uint32)(SDL_SRCCOLORKEY | SDL_RLEACCEL) : (Uint32)SDL_SRCCOLORKEY,
+            EXPECT_EQ(kind == KEYED_RLE ? (Uint32)(SDL_SRCCOLORKEY | SDL_RLEACCEL) : (Uint32)SDL_SRCCOLORKEY,
                       call->second.flags);
             EXPECT_EQ(SDL_MapRGB(image->format, 255, 0, 255), image->format->colorkey);
         }
-        if (kind == fakeart::ALPHA || kind == fakeart::ALPHA_SCALE_FIRST) {
+        if (kind == ALPHA || kind == ALPHA_SCALE_FIRST) {
             ASSERT_NE(0u, image->format->Amask);
             Uint8 r, g, b, a;
             SDL_GetRGBA(fakeart::RawPixel(image, 3, 1), image->format, &r, &g, &b, &a);

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/images.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/images.h"
 #include "assets/sdl_spy.h"
 #include "assets/text.h"

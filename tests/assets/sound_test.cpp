@@ -3,19 +3,19 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/settings.h"
-#include "assets/fake_art.h"
 #include "assets/sound.h"
+#include "harness/fake_art.h"
 #include "harness/harness.h"
+#include "harness/sound_recorder.h"
 
 namespace {
 
-std::vector<std::pair<std::string, int>> traced;
-void Record(const char *call, int index) { traced.push_back({call, index}); }
 
 // A 22050 Hz, 16-bit stereo WAV file holding `seconds` of a quiet square wave.
 std::string Wav(double seconds)
@@ -59,13 +59,12 @@ protected:
         started = harness::StartGame();
         ASSERT_TRUE(started);
         ASSERT_EQ(1, SoundOn);
-        traced.clear();
-        SoundTrace = Record;
+        sounds.reset(new harness::SoundRecorder);
     }
     void TearDown() override
     {
         SoundOn = 1;
-        SoundTrace = nullptr;
+        sounds.reset();
         if (started)
             harness::StopGame();
     }
@@ -78,6 +77,7 @@ protected:
 
     harness::RunDir run;
     bool started = false;
+    std::unique_ptr<harness::SoundRecorder> sounds;
 };
 
 TEST_F(SoundTest, MissingOrDamagedFilesStaySilent)
@@ -95,9 +95,9 @@ TEST_F(SoundTest, MissingOrDamagedFilesStaySilent)
     KeepMusicPlaying(MUSIC_GAME);  // tried again on every check
     EXPECT_EQ(0, Mix_Playing(-1));
     EXPECT_EQ(0, Mix_PlayingMusic());
-    const std::vector<std::pair<std::string, int>> expected = {
+    const std::vector<harness::SoundCall> expected = {
         {"PlayChannel", SOUND_WINNER}, {"PlayMusic", MUSIC_GAME}, {"PlayMusic", MUSIC_GAME}};
-    EXPECT_EQ(expected, traced);
+    EXPECT_EQ(expected, sounds->calls());
 }
 
 TEST_F(SoundTest, EffectsTakeTheFirstFreeChannel)
@@ -112,9 +112,9 @@ TEST_F(SoundTest, EffectsTakeTheFirstFreeChannel)
     EXPECT_EQ(64, Mix_Volume(0, -1));
     EXPECT_EQ(64, Mix_Volume(1, -1));
     EXPECT_EQ(MIX_MAX_VOLUME, Mix_Volume(2, -1));  // the third channel is never set
-    EXPECT_EQ(3u, traced.size());
-    for (const auto &call : traced)
-        EXPECT_EQ(std::make_pair(std::string("PlayChannel"), (int)SOUND_SELECT), call);
+    EXPECT_EQ(3u, sounds->calls().size());
+    for (const auto &call : sounds->calls())
+        EXPECT_EQ((harness::SoundCall{"PlayChannel", SOUND_SELECT}), call);
     Mix_HaltChannel(-1);
 }
 
@@ -129,9 +129,9 @@ TEST_F(SoundTest, MusicStartsOnceFadesAndIsHaltedAtTheEnd)
     EXPECT_EQ(1, Mix_PlayingMusic());
     FreeSounds();
     EXPECT_EQ(0, Mix_PlayingMusic());
-    const std::vector<std::pair<std::string, int>> expected = {
+    const std::vector<harness::SoundCall> expected = {
         {"PlayMusic", MUSIC_TITLE}, {"FadeOutMusic", -1}, {"HaltMusic", -1}};
-    EXPECT_EQ(expected, traced);
+    EXPECT_EQ(expected, sounds->calls());
     for (Mix_Chunk *chunk : Sounds)
         EXPECT_EQ(nullptr, chunk);
     for (Mix_Music *music : Musics)
@@ -148,7 +148,7 @@ TEST_F(SoundTest, WithoutSoundNoMixerCallIsMade)
     KeepMusicPlaying(MUSIC_TITLE);
     FadeOutMusic();
     FreeSounds();
-    EXPECT_TRUE(traced.empty());
+    EXPECT_TRUE(sounds->calls().empty());
     EXPECT_EQ(0, Mix_Playing(-1));
     EXPECT_EQ(0, Mix_PlayingMusic());
     EXPECT_EQ(select, Sounds[SOUND_SELECT]);  // nothing loaded, nothing freed
@@ -193,7 +193,7 @@ TEST_F(SoundTest, VolumeStepsAndLimits)
             EXPECT_EQ(77, Mix_Volume(2, -1));  // only channels 0 and 1 follow the volume
         }
     }
-    EXPECT_TRUE(traced.empty());
+    EXPECT_TRUE(sounds->calls().empty());
 }
 
 TEST_F(SoundTest, VolumeRaisedWithoutSoundIsSaved)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "display/display.h"
-#include "assets/fake_art.h"
+#include "harness/fake_art.h"
 #include "assets/text.h"
 #include "harness/harness.h"
 

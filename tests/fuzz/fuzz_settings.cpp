@@ -1,8 +1,12 @@
-// Any bytes as "./settings.dat": reading must leave a usable skin name, and
-// what the game then saves must read back as the very same settings, on the
-// LCD and on a TV.
+// Any bytes as "./settings.dat": reading must leave a usable skin name, what
+// the game then saves must read back as the very same settings, on the LCD
+// and on a TV, and saving those again must give the same file byte for byte
+// (a skin name the game refused to use included).
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <string>
 
 #include "display/display.h"
 #include "app/settings.h"
@@ -78,6 +82,20 @@ void Scramble()
     SkinIndex = 55;
 }
 
+std::string SavedFile()
+{
+    std::string text;
+    FILE *f = fopen("./settings.dat", "rb");
+    if (!f)
+        abort();
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
+        text.append(chunk, n);
+    fclose(f);
+    return text;
+}
+
 void RoundTrip(const uint8_t *data, size_t size, unsigned char tvOut)
 {
     TvOut = tvOut;
@@ -90,9 +108,13 @@ void RoundTrip(const uint8_t *data, size_t size, unsigned char tvOut)
 
     const Settings read = Current();
     SaveSettings();
+    const std::string saved = SavedFile();
     Scramble();
     LoadSettings();
     if (!Same(read, Current()))
+        abort();
+    SaveSettings();
+    if (SavedFile() != saved)
         abort();
 }
 

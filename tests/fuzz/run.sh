@@ -45,9 +45,11 @@ for target in $targets; do
         cp -r "$here/corpus/$name/." "$corpus/"
     fi
     log=$output/$name.log
+    # The game names every unreadable level file on stderr: closed for the
+    # target, so that the log keeps only libFuzzer's and the sanitizers' lines.
     # shellcheck disable=SC2086
     nice "$target" "$corpus" \
-        -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+        -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -close_fd_mask=2 \
         -artifact_prefix="$output/$name/" -print_final_stats=1 \
         ${PLUMBIX_FUZZ_OPTIONS:-} >"$log" 2>&1
     status=$?

@@ -1,4 +1,5 @@
 #include "harness/harness.h"
+#include "harness/temp_folder.h"
 
 #include <ftw.h>
 #include <stdio.h>
@@ -20,16 +21,6 @@
 namespace harness {
 
 namespace {
-
-int RemoveEntry(const char *path, const struct stat *, int, struct FTW *)
-{
-    return remove(path);
-}
-
-void RemoveTree(const std::string &path)
-{
-    nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
-}
 
 void MakeParents(const std::string &file)
 {
@@ -97,7 +88,30 @@ void FrameHook()
     PushScheduled(frameNumber);
 }
 
-Frame Capture(SDL_Surface *surface)
+}  // namespace
+
+namespace {
+
+// The pixel at (x, y) of a locked surface, whatever its depth, as 0xRRGGBB.
+Uint32 RgbOfLocked(SDL_Surface *surface, int x, int y)
+{
+    const int bpp = surface->format->BytesPerPixel;
+    const Uint8 *p = (const Uint8 *)surface->pixels + y * surface->pitch + x * bpp;
+    Uint32 value = 0;
+    switch (bpp) {
+    case 1: value = *p; break;
+    case 2: value = *(const Uint16 *)p; break;
+    case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
+    default: value = *(const Uint32 *)p; break;
+    }
+    Uint8 r, g, b;
+    SDL_GetRGB(value, surface->format, &r, &g, &b);
+    return (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+Frame ReadSurface(SDL_Surface *surface)
 {
     Frame frame;
     if (!surface)
@@ -107,37 +121,30 @@ Frame Capture(SDL_Surface *surface)
     frame.pixels.resize((size_t)surface->w * surface->h);
     if (SDL_MUSTLOCK(surface))
         SDL_LockSurface(surface);
-    const int bpp = surface->format->BytesPerPixel;
-    for (int y = 0; y < surface->h; y++) {
-        const Uint8 *row = (const Uint8 *)surface->pixels + y * surface->pitch;
-        for (int x = 0; x < surface->w; x++) {
-            Uint32 value = 0;
-            const Uint8 *p = row + x * bpp;
-            switch (bpp) {
-            case 1: value = *p; break;
-            case 2: value = *(const Uint16 *)p; break;
-            case 3: value = p[0] | (p[1] << 8) | (p[2] << 16); break;
-            default: value = *(const Uint32 *)p; break;
-            }
-            Uint8 r, g, b;
-            SDL_GetRGB(value, surface->format, &r, &g, &b);
-            frame.pixels[(size_t)y * surface->w + x] = (r << 16) | (g << 8) | b;
-        }
-    }
+    for (int y = 0; y < surface->h; y++)
+        for (int x = 0; x < surface->w; x++)
+            frame.pixels[(size_t)y * surface->w + x] = RgbOfLocked(surface, x, y);
     if (SDL_MUSTLOCK(surface))
         SDL_UnlockSurface(surface);
     return frame;
 }
 
-}  // namespace
+Uint32 RgbAt(SDL_Surface *surface, int x, int y)
+{
+    if (SDL_MUSTLOCK(surface))
+        SDL_LockSurface(surface);
+    const Uint32 rgb = RgbOfLocked(surface, x, y);
+    if (SDL_MUSTLOCK(surface))
+        SDL_UnlockSurface(surface);
+    return rgb;
+}
 
 RunDir::RunDir()
 {
     char cwd[4096];
     if (getcwd(cwd, sizeof cwd))
         previous_ = cwd;
-    char pattern[] = "/tmp/plumbix-test-XXXXXX";
-    path_ = mkdtemp(pattern);
+    path_ = folder_.path();
     DIR *dir = opendir(PLUMBIX_RUN_DIR);
     if (dir) {
         while (struct dirent *entry = readdir(dir)) {
@@ -156,9 +163,9 @@ RunDir::RunDir()
 
 RunDir::~RunDir()
 {
+    // Out of the folder before it goes.
     if (!previous_.empty() && chdir(previous_.c_str()) != 0)
         perror("chdir");
-    RemoveTree(path_);
 }
 
 void RunDir::Remove(const std::string &name)
@@ -233,12 +240,12 @@ bool Frame::SaveBMP(const std::string &path) const
 
 Frame CaptureBuffer()
 {
-    return Capture(Buffer);
+    return ReadSurface(Buffer);
 }
 
 Frame CaptureScreen()
 {
-    return Capture(Screen);
+    return ReadSurface(Screen);
 }
 
 void At(int frame, const SDL_Event &event)

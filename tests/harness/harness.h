@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_folder.h"
+
 namespace harness {
 
 // A private run directory: a temporary folder holding links to everything in
@@ -33,6 +35,7 @@ public:
     bool Exists(const std::string &relative) const;
 
 private:
+    TempFolder folder_;
     std::string path_;
     std::string previous_;
 };
@@ -51,6 +54,9 @@ struct Frame {
 };
 Frame CaptureBuffer();
 Frame CaptureScreen();
+// Any surface read back the same way, whole or one pixel (0xRRGGBB).
+Frame ReadSurface(SDL_Surface *surface);
+Uint32 RgbAt(SDL_Surface *surface, int x, int y);
 
 // Events scheduled for the pass of the screen loop that draws frame `frame`
 // (counted from 0 within one RunScreen): they are pushed before that pass

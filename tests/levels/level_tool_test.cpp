@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "puzzle/board.h"
 
 namespace {
@@ -71,17 +72,7 @@ std::vector<std::string> Lines(const std::string &text)
 // 100 comma-terminated numbers, ten to a line, with the given tiles.
 std::string LevelText(const std::vector<std::vector<int>> &rows, int left, int top)
 {
-    int cells[BOARD_SIZE][BOARD_SIZE] = {};
-    for (size_t r = 0; r < rows.size(); r++)
-        for (size_t c = 0; c < rows[r].size(); c++)
-            cells[top + r][left + c] = rows[r][c];
-    std::string text;
-    for (auto &row : cells) {
-        for (int v : row)
-            text += std::to_string(v) + ",";
-        text += "\n";
-    }
-    return text;
+    return harness::LevelText(harness::RowsAt(left, top, rows));
 }
 
 // A three-tile level: dead end, source straight, dead end; both ends turned away.
@@ -124,6 +115,8 @@ TEST(LevelTool, NamesEachFaultOnOneLine)
     }
     std::string withText = kSmall;
     withText.replace(withText.find("0,"), 2, "abc,");
+    std::string textLater = kSmall;
+    textLater.replace(textLater.find("24,"), 3, "x4,");
     std::string noComma = kSmall;
     noComma.replace(noComma.find("0,"), 2, "0 ");
     const BrokenCase cases[] = {
@@ -135,7 +128,14 @@ TEST(LevelTool, NamesEachFaultOnOneLine)
         {"no source", LevelText({{24, 16, 24}}, 4, 4), "",
          "no water source: one tile must be a source tile (1 to 10 or 26)"},
         {"two sources", LevelText({{24, 6, 5}}, 4, 4), "", "2 source tiles, at (5,4), (6,4); a level has exactly one"},
-        {"text", withText, "", "line 1: \"abc\" where a tile number should be"},
+        // What the game says of a file it reads no level from, with the place.
+        {"text first", withText, "", "no level read: line 1, column 1: \"abc\" where the first tile number should be"},
+        {"a stray character after blank lines", "\n  \n \xc3\xa9x" + kSmall, "",
+         "no level read: line 3, column 2: \"\xc3\xa9x0\" where the first tile number should be"},
+        {"empty", "", "", "no level read: line 1, column 1: the file ends before its first tile number"},
+        {"only white space", "\xEF\xBB\xBF\n\n\t", "",
+         "no level read: line 3, column 2: the file ends before its first tile number"},
+        {"text later", textLater, "", "line 5: \"x4\" where a tile number should be"},
         {"missing comma", noComma, "", "line 1: 0 is not followed by a comma"},
         {"solved at the start", LevelText({{21, 6, 23}}, 4, 4), "rotating", "is already solved at its start"},
         {"two solutions", LevelText({{22, 20, 24}, {17, 25, 9}, {22, 18, 23}}, 4, 3), "rotating",
@@ -162,6 +162,15 @@ TEST(LevelTool, NamesEachFaultOnOneLine)
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(Lines(missing.err),
               std::vector<std::string>{dir.path() + "/nothing.lev: cannot be opened: No such file or directory"});
+}
+
+TEST(LevelTool, ReadsPastAByteOrderMarkAsTheGameDoes)
+{
+    harness::RunDir dir;
+    dir.Write("marked.lev", "\xEF\xBB\xBF" + kSmall);
+    const ToolRun run = Tool("check --type rotating '" + dir.path() + "/marked.lev'");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(dir.path() + "/marked.lev: ok"), std::string::npos) << run.out;
 }
 
 TEST(LevelTool, ReportsAreaGameTypesAndShortestSolution)
@@ -378,14 +387,7 @@ TEST(LevelTool, RenderDrawsTheLevelWithTheGamesSheets)
     SDL_Surface *dry = IMG_Load((graphics + "/tubes.png").c_str());
     SDL_Surface *wet = IMG_Load((graphics + "/tubesconnected.png").c_str());
     ASSERT_TRUE(picture && back && dry && wet);
-    auto rgb = [](SDL_Surface *s, int x, int y) {
-        Uint8 r, g, b;
-        const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-        Uint32 v = 0;
-        memcpy(&v, p, s->format->BytesPerPixel);
-        SDL_GetRGB(v, s->format, &r, &g, &b);
-        return (Uint32)(r << 16 | g << 8 | b);
-    };
+    const auto rgb = harness::RgbAt;
     EXPECT_EQ(picture->w, back->w);
     EXPECT_EQ(picture->h, back->h);
     EXPECT_EQ(rgb(picture, 5, 5), rgb(back, 5, 5));  // an empty cell shows the background

@@ -23,6 +23,7 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "platform/clock.h"
 #include "platform/pad_mapping.h"
 #include "platform/tvout.h"
@@ -52,26 +53,12 @@ const char *const STATE_NAMES[STATE_COUNT] = {
 // The level files of the run: in every game type a tutorial set of three
 // (solved, one move short, solved), an easy set of one solved level, a hard
 // set of one level a move short, no medium levels, and a custom set.
-std::string Level(const std::vector<std::pair<int, int>> &cells, const std::vector<int> &numbers)
-{
-    int grid[10][10] = {};
-    for (size_t i = 0; i < cells.size(); i++)
-        grid[cells[i].second][cells[i].first] = numbers[i];
-    std::string text;
-    for (int y = 0; y < 10; y++) {
-        for (int x = 0; x < 10; x++)
-            text += std::to_string(grid[y][x]) + ",";
-        text += "\n";
-    }
-    return text;
-}
-
 void WriteLevels(harness::RunDir &dir)
 {
     // A source straight between two dead ends: solved as it stands.
-    const std::string solved = Level({{3, 4}, {4, 4}, {5, 4}}, {21, 6, 23});
+    const std::string solved = harness::LevelText(harness::RowsAt(3, 4, {{21, 6, 23}}));
     // The right dead end turned away: one turn short.
-    const std::string oneShort = Level({{3, 4}, {4, 4}, {5, 4}}, {21, 6, 24});
+    const std::string oneShort = harness::LevelText(harness::RowsAt(3, 4, {{21, 6, 24}}));
     std::string busy;
     std::mt19937 rng(7);
     for (int i = 0; i < 100; i++)

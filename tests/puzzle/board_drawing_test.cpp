@@ -8,6 +8,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
+#include "harness/harness.h"
 #include "puzzle/board.h"
 #include "puzzle_fixtures.h"
 
@@ -44,20 +45,15 @@ SDL_Surface *MakeSheet(int columns, int rows, int blue)
     return sheet;
 }
 
-Uint32 PixelAt(SDL_Surface *s, int x, int y)
-{
-    return ((Uint32 *)((Uint8 *)s->pixels + y * s->pitch))[x] & 0xffffff;
-}
-
 // The colour covering board cell (x, y), or 0xffffffff when the cell is not
 // one solid colour.
 Uint32 CellColour(SDL_Surface *s, int x, int y)
 {
     const int px = x * 24, py = y * 24;
-    const Uint32 c = PixelAt(s, px, py);
+    const Uint32 c = harness::RgbAt(s, px, py);
     const int probes[][2] = {{23, 0}, {0, 23}, {23, 23}, {12, 12}, {5, 17}};
     for (const auto &p : probes)
-        if (PixelAt(s, px + p[0], py + p[1]) != c)
+        if (harness::RgbAt(s, px + p[0], py + p[1]) != c)
             return 0xffffffff;
     return c;
 }
@@ -116,7 +112,7 @@ protected:
         }
         for (int y = 0; y < 240; y += 7)
             for (int x = 240; x < 320; x += 7)
-                ASSERT_EQ(PixelAt(target, x, y), kBackground) << what;
+                ASSERT_EQ(harness::RgbAt(target, x, y), kBackground) << what;
     }
 
     SDL_Surface *target = nullptr;

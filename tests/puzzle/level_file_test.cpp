@@ -1,28 +1,21 @@
 // Reading level files from ./levels/<game type>/<level type>/level<n>.lev.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "harness/as_a_player.h"
+#include "harness/captured_stream.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "puzzle/board.h"
 #include "puzzle_fixtures.h"
 
 using fixtures::SameBoard;
+using harness::LevelText;
 
 namespace {
-
-// The 100 numbers of a level, row by row; `perLine` numbers to a line.
-std::string LevelText(const std::vector<int> &numbers, int perLine = 10)
-{
-    std::string text;
-    for (size_t k = 0; k < numbers.size(); k++) {
-        text += std::to_string(numbers[k]) + ",";
-        if ((int)(k % perLine) == perLine - 1)
-            text += "\n";
-    }
-    return text;
-}
 
 std::vector<int> EmptyLevel()
 {
@@ -205,6 +198,85 @@ TEST(LevelFile, AMissingOrUnreadableFileLeavesTheBoardAsItWas)
         const Board before = b;
         EXPECT_FALSE(b.LoadLevel(l.game, l.type, l.number)) << l.game << "/" << l.type << "/" << l.number;
         EXPECT_TRUE(SameBoard(b, before)) << l.game << "/" << l.type << "/" << l.number;
+    }
+}
+
+// Each case: the file as an editor left it, whether the game reads a level
+// from it, and the one line it prints when it does not.
+TEST(LevelFile, WhatStandsBeforeTheFirstNumber)
+{
+    std::vector<int> numbers = EmptyLevel();
+    Put(numbers, 4, 4, 6);
+    const std::string level = LevelText(numbers);
+    const std::string path = "./levels/rotating/easy/level1.lev";
+    const struct {
+        const char *what;
+        std::string content;
+        bool loads;
+        std::string said;  // on stderr, after the file's path
+    } cases[] = {
+        {"a byte-order mark", "\xEF\xBB\xBF" + level, true, ""},
+        {"blank lines", "\n\n" + level, true, ""},
+        {"white space, a mark and line ends of another system", "\xEF\xBB\xBF \r\n\t\r\n" + level, true, ""},
+        {"a stray character", "x" + level, false,
+         ": no level read: line 1, column 1: \"x0\" where the first tile number should be\n"},
+        {"text after blank lines", "\xEF\xBB\xBF\n\n  level one\n" + level, false,
+         ": no level read: line 3, column 3: \"level\" where the first tile number should be\n"},
+        {"a long word", "abcdefghijklmnopq" + level, false,
+         ": no level read: line 1, column 1: \"abcdefghijkl...\" where the first tile number should be\n"},
+        {"half a byte-order mark", "\xEF\xBB" + level, false,
+         ": no level read: line 1, column 1: \"\xEF\xBB" "0\" where the first tile number should be\n"},
+        {"a sign without a number", "-,1," + level, false,
+         ": no level read: line 1, column 1: \"-\" where the first tile number should be\n"},
+        {"nothing", "", false, ": no level read: line 1, column 1: the file ends before its first tile number\n"},
+        {"only a mark and white space", "\xEF\xBB\xBF\n \n  ", false,
+         ": no level read: line 3, column 3: the file ends before its first tile number\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        LevelDir levels;
+        levels.Write("levels/rotating/easy/level1.lev", c.content);
+        Board b = LoadedBoard();
+        const Board before = b;
+        harness::CapturedStream err(2);
+        EXPECT_EQ(c.loads, b.LoadLevel(0, 1, 1));
+        EXPECT_EQ(c.said.empty() ? "" : path + c.said, err.Text());
+        if (c.loads) {
+            EXPECT_EQ(6, b.tiles[4][4]);
+            ExpectBounds(b, 4, 4, 4, 4);
+        } else {
+            EXPECT_TRUE(SameBoard(b, before));
+        }
+    }
+}
+
+TEST(LevelFile, AFileThatIsThereButCannotBeReadIsNamed)
+{
+    LevelDir levels;
+    levels.Write("levels/rotating/easy/level1.lev/inside", "");
+    levels.Write("levels/rotating/easy/level2.lev", LevelText(EmptyLevel()));
+    chmod((levels.dir.path() + "/levels/rotating/easy/level2.lev").c_str(), 0);
+    levels.Write("levels/rotating/hard", "a file where the folder should be");
+    const struct {
+        int type, number;
+        std::string said;
+    } cases[] = {
+        {1, 1, "./levels/rotating/easy/level1.lev: no level read: cannot be read: Is a directory\n"},
+        {1, 2, "./levels/rotating/easy/level2.lev: no level read: cannot be opened: Permission denied\n"},
+        {1, 3, ""},  // missing: the end of the set, nothing to say
+        {3, 1, ""},  // no such folder
+        {2, 1, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.said);
+        Board b = LoadedBoard();
+        const Board before = b;
+        harness::AsAPlayer player;
+        ASSERT_TRUE(player.ok());
+        harness::CapturedStream err(2);
+        EXPECT_FALSE(b.LoadLevel(0, c.type, c.number));
+        EXPECT_EQ(c.said, err.Text());
+        EXPECT_TRUE(SameBoard(b, before));
     }
 }
 

@@ -20,7 +20,9 @@
 #include "app/game.h"
 #include "app/state.h"
 #include "child_process.h"
+#include "harness/captured_stream.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
 #include "platform/buttons.h"
 #include "platform/clock.h"
 #include "platform/tvout.h"
@@ -65,19 +67,10 @@ void Garbage(harness::RunDir &dir, const std::string &relative)
     dir.Write(relative, bytes);
 }
 
+// A dead end toward the source, the source straight, and `rightEnd`.
 std::string Level(int rightEnd)
 {
-    int grid[10][10] = {};
-    grid[4][3] = 21;  // dead end toward the source
-    grid[4][4] = 6;   // the source, a straight tube
-    grid[4][5] = rightEnd;
-    std::string text;
-    for (auto &row : grid) {
-        for (int v : row)
-            text += std::to_string(v) + ",";
-        text += "\n";
-    }
-    return text;
+    return harness::LevelText(harness::RowsAt(3, 4, {{21, 6, rightEnd}}));
 }
 
 // Level files for the walk: the rotating tutorial set, one level a turn
@@ -177,30 +170,6 @@ void WalkFrame()
     SDL_PushEvent(&e);
 }
 
-// Standard output of the game goes to a file while it starts.
-class CaptureOutput {
-public:
-    explicit CaptureOutput(const std::string &file)
-    {
-        fflush(stdout);
-        saved_ = dup(1);
-        FILE *f = fopen(file.c_str(), "w");
-        if (f) {
-            dup2(fileno(f), 1);
-            fclose(f);
-        }
-    }
-    ~CaptureOutput()
-    {
-        fflush(stdout);
-        dup2(saved_, 1);
-        close(saved_);
-    }
-
-private:
-    int saved_;
-};
-
 std::vector<std::string> Lines(const std::string &text)
 {
     std::vector<std::string> lines;
@@ -216,14 +185,10 @@ std::string RunCase(const Fault &fault)
     harness::RunDir dir;
     WriteLevels(dir);
     fault.inject(dir);
-    const std::string outputFile = dir.path() + "/../" + std::to_string(getpid()) + "-stdout.txt";
-    bool started;
-    {
-        CaptureOutput capture(outputFile);
-        started = harness::StartGame();
-    }
-    const std::vector<std::string> lines = Lines(ReadFile(outputFile));
-    unlink(outputFile.c_str());
+    // Standard output of the game goes to a file while it starts.
+    harness::CapturedStream output(1);
+    const bool started = harness::StartGame();
+    const std::vector<std::string> lines = Lines(output.Text());
     const std::string last = lines.empty() ? "(nothing)" : lines.back();
 
     if (!fault.failLine.empty()) {

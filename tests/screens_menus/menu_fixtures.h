@@ -14,6 +14,7 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "harness/harness.h"
+#include "harness/sound_recorder.h"
 #include "platform/tvout.h"
 
 namespace menutest {
@@ -25,19 +26,6 @@ inline Uint32 Shown(Uint8 r, Uint8 g, Uint8 b)
     Uint8 rr, gg, bb;
     SDL_GetRGB(pixel, Buffer->format, &rr, &gg, &bb);
     return (rr << 16) | (gg << 8) | bb;
-}
-
-// One pixel of Buffer as 0xRRGGBB, for tests that follow a point over many
-// frames without reading whole frames.
-inline Uint32 PixelAt(int x, int y)
-{
-    SDL_LockSurface(Buffer);
-    const Uint8 *p = (const Uint8 *)Buffer->pixels + y * Buffer->pitch + x * Buffer->format->BytesPerPixel;
-    Uint32 value = Buffer->format->BytesPerPixel == 2 ? *(const Uint16 *)p : *(const Uint32 *)p;
-    SDL_UnlockSurface(Buffer);
-    Uint8 r, g, b;
-    SDL_GetRGB(value, Buffer->format, &r, &g, &b);
-    return (r << 16) | (g << 8) | b;
 }
 
 struct TestPicture {
@@ -174,32 +162,5 @@ class TvScreenTest : public ScreenTest {
 protected:
     bool TvOutDisplay() const override { return true; }
 };
-
-// Records every mixer call the game makes.
-struct SoundCall {
-    std::string call;
-    int index;
-};
-inline std::vector<SoundCall> &SoundCalls()
-{
-    static std::vector<SoundCall> calls;
-    return calls;
-}
-inline void RecordSound(const char *call, int index)
-{
-    SoundCalls().push_back({call, index});
-}
-inline void TraceSounds()
-{
-    SoundCalls().clear();
-    SoundTrace = RecordSound;
-}
-inline int CountSound(const std::string &call, int index)
-{
-    int n = 0;
-    for (const SoundCall &c : SoundCalls())
-        n += c.call == call && c.index == index;
-    return n;
-}
 
 }  // namespace menutest

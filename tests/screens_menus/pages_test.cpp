@@ -34,7 +34,7 @@ std::vector<Uint32> *Watch(int x, int y)
 {
     static std::vector<Uint32> seen;
     seen.clear();
-    harness::OnFrame([x, y](int) { seen.push_back(PixelAt(x, y)); });
+    harness::OnFrame([x, y](int) { seen.push_back(harness::RgbAt(Buffer, x, y)); });
     return &seen;
 }
 
@@ -49,14 +49,10 @@ Uint32 BlendedOverBlack(Uint32 colour, int alpha)
     SDL_SetAlpha(picture, SDL_SRCALPHA | SDL_RLEACCEL, (Uint8)alpha);
     SDL_BlitSurface(picture, nullptr, black, nullptr);
     EXPECT_EQ(black->format->BytesPerPixel, 2);
-    SDL_LockSurface(black);
-    Uint32 pixel = *(Uint16 *)black->pixels;
-    SDL_UnlockSurface(black);
-    Uint8 r, g, b;
-    SDL_GetRGB(pixel, black->format, &r, &g, &b);
+    const Uint32 shown = harness::RgbAt(black, 0, 0);
     SDL_FreeSurface(picture);
     SDL_FreeSurface(black);
-    return (r << 16) | (g << 8) | b;
+    return shown;
 }
 
 }  // namespace
@@ -82,7 +78,7 @@ TEST_F(Pages, EveryScreenFadesInOverFifteenFrames)
         // alpha alone, not the blend of all frames so far.
         std::vector<Uint32> seen;
         harness::OnFrame([&seen](int) {
-            seen.push_back(PixelAt(5, 5));
+            seen.push_back(harness::RgbAt(Buffer, 5, 5));
             SDL_FillRect(Buffer, nullptr, 0);
         });
         SDL_FillRect(Buffer, nullptr, 0);
@@ -179,12 +175,12 @@ TEST_F(Pages, QuitDuringTheIntroIsNotOverruledByThePageClock)
 
 TEST_F(Pages, IntroAndNoticeMakeNoSound)
 {
-    TraceSounds();
+    harness::SoundRecorder sounds;
     At(3, ButtonPress(BUTTON_B));
     harness::RunScreen(IntroScreen, STATE_INTRO, 50);
     At(3, ButtonPress(BUTTON_B));
     harness::RunScreen(NoLevelsScreen, STATE_NO_LEVELS, 50);
-    EXPECT_TRUE(SoundCalls().empty()) << SoundCalls().front().call;
+    EXPECT_TRUE(sounds.calls().empty()) << sounds.calls().front().call;
 }
 
 // A skin folder for the switch to go to, and the display as a TV.
@@ -275,14 +271,14 @@ TEST_F(Pages, CreditsShowTheirThreePagesInOrderAndCannotBeSkipped)
 
 TEST_F(Pages, CreditsKeepTheTitleMusicGoingAndEndOnQuit)
 {
-    TraceSounds();
+    harness::SoundRecorder sounds;
     At(10, harness::QuitEvent());
     harness::RunResult r = harness::RunScreen(CreditsScreen, STATE_CREDITS, 100);
     EXPECT_EQ(GameState, STATE_QUIT);
     EXPECT_EQ(r.frames, 11);
-    EXPECT_GE(CountSound("PlayMusic", MUSIC_TITLE), 1);
-    EXPECT_EQ(CountSound("PlayMusic", MUSIC_GAME), 0);
-    for (const SoundCall &c : SoundCalls())
+    EXPECT_GE(sounds.Count("PlayMusic", MUSIC_TITLE), 1);
+    EXPECT_EQ(sounds.Count("PlayMusic", MUSIC_GAME), 0);
+    for (const harness::SoundCall &c : sounds.calls())
         EXPECT_EQ(c.call, "PlayMusic");
 }
 

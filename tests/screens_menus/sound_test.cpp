@@ -42,22 +42,22 @@ void WalkTheMenus()
 TEST_F(MenuSounds, MovesChoicesMusicAndCongratulationsAreHeard)
 {
     ASSERT_EQ(SoundOn, 1);
-    TraceSounds();
+    harness::SoundRecorder sounds;
     WalkTheMenus();
-    EXPECT_EQ(CountSound("PlayChannel", SOUND_MENU), 4);    // down, up, right, left
-    EXPECT_EQ(CountSound("PlayChannel", SOUND_SELECT), 3);  // one choice per menu
-    EXPECT_EQ(CountSound("PlayChannel", SOUND_CONGRATS), 1);
-    EXPECT_GE(CountSound("PlayMusic", MUSIC_TITLE), 1);
-    EXPECT_EQ(CountSound("PlayMusic", MUSIC_GAME), 0);
-    EXPECT_EQ(CountSound("FadeOutMusic", -1), 0);
+    EXPECT_EQ(sounds.Count("PlayChannel", SOUND_MENU), 4);    // down, up, right, left
+    EXPECT_EQ(sounds.Count("PlayChannel", SOUND_SELECT), 3);  // one choice per menu
+    EXPECT_EQ(sounds.Count("PlayChannel", SOUND_CONGRATS), 1);
+    EXPECT_GE(sounds.Count("PlayMusic", MUSIC_TITLE), 1);
+    EXPECT_EQ(sounds.Count("PlayMusic", MUSIC_GAME), 0);
+    EXPECT_EQ(sounds.Count("FadeOutMusic", -1), 0);
 }
 
 TEST_F(MenuSounds, WithoutAnAudioDeviceNothingIsPlayed)
 {
     SoundOn = 0;
-    TraceSounds();
+    harness::SoundRecorder sounds;
     WalkTheMenus();
-    EXPECT_TRUE(SoundCalls().empty()) << SoundCalls().front().call;
+    EXPECT_TRUE(sounds.calls().empty()) << sounds.calls().front().call;
     // The menus still work without sound.
     EXPECT_EQ(GameType, GAME_SLIDING);
     EXPECT_EQ(LevelType, LEVEL_EASY);
@@ -66,5 +66,5 @@ TEST_F(MenuSounds, WithoutAnAudioDeviceNothingIsPlayed)
     title.Next();
     GameTypeMenu game(0);
     game.Previous();
-    EXPECT_TRUE(SoundCalls().empty());
+    EXPECT_TRUE(sounds.calls().empty());
 }

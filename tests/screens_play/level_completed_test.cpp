@@ -82,7 +82,7 @@ harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
     GameBoard->FlowFromSource(s);
     for (int i = 0; i < 14; i++)
         BlitPicture(*kLetters[i].picture, s, kLetters[i].x, rows[i]);
-    harness::Frame frame = ReadSurface(s);
+    harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;
 }
@@ -248,16 +248,16 @@ TEST_F(LevelCompleted, QuitEndsAfterTheFrameWithoutProgress)
 
 TEST_F(LevelCompleted, WinnerSoundOnceAndNoMusic)
 {
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     At(30, Button(BUTTON_B));
     Run(200);
-    EXPECT_EQ((std::vector<std::string>{"PlayChannel:" + std::to_string(SOUND_WINNER)}), sounds.calls);
+    EXPECT_EQ((std::vector<std::string>{"PlayChannel:" + std::to_string(SOUND_WINNER)}), sounds.Texts());
 
     SoundOn = 0;
     sounds.Clear();
     At(30, Button(BUTTON_B));
     Run(200);
-    EXPECT_TRUE(sounds.calls.empty());
+    EXPECT_TRUE(sounds.calls().empty());
     SoundOn = 1;
 }
 

@@ -35,21 +35,21 @@ protected:
 TEST_F(LevelSelect, SetWithoutLevelsGoesToTheNoticeWithoutDrawing)
 {
     Start();
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     Choose(GAME_SLIDING, LEVEL_HARD, 1);
     Progress[GAME_SLIDING][LEVEL_HARD] = 1;
     harness::RunResult r = Run(10);
     EXPECT_EQ(STATE_NO_LEVELS, GameState);
     EXPECT_EQ(0, r.frames);
     EXPECT_EQ(1, Progress[GAME_SLIDING][LEVEL_HARD]);
-    EXPECT_TRUE(sounds.calls.empty()) << "no music check on the way out";
+    EXPECT_TRUE(sounds.calls().empty()) << "no music check on the way out";
 }
 
 TEST_F(LevelSelect, EndOfASetLowersTheProgressOnceAndCongratulates)
 {
     WriteThreeEasyLevels();
     Start();
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     // Solving level 3, the last, raised the progress to 4.
     Progress[GAME_ROTATING][LEVEL_EASY] = 4;
     Choose(GAME_ROTATING, LEVEL_EASY, 4);
@@ -58,7 +58,7 @@ TEST_F(LevelSelect, EndOfASetLowersTheProgressOnceAndCongratulates)
     EXPECT_EQ(0, r.frames);
     EXPECT_EQ(3, Progress[GAME_ROTATING][LEVEL_EASY]);
     EXPECT_EQ(4, LevelNumber);
-    EXPECT_TRUE(sounds.calls.empty());
+    EXPECT_TRUE(sounds.calls().empty());
     // Only that set's entry moved.
     EXPECT_EQ(1, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
     EXPECT_EQ(1, Progress[GAME_SLIDING][LEVEL_EASY]);
@@ -92,7 +92,7 @@ TEST_F(LevelSelect, LeftAndRightStepThroughTheFilesOnly)
 {
     WriteThreeEasyLevels();
     Start();
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     Choose(GAME_ROTATING, LEVEL_EASY, 1);
     // Frame by frame: the event, then the level number and board after it,
     // and whether the menu sound played.
@@ -125,7 +125,7 @@ TEST_F(LevelSelect, LeftAndRightStepThroughTheFilesOnly)
             return;
         levels.push_back(LevelNumber);
         boards.push_back(BoardHolds(Level(LevelNumber)));
-        played.push_back(sounds.Count("PlayChannel:" + std::to_string(SOUND_MENU)) > 0);
+        played.push_back(sounds.Count("PlayChannel", SOUND_MENU) > 0);
         sounds.Clear();
     });
     Run(count + 1);
@@ -163,7 +163,7 @@ TEST_F(LevelSelect, EveryPlayButtonStartsAnOpenLevel)
                                                : "button " + std::to_string(press.jbutton.button));
         Progress[GAME_ROTATING][LEVEL_EASY] = 2;
         Choose(GAME_ROTATING, LEVEL_EASY, 2);
-        SoundLog sounds;
+        harness::SoundRecorder sounds;
         At(2, press);
         harness::RunResult r = Run(10);
         EXPECT_EQ(STATE_GAME, GameState);
@@ -171,8 +171,8 @@ TEST_F(LevelSelect, EveryPlayButtonStartsAnOpenLevel)
         EXPECT_EQ(2, LevelNumber);
         EXPECT_TRUE(BoardHolds(Level(2)));
         // The select sound, then the title music fading out.
-        std::vector<std::string> tail(sounds.calls.end() - std::min<size_t>(2, sounds.calls.size()),
-                                      sounds.calls.end());
+        const std::vector<std::string> texts = sounds.Texts();
+        std::vector<std::string> tail(texts.end() - std::min<size_t>(2, texts.size()), texts.end());
         EXPECT_EQ((std::vector<std::string>{"PlayChannel:" + std::to_string(SOUND_SELECT), "FadeOutMusic:-1"}),
                   tail);
     }
@@ -184,15 +184,15 @@ TEST_F(LevelSelect, LockedLevelOnlySoundsTheError)
     Start();
     Progress[GAME_ROTATING][LEVEL_EASY] = 2;
     Choose(GAME_ROTATING, LEVEL_EASY, 3);
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     At(1, Button(BUTTON_START));
     At(2, Key(SDLK_RETURN));
     harness::RunResult r = Run(5);
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(3, LevelNumber);
-    EXPECT_EQ(2, sounds.Count("PlayChannel:" + std::to_string(SOUND_ERROR)));
-    EXPECT_EQ(0, sounds.Count("PlayChannel:" + std::to_string(SOUND_SELECT)));
-    EXPECT_EQ(0, sounds.Count("FadeOutMusic:-1"));
+    EXPECT_EQ(2, sounds.Count("PlayChannel", SOUND_ERROR));
+    EXPECT_EQ(0, sounds.Count("PlayChannel", SOUND_SELECT));
+    EXPECT_EQ(0, sounds.Count("FadeOutMusic", -1));
 }
 
 TEST_F(LevelSelect, CustomLevelsAreNeverLocked)
@@ -254,7 +254,7 @@ TEST_F(LevelSelect, RandomLevelTypesMakeANewLevelOnEveryStep)
 {
     Start();
     srand(7);
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     Choose(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, 1);
     std::vector<std::vector<int>> boards;
     harness::OnFrame([&](int) {
@@ -269,7 +269,7 @@ TEST_F(LevelSelect, RandomLevelTypesMakeANewLevelOnEveryStep)
     EXPECT_NE(boards[1], boards[2]);
     EXPECT_EQ(boards[2], boards[3]);
     EXPECT_EQ(1, LevelNumber) << "random levels keep the number the menu set";
-    EXPECT_EQ(2, sounds.Count("PlayChannel:" + std::to_string(SOUND_MENU)));
+    EXPECT_EQ(2, sounds.Count("PlayChannel", SOUND_MENU));
     // Sizes 5 or 6 for medium sliding levels, centred.
     int width = GameBoard->maxX - GameBoard->minX + 1;
     EXPECT_TRUE(width == 5 || width == 6) << width;
@@ -291,10 +291,10 @@ TEST_F(LevelSelect, TitleMusicBeforeTheFirstFrameAndAfterEveryFrame)
     Choose(GAME_ROTATING, LEVEL_EASY, 1);
     if (Mix_PlayingMusic())
         Mix_HaltMusic();
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     std::vector<int> startsSeen;
     harness::OnFrame([&](int frame) {
-        startsSeen.push_back(sounds.Count("PlayMusic:" + std::to_string(MUSIC_TITLE)));
+        startsSeen.push_back(sounds.Count("PlayMusic", MUSIC_TITLE));
         if (frame == 3)
             Mix_HaltMusic();  // the track has ended
     });
@@ -309,7 +309,7 @@ TEST_F(LevelSelect, SilentWithoutTheAudioDevice)
     WriteThreeEasyLevels();
     Start();
     SoundOn = 0;
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     Choose(GAME_ROTATING, LEVEL_EASY, 1);
     Progress[GAME_ROTATING][LEVEL_EASY] = 2;
     At(1, Button(BUTTON_RIGHT));
@@ -320,7 +320,7 @@ TEST_F(LevelSelect, SilentWithoutTheAudioDevice)
     Run(10);
     EXPECT_EQ(STATE_GAME, GameState);
     EXPECT_EQ(2, LevelNumber);
-    EXPECT_TRUE(sounds.calls.empty());
+    EXPECT_TRUE(sounds.calls().empty());
     SoundOn = 1;
 }
 

@@ -6,15 +6,7 @@ namespace playtest {
 
 std::string LevelFile(const Cells &cells)
 {
-    std::string text;
-    for (int y = 0; y < BOARD_SIZE; y++) {
-        for (int x = 0; x < BOARD_SIZE; x++) {
-            auto it = cells.find({x, y});
-            text += std::to_string(it == cells.end() ? 0 : it->second) + ",";
-        }
-        text += "\n";
-    }
-    return text;
+    return harness::LevelText(cells);
 }
 
 const char *GameDir(int gameType)
@@ -86,36 +78,6 @@ void WriteFlatSkin(harness::RunDir &dir, const std::string &name,
 
 // ---------------------------------------------------------------------------
 
-static SoundLog *currentLog = nullptr;
-
-static void RecordSound(const char *call, int index)
-{
-    if (currentLog)
-        currentLog->calls.push_back(std::string(call) + ":" + std::to_string(index));
-}
-
-SoundLog::SoundLog()
-{
-    currentLog = this;
-    SoundTrace = RecordSound;
-}
-
-SoundLog::~SoundLog()
-{
-    SoundTrace = nullptr;
-    currentLog = nullptr;
-}
-
-int SoundLog::Count(const std::string &call) const
-{
-    int n = 0;
-    for (const std::string &c : calls)
-        n += c == call;
-    return n;
-}
-
-// ---------------------------------------------------------------------------
-
 void GameTest::SetUp()
 {
     dir.Remove("levels");
@@ -159,26 +121,6 @@ SDL_Surface *NewFrameSurface()
                                 f->Bmask, f->Amask);
 }
 
-harness::Frame ReadSurface(SDL_Surface *s)
-{
-    harness::Frame frame;
-    frame.width = s->w;
-    frame.height = s->h;
-    frame.pixels.resize((size_t)s->w * s->h);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; y++) {
-        for (int x = 0; x < s->w; x++) {
-            const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-            Uint32 value = s->format->BytesPerPixel == 2 ? *(const Uint16 *)p : *(const Uint32 *)p;
-            Uint8 r, g, b;
-            SDL_GetRGB(value, s->format, &r, &g, &b);
-            frame.pixels[(size_t)y * s->w + x] = (r << 16) | (g << 8) | b;
-        }
-    }
-    SDL_UnlockSurface(s);
-    return frame;
-}
-
 static void DrawPanel(SDL_Surface *s, const std::string &text)
 {
     DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0, TextColor);
@@ -194,7 +136,7 @@ harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int curso
     if (arrows)
         GameBoard->DrawArrows(s, cursorX, cursorY);
     BlitPicture(ImgCursor, s, cursorX * TileWidth, cursorY * TileHeight);
-    harness::Frame frame = ReadSurface(s);
+    harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;
 }
@@ -208,7 +150,7 @@ harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arr
     DrawPanel(s, panel);
     if (arrows)
         GameBoard->DrawArrows(s, arrowX, arrowY);
-    harness::Frame frame = ReadSurface(s);
+    harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;
 }
@@ -218,7 +160,7 @@ harness::Frame ComposeBackWithText(const std::string &text)
     SDL_Surface *s = NewFrameSurface();
     BlitPicture(ImgBack, s, 0, 0);
     DrawPanel(s, text);
-    harness::Frame frame = ReadSurface(s);
+    harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;
 }

@@ -17,6 +17,8 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "harness/harness.h"
+#include "harness/level_text.h"
+#include "harness/sound_recorder.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
@@ -36,7 +38,7 @@ enum {
     CROSS = 25,
 };
 
-typedef std::map<std::pair<int, int>, int> Cells;  // (x, y) -> tile number
+using Cells = harness::Cells;  // (x, y) -> tile number
 
 // A level file: 100 comma-terminated numbers, ten to a line, row by row.
 std::string LevelFile(const Cells &cells);
@@ -73,15 +75,6 @@ bool BoardHolds(const Cells &cells);
 inline SDL_Event Button(int b) { return harness::ButtonPress(b); }
 inline SDL_Event Key(SDLKey k) { return harness::KeyPress(k); }
 
-// Every mixer call the game makes, as "Call:index".
-class SoundLog {
-public:
-    SoundLog();
-    ~SoundLog();
-    std::vector<std::string> calls;
-    int Count(const std::string &call) const;
-    void Clear() { calls.clear(); }
-};
 
 // A started game in a private run directory whose "levels" folder the test
 // fills itself. Sets up the rotating tutorial set with nothing unlocked
@@ -101,10 +94,9 @@ protected:
     bool started = false;
 };
 
-// A surface in Buffer's format to compose expected frames on, and its
-// pixels read back as the harness reads frames.
+// A surface in Buffer's format to compose expected frames on (read it back
+// with harness::ReadSurface).
 SDL_Surface *NewFrameSurface();
-harness::Frame ReadSurface(SDL_Surface *surface);
 
 // Composes a play-screen frame by hand in the plain drawing order of the
 // screen: background, tiles, water, text, arrows, cursor. Returns the frame

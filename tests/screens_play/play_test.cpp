@@ -35,7 +35,6 @@ protected:
     }
 };
 
-const std::string kRotateSound = "PlayChannel:" + std::to_string(SOUND_ROTATE);
 
 // Tiles at the four edges of the grid in line with the source.
 Cells EdgeLevel()
@@ -95,12 +94,12 @@ TEST_F(Play, ActionButtonsTurnCounterClockwiseAndClockwise)
         if (frame >= 2)
             tiles.push_back(GameBoard->tiles[5][4]);
     });
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     harness::RunResult r = Run(24, true);
     // A and X turn counter-clockwise (11 -> 12 -> 13), B, Y, space and return clockwise.
     ASSERT_GE(tiles.size(), 6u);
     EXPECT_EQ((std::vector<int>{12, 13, 12, 11, 14, 13}), std::vector<int>(tiles.begin(), tiles.begin() + 6));
-    EXPECT_EQ(6, sounds.Count(kRotateSound));
+    EXPECT_EQ(6, sounds.Count("PlayChannel", SOUND_ROTATE));
     EXPECT_EQ(0, DiffCount(Expected(5, 4, 6), r.captured.back()));
 }
 
@@ -114,11 +113,11 @@ TEST_F(Play, OtherInputsDoNothing)
     SDL_Event keyUp = Key(SDLK_LEFT);
     keyUp.type = SDL_KEYUP;
     At(1, keyUp);
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     harness::RunResult r = Run(17, true);
     EXPECT_TRUE(r.timedOut);
     EXPECT_TRUE(BoardHolds(EdgeLevel()));
-    EXPECT_EQ(0, sounds.Count(kRotateSound));
+    EXPECT_EQ(0, sounds.Count("PlayChannel", SOUND_ROTATE));
     EXPECT_EQ(0, DiffCount(Expected(4, 4, 0), r.captured.back())) << "cursor still on the source";
 }
 
@@ -161,10 +160,10 @@ TEST_F(Play, TheGameTypeDecidesWhichMovesCount)
         Load(c.gameType, SlidingLevel());
         for (const SDL_Event &e : c.events)
             At(1, e);
-        SoundLog sounds;
+        harness::SoundRecorder sounds;
         harness::RunResult r = Run(17, true);
         EXPECT_TRUE(BoardHolds(c.after));
-        EXPECT_EQ(c.moves, sounds.Count(kRotateSound));
+        EXPECT_EQ(c.moves, sounds.Count("PlayChannel", SOUND_ROTATE));
         EXPECT_EQ(0, DiffCount(Expected(c.cursorX, c.cursorY, c.moves), r.captured.back()));
         KeepFrame(r.captured.back(), std::string("play-") + GameDir(c.gameType));
     }
@@ -240,15 +239,15 @@ TEST_F(Play, SelectEscapeAndQuitLeaveTheLevel)
         Load(GAME_ROTATING, RotatingLevel());
         At(1, Button(BUTTON_B));
         At(3, c.event);
-        SoundLog sounds;
+        harness::SoundRecorder sounds;
         harness::RunResult r = Run(10);
         EXPECT_FALSE(r.timedOut);
         EXPECT_EQ(c.state, GameState);
         EXPECT_EQ(4, r.frames);
         // The board keeps the player's turn; the game music fades on the way out.
         EXPECT_EQ(SOURCE_STRAIGHT_SIDE, GameBoard->tiles[4][4]);
-        ASSERT_FALSE(sounds.calls.empty());
-        EXPECT_EQ("FadeOutMusic:-1", sounds.calls.back());
+        ASSERT_FALSE(sounds.calls().empty());
+        EXPECT_EQ("FadeOutMusic:-1", sounds.Texts().back());
     }
 }
 
@@ -258,16 +257,16 @@ TEST_F(Play, GameMusicBeforeTheFirstFrameAndAfterEveryFrame)
     Load(GAME_ROTATING, RotatingLevel());
     if (Mix_PlayingMusic())
         Mix_HaltMusic();
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     std::vector<int> startsSeen;
     harness::OnFrame([&](int frame) {
-        startsSeen.push_back(sounds.Count("PlayMusic:" + std::to_string(MUSIC_GAME)));
+        startsSeen.push_back(sounds.Count("PlayMusic", MUSIC_GAME));
         if (frame == 2)
             Mix_HaltMusic();
     });
     Run(5);
     EXPECT_EQ((std::vector<int>{1, 1, 1, 2, 2}), startsSeen);
-    EXPECT_EQ(0, sounds.Count("PlayMusic:" + std::to_string(MUSIC_TITLE)));
+    EXPECT_EQ(0, sounds.Count("PlayMusic", MUSIC_TITLE));
 }
 
 TEST_F(Play, SilentWithoutTheAudioDevice)
@@ -275,12 +274,12 @@ TEST_F(Play, SilentWithoutTheAudioDevice)
     Start();
     SoundOn = 0;
     Load(GAME_ROTATING, RotatingLevel());
-    SoundLog sounds;
+    harness::SoundRecorder sounds;
     Schedule(1, {Button(BUTTON_B), Button(BUTTON_RIGHT)});
     At(2, Button(BUTTON_A));
     Run(10);
     EXPECT_EQ(STATE_LEVEL_DONE, GameState);
-    EXPECT_TRUE(sounds.calls.empty());
+    EXPECT_TRUE(sounds.calls().empty());
     SoundOn = 1;
 }
 

@@ -8,73 +8,11 @@
 #include "display/display.h"
 #include "app/settings.h"
 #include "app/state.h"
-#include "assets/fake_art.h"
 #include "assets/images.h"
 #include "assets/sound.h"
-#include "harness/harness.h"
-#include "platform/tvout.h"
+#include "settings_fixture.h"
 
 namespace {
-
-const char FirstStartFile[] =
-    "Volume=128\nStartScreenX=20\nStartScreenY=24\n"
-    "00=1\n01=1\n02=1\n03=1\n10=1\n11=1\n12=1\n13=1\n20=1\n21=1\n22=1\n23=1\n"
-    "Skin=\n";
-
-class SettingsTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        fakeart::WriteGraphics(run);
-        run.Remove("skins");
-        run.Remove("settings.dat");
-        mkdir(Path("skins").c_str(), 0755);
-    }
-    void TearDown() override
-    {
-        Stop();
-        TvOutAnswer = -1;
-    }
-    void Start(bool tv = false)
-    {
-        TvOutAnswer = tv ? 1 : 0;
-        started = harness::StartGame();
-        ASSERT_TRUE(started);
-    }
-    void Stop()
-    {
-        if (started)
-            harness::StopGame();
-        started = false;
-    }
-    std::string Path(const std::string &relative) const { return run.path() + "/" + relative; }
-    // A skin folder whose tubes are drawn in `colour`.
-    void MakeSkin(const std::string &name, fakeart::Rgb colour)
-    {
-        fakeart::WritePicture(Path("skins/" + name + "/tubes.png"), colour);
-    }
-    // Values no load would choose, so that every load must set every entry.
-    static void Scramble()
-    {
-        for (auto &sets : Progress)
-            for (int &level : sets)
-                level = 0;
-        Volume = 3;
-        StartScreenX = StartScreenY = 99;
-        KeptStartScreenX = KeptStartScreenY = 99;
-        snprintf(SkinName, sizeof SkinName, "junk");
-        SkinIndex = 7;
-    }
-    static void ExpectAllProgress(int value)
-    {
-        for (int game = 0; game < GAME_TYPE_COUNT; game++)
-            for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
-                EXPECT_EQ(value, Progress[game][set]) << game << "," << set;
-    }
-
-    harness::RunDir run;
-    bool started = false;
-};
 
 TEST_F(SettingsTest, FirstStartUsesDefaultsAndWritesThemAtExit)
 {
@@ -213,6 +151,7 @@ TEST_F(SettingsTest, SkinNameCannotLeadOutOfTheSkinsFolder)
     Start();
     const std::string head = "Volume=128\nStartScreenX=20\nStartScreenY=24\n"
                              "00=1\n01=1\n02=1\n03=1\n10=1\n11=1\n12=1\n13=1\n20=1\n21=1\n22=1\n23=1\n";
+    // A refused name loads the default skin; the file keeps the player's line.
     struct Case {
         std::string line;
         std::string name;
@@ -225,8 +164,8 @@ TEST_F(SettingsTest, SkinNameCannotLeadOutOfTheSkinsFolder)
         {"Skin=blue/\n", "", -1},
         {"Skin=/tmp\n", "", -1},
         {"Skin=\n", "", -1},
-        {"Skin=", "", -1},
         {"Skin=" + std::string(5000, 'n') + "\n", "", -1},  // too long to keep
+        {"Skin=" + std::string(4096, 'n') + "\n", "", -1},
         {"Skin=" + std::string(4095, 'n') + "\n", std::string(4095, 'n'), -1},
         {"Skin=..blue\n", "..blue", -1},  // a plain, if odd, folder name
         {"Skin=blue\n", "blue", 0},
@@ -239,7 +178,15 @@ TEST_F(SettingsTest, SkinNameCannotLeadOutOfTheSkinsFolder)
         EXPECT_EQ(c.name, SkinName);
         EXPECT_EQ(c.index, SkinIndex);
         ExpectAllProgress(1);
+        SaveSettings();
+        EXPECT_EQ(head + c.line, run.Read("settings.dat"));
     }
+    // A file that ends right after the key holds the default skin.
+    run.Write("settings.dat", head + "Skin=");
+    Scramble();
+    LoadSettings();
+    EXPECT_STREQ("", SkinName);
+    EXPECT_EQ(-1, SkinIndex);
 }
 
 TEST_F(SettingsTest, EntriesMissingFromTheFileTakeFirstStartValues)
@@ -253,9 +200,13 @@ TEST_F(SettingsTest, EntriesMissingFromTheFileTakeFirstStartValues)
         {"", 128, 20, 24, 1},
         {"garbage\n", 128, 20, 24, 1},
         {"Volume=64\nStartScreenX=3\n", 64, 3, 24, 1},
-        {"Volume=64\nStartScreenX=abc\nStartScreenY=5\n00=9\n", 64, 20, 24, 1},
+        // A damaged entry costs only itself: those after it are still read.
+        {"Volume=64\nStartScreenX=abc\nStartScreenY=5\n00=9\n", 64, 20, 5, 9},
         {"Volume=32\nStartScreenX=1\nStartScreenY=2\n00=4\n01=", 32, 1, 2, 4},
         {"Volume=130\n", 130, 20, 24, 1},  // out of range, applied as it is
+        {"Volume=\n", 128, 20, 24, 1},
+        {"Volume=-\nStartScreenX=+7\n", 128, 7, 24, 1},
+        {"Volume=2147483648\nStartScreenX=-2147483649\nStartScreenY=-2147483648\n", 128, 20, -2147483647 - 1, 1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file);
@@ -291,15 +242,6 @@ TEST_F(SettingsTest, FailedSaveKeepsTheOldFile)
     Start();
     const std::string old = "Volume=8\nStartScreenX=20\nStartScreenY=24\n00=7\n";
     Progress[0][LEVEL_EASY] = 9;
-
-    // The new file cannot be made: a folder is in its place.
-    run.Write("settings.dat", old);
-    mkdir(Path("settings.dat.tmp").c_str(), 0755);
-    run.Write("settings.dat.tmp/inside", "x");
-    SaveSettings();
-    EXPECT_EQ(old, run.Read("settings.dat"));
-    EXPECT_EQ("x", run.Read("settings.dat.tmp/inside"));  // left alone
-    run.Remove("settings.dat.tmp");
 
     // The new file cannot take the old one's place: nothing is left behind.
     run.Remove("settings.dat");

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "harness/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -164,19 +166,6 @@ int RunTool(const std::string &arguments) {
     int status = std::system((Quoted(SOUNDGEN_PATH) + " " + arguments + " 2>/dev/null").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-
-// A fresh temporary folder, removed with its contents at the end of scope.
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "soundgen-test-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? fs::path(pattern) : fs::path();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-};
 
 TEST(SoundFiles, EveryEffectAndTrackIsInTheRunDirectory) {
     for (const std::string &path : AllPaths()) {
@@ -325,33 +314,35 @@ TEST(SoundFiles, TrackPagesCarryOneFixedSerialAndValidChecksums) {
 }
 
 TEST(SoundFiles, TheToolWritesTheSameBytesEveryRun) {
-    TempFolder one, two;
-    ASSERT_FALSE(one.path.empty());
-    ASSERT_FALSE(two.path.empty());
-    for (const TempFolder *folder : {&one, &two})
-        ASSERT_EQ(RunTool(Quoted((folder->path / "sound").string()) + " " +
-                          Quoted((folder->path / "music").string())), 0);
+    harness::TempFolder oneFolder("soundgen-test"), twoFolder("soundgen-test");
+    const fs::path one = oneFolder.path(), two = twoFolder.path();
+    ASSERT_FALSE(one.empty());
+    ASSERT_FALSE(two.empty());
+    for (const fs::path &folder : {one, two})
+        ASSERT_EQ(RunTool(Quoted((folder / "sound").string()) + " " +
+                          Quoted((folder / "music").string())), 0);
     for (const std::string &relative : AllRelativePaths()) {
         SCOPED_TRACE(relative);
-        std::vector<unsigned char> first = Bytes((one.path / relative).string());
+        std::vector<unsigned char> first = Bytes((one / relative).string());
         ASSERT_FALSE(first.empty());
-        EXPECT_TRUE(first == Bytes((two.path / relative).string()));
+        EXPECT_TRUE(first == Bytes((two / relative).string()));
         // And the build put exactly that into the run directory.
         EXPECT_TRUE(first == Bytes(std::string(PLUMBIX_RUN_DIR) + "/" + relative));
     }
 }
 
 TEST(SoundFiles, TheToolFailsCleanlyOnBadArguments) {
-    TempFolder folder;
-    ASSERT_FALSE(folder.path.empty());
+    harness::TempFolder made("soundgen-test");
+    const fs::path folder = made.path();
+    ASSERT_FALSE(folder.empty());
     EXPECT_NE(RunTool(""), 0);
-    EXPECT_NE(RunTool(Quoted(folder.path.string())), 0);
+    EXPECT_NE(RunTool(Quoted(folder.string())), 0);
     // A folder that cannot be made: its parent is a plain file.
-    std::string blocker = (folder.path / "file").string();
+    std::string blocker = (folder / "file").string();
     std::ofstream(blocker) << "x";
     EXPECT_NE(RunTool(Quoted(blocker + "/sound") + " " + Quoted(blocker + "/music")), 0);
     // The effects can be written but the music folder cannot.
-    EXPECT_NE(RunTool(Quoted((folder.path / "sound").string()) + " " + Quoted(blocker + "/music")), 0);
+    EXPECT_NE(RunTool(Quoted((folder / "sound").string()) + " " + Quoted(blocker + "/music")), 0);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+#include "puzzle/level_file_start.h"
+
 namespace {
 
 const int CELLS = BOARD_SIZE * BOARD_SIZE;
@@ -18,14 +20,31 @@ std::string Quote(const std::string &text)
     return "\"" + shown + "\"";
 }
 
+// What the game prints for a file it reads no level from, the same words.
+std::string WhyTheGameReadsNoLevel(const std::string &text)
+{
+    FILE *file = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+    if (!file)
+        return "";
+    const std::string why = WhyNoFirstNumber(file);
+    fclose(file);
+    return why.empty() ? "" : "no level read: " + why;
+}
+
 }  // namespace
 
 bool ParseLevelText(const std::string &text, LevelGrid *grid, std::string *error)
 {
+    const std::string noLevel = WhyTheGameReadsNoLevel(text);
+    if (!noLevel.empty()) {
+        *error = noLevel;
+        return false;
+    }
     int values[CELLS + 1];
     int count = 0;
     int line = 1;
-    size_t i = 0;
+    // The game skips the byte-order mark some editors write first.
+    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
     const size_t n = text.size();
     while (true) {
         while (i < n && isspace((unsigned char)text[i])) {

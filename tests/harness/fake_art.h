@@ -8,71 +8,14 @@
 #include <string>
 
 #include "assets/images.h"
+#include "assets/picture_table.h"
 #include "harness/harness.h"
 
 namespace fakeart {
 
-enum Kind { KEYED_RLE, KEYED, OPAQUE, ALPHA, ALPHA_SCALE_FIRST };
-
-struct PictureFile {
-    const char *file;
-    SDL_Surface **image;
-    Kind kind;
-};
-
-// The 49 pictures in load order, with how each is prepared.
-inline const PictureFile AllPictures[] = {
-    {"cursor.png", &ImgCursor, KEYED_RLE},
-    {"tubesconnected.png", &ImgTubesConnected, KEYED_RLE},
-    {"titlescreen.png", &ImgTitleScreen, OPAQUE},
-    {"play1.png", &ImgPlay1, KEYED_RLE},
-    {"play2.png", &ImgPlay2, KEYED_RLE},
-    {"credits1.png", &ImgCredits1, KEYED_RLE},
-    {"credits2.png", &ImgCredits2, KEYED_RLE},
-    {"quit1.png", &ImgQuit1, KEYED_RLE},
-    {"quit2.png", &ImgQuit2, KEYED_RLE},
-    {"select.png", &ImgSelect, KEYED_RLE},
-    {"easy.png", &ImgEasy, KEYED_RLE},
-    {"medium.png", &ImgMedium, KEYED_RLE},
-    {"hard.png", &ImgHard, KEYED_RLE},
-    {"tutorial.png", &ImgTutorial, KEYED_RLE},
-    {"custom.png", &ImgCustom, KEYED_RLE},
-    {"randomeasy.png", &ImgRandomEasy, KEYED_RLE},
-    {"randommedium.png", &ImgRandomMedium, KEYED_RLE},
-    {"randomhard.png", &ImgRandomHard, KEYED_RLE},
-    {"select2.png", &ImgSelect2, KEYED_RLE},
-    {"rotating.png", &ImgRotating, KEYED_RLE},
-    {"sliding.png", &ImgSliding, KEYED_RLE},
-    {"slidingrotating.png", &ImgSlidingRotating, KEYED_RLE},
-    {"tubes.png", &ImgTubes, KEYED},
-    {"arrows.png", &ImgArrows, KEYED},
-    {"nolevelsfound.png", &ImgNoLevelsFound, KEYED},
-    {"back.png", &ImgBack, OPAQUE},
-    {"creditsinfo1.png", &ImgCreditsInfo1, ALPHA},
-    {"creditsinfo2.png", &ImgCreditsInfo2, ALPHA},
-    {"creditsinfo3.png", &ImgCreditsInfo3, ALPHA},
-    {"intro1.png", &ImgIntro1, ALPHA},
-    {"intro2.png", &ImgIntro2, ALPHA},
-    {"intro3.png", &ImgIntro3, ALPHA},
-    {"l1.png", &ImgL1, ALPHA_SCALE_FIRST},
-    {"l2.png", &ImgL2, ALPHA_SCALE_FIRST},
-    {"e.png", &ImgE, ALPHA_SCALE_FIRST},
-    {"v.png", &ImgV, ALPHA_SCALE_FIRST},
-    {"c.png", &ImgC, ALPHA_SCALE_FIRST},
-    {"o.png", &ImgO, ALPHA_SCALE_FIRST},
-    {"m.png", &ImgM, ALPHA_SCALE_FIRST},
-    {"p.png", &ImgP, ALPHA_SCALE_FIRST},
-    {"t.png", &ImgT, ALPHA_SCALE_FIRST},
-    {"d.png", &ImgD, ALPHA_SCALE_FIRST},
-    {"congratulations.png", &ImgCongratulations, ALPHA_SCALE_FIRST},
-    {"youhavefinishedthe.png", &ImgYouHaveFinishedThe, ALPHA_SCALE_FIRST},
-    {"easylevels.png", &ImgEasyLevels, ALPHA_SCALE_FIRST},
-    {"mediumlevels.png", &ImgMediumLevels, ALPHA_SCALE_FIRST},
-    {"hardlevels.png", &ImgHardLevels, ALPHA_SCALE_FIRST},
-    {"tutoriallevels.png", &ImgTutorialLevels, ALPHA_SCALE_FIRST},
-    {"customlevels.png", &ImgCustomLevels, ALPHA_SCALE_FIRST},
-};
-const int PICTURE_COUNT = (int)(sizeof AllPictures / sizeof AllPictures[0]);
+// The game's own table of the 49 pictures, in load order, with how each is prepared.
+inline const PictureFile (&AllPictures)[IMAGE_COUNT] = PICTURE_FILES;
+const int PICTURE_COUNT = IMAGE_COUNT;
 
 // Width and height of every stand-in picture.
 const int W = 5, H = 3;

@@ -1,0 +1,13 @@
+// Writing a small file so that a power cut at any moment leaves either the old
+// or the new contents, and neither a missing nor a half-written file.
+#pragma once
+#include <string>
+
+// Replaces the file at `path` with `text`. A symbolic link at `path` is
+// followed and the file it points at is replaced; an existing file keeps its
+// permissions. The new contents go into "<file>.tmp" beside the file, reach
+// the storage, and only then take the file's place; when that temporary file
+// cannot be made (a folder the game may not write to, holding a file it may),
+// the file is rewritten in place instead. False, with what went wrong in
+// `why` (naming the file), when nothing could be written.
+bool SaveFileDurably(const char *path, const std::string &text, std::string *why);

@@ -1,0 +1,23 @@
+// Level files for tests: comma-terminated tile numbers as the game reads them.
+#pragma once
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace harness {
+
+// Tile numbers by cell (x, y); every other cell is empty.
+using Cells = std::map<std::pair<int, int>, int>;
+
+// The numbers in reading order, each followed by a comma, a line break
+// after every `perLine` of them (ten, as the shipped files have it).
+std::string LevelText(const std::vector<int> &numbers, int perLine = 10);
+
+// A whole level: the 100 numbers of the grid, ten to a line.
+std::string LevelText(const Cells &cells);
+
+// Rows of tiles (top row first) with the top-left one at (left, top).
+Cells RowsAt(int left, int top, const std::vector<std::vector<int>> &rows);
+
+}  // namespace harness

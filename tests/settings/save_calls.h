@@ -1,0 +1,15 @@
+// A seam over the calls that carry a save to the storage: while a recording
+// runs, every fsync, rename and sync of the test program is noted in order
+// (and still done), with the files it concerns relative to the working
+// folder: "fsync settings.dat.tmp", "rename settings.dat.tmp settings.dat",
+// "fsync .", "sync".
+#pragma once
+#include <string>
+#include <vector>
+
+namespace savecalls {
+
+void StartRecording();
+std::vector<std::string> StopRecording();
+
+}  // namespace savecalls
