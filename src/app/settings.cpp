@@ -1,5 +1,6 @@
-// "./settings.dat": read once at start-up, written once at exit. The file is
-// replaced as a whole, so that a failed write never costs the player's progress.
+// "./settings.dat": read once at start-up, written at exit and when the player
+// earns a level. The file is replaced as a whole, so that a failed write never
+// costs the player's progress.
 #include "app/settings.h"
 
 #include <ctype.h>
@@ -11,6 +12,7 @@
 #include "app/display.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "platform/host.h"
 
 int Progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 int KeptStartScreenX = 20, KeptStartScreenY = 24;
@@ -161,4 +163,5 @@ void SaveSettings()
         return;
     }
     sync();
+    KeepSavedFile(SETTINGS_FILE);
 }

@@ -1,5 +1,6 @@
 // "./settings.dat": the volume, the TV picture position, the progress in the
-// twelve level sets and the skin, read at start-up and written at exit.
+// twelve level sets and the skin, read at start-up and written at exit and
+// when a level is earned.
 #pragma once
 #include "app/state.h"
 
