@@ -49,6 +49,13 @@ Module['plumbixStore'] = (function() {
           resolve(null);
           return;
         }
+        // Another tab deletes the store or opens it with a newer version of
+        // the game: this tab lets go and keeps nothing more.
+        opened.onversionchange = function() {
+          opened.close();
+          if (db === opened) db = null;
+          complain('was taken over by another tab; progress is no longer kept in this one');
+        };
         resolve(opened);
       };
       request.onerror = function(event) {
