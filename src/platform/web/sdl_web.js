@@ -26,6 +26,7 @@ mergeInto(LibraryManager.library, {
     due: 0,
     count: 0,
     wait: function(wakeUp) {
+      if (!PlumbixFrames.count && !Module['plumbixFirstFrameAt']) Module['plumbixFirstFrameAt'] = performance.now();
       function tick(now) {
         var frames = PlumbixFrames;
         if (frames.due && now < frames.due - frames.EARLY) {
@@ -337,6 +338,61 @@ mergeInto(LibraryManager.library, {
   TTF_RenderText_Shaded: 'TTF_RenderText_Blended',
   TTF_RenderUTF8_Blended: 'TTF_RenderText_Blended',
   TTF_RenderUTF8_Solid: 'TTF_RenderText_Blended',
+
+  // ---- Fullscreen -----------------------------------------------------------
+
+  // The shipped one makes the canvas itself fullscreen with the mouse
+  // pointer locked and the canvas resized: the pointer could no longer click
+  // a tile, and the picture would lose its whole-step scaling. Here the
+  // whole page goes fullscreen, and the page scales the picture to the
+  // screen as it does to a window. A browser grants it only shortly after a
+  // click or key of the player's, which is when the game asks.
+  SDL_WM_ToggleFullScreen: function(surf) {
+    var page = document.documentElement;
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function() {});
+      return 1;
+    }
+    if (!page.requestFullscreen) return 0;
+    page.requestFullscreen().catch(function() {});
+    return 1;
+  },
+
+  // ---- Music ----------------------------------------------------------------
+
+  // As the shipped one, but a track stopped before it has started (the
+  // selector fades the title music out as a level starts; quitting stops
+  // everything) no longer leaves an unhandled "play() request was
+  // interrupted" error behind.
+  Mix_PlayMusic__deps: ['Mix_HaltMusic', '$SDL'],
+  Mix_PlayMusic: function(id, loops) {
+    if (SDL.music.audio) SDL.music.audio.pause();
+    var info = SDL.audios[id];
+    if (!info) return -1;
+    var audio;
+    if (info.webAudio) {
+      audio = {resource: info, paused: false, currentPosition: 0};
+      audio.play = function() {
+        SDL.playWebAudio(this);
+      };
+      audio.pause = function() {
+        SDL.pauseWebAudio(this);
+      };
+    } else if (info.audio) {
+      audio = info.audio;
+    } else {
+      return -1;
+    }
+    audio['onended'] = function() {
+      if (SDL.music.audio == this) _Mix_HaltMusic();
+    };
+    audio.loop = loops != 0 && loops != 1;
+    audio.volume = SDL.music.volume;
+    SDL.music.audio = audio;
+    var playing = audio.play();
+    if (playing && playing.catch) playing.catch(function() {});
+    return 0;
+  },
 
   // ---- Saved files ----------------------------------------------------------
 

@@ -103,6 +103,10 @@ var Module = (function() {
   return {
     canvas: canvas,
     noInitialRun: true,
+    // Sounds and music stay files in the package and are decoded by Web
+    // Audio when the game loads them, instead of each waiting for an
+    // <audio> element to be ready while the page loads (seconds).
+    noAudioDecoding: true,
     print: function(text) {
       console.log(text);
     },
