@@ -1,6 +1,5 @@
-// "./settings.dat": read once at start-up, written at exit and when the player
-// earns a level. The file is replaced as a whole, so that a failed write never
-// costs the player's progress.
+// "./settings.dat": read once at start-up, written once at exit. The file is
+// replaced as a whole, so that a failed write never costs the player's progress.
 #include "app/settings.h"
 
 #include <ctype.h>

@@ -1,6 +1,5 @@
 // "./settings.dat": the volume, the TV picture position, the progress in the
-// twelve level sets and the skin, read at start-up and written at exit and
-// when a level is earned.
+// twelve level sets and the skin, read at start-up and written at exit.
 #pragma once
 #include "app/state.h"
 

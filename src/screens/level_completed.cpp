@@ -131,8 +131,6 @@ void LevelCompletedScreen()
                 if (!acknowledged) {
                     acknowledged = true;
                     RecordProgress();
-                    // Kept at once: a closed browser tab never reaches the save at exit.
-                    SaveSettings();
                 }
             }
         }

@@ -203,28 +203,6 @@ TEST_F(LevelCompleted, FirstPressRecordsTheProgress)
     }
 }
 
-// A browser tab is closed, not quit: the level just earned is in
-// settings.dat from the acknowledging press on, before any shutdown.
-TEST_F(LevelCompleted, TheAcknowledgingPressWritesTheEarnedLevelAtOnce)
-{
-    Choose(GAME_SLIDING, LEVEL_EASY, 3);
-    Progress[GAME_SLIDING][LEVEL_EASY] = 3;
-    ASSERT_FALSE(dir.Exists("settings.dat"));
-    At(30, Key(SDLK_SPACE));
-    std::string before, after;
-    harness::OnFrame([&](int frame) {
-        if (frame == 29)
-            before = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "none";
-        if (frame == 30)
-            after = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "none";
-    });
-    Run(200);
-    harness::OnFrame(nullptr);
-    EXPECT_EQ("none", before);
-    EXPECT_NE(std::string::npos, after.find("\n10=4\n")) << after;
-    Progress[GAME_SLIDING][LEVEL_EASY] = 1;
-}
-
 TEST_F(LevelCompleted, SkinAndVolumeControlsNeverAcknowledgeOtherKeysDo)
 {
     Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);

@@ -178,15 +178,16 @@ test('Quit on the title menu ends the game, keeps its saves and offers a new gam
   });
 });
 
-test('closing the tab keeps what changed since the last save', async () => {
+test('what changes is kept at once: closing the tab loses nothing', async () => {
   const page = await newPage(browser);
   await prepareStorage(page);
   await openGame(page, server.url);
   await startToTitle(page);
-  await press(page, 'NumpadSubtract');
+  await waitFrames(page, 30);
   const before = await storedFile(page, 'settings.dat');
+  await press(page, 'NumpadSubtract');
   await page.close({runBeforeUnload: false});
-  assert.equal(before, null, 'nothing is written before the tab closes');
+  assert.equal(before, null, 'nothing is written while nothing changes');
 
   await withPage(async (look) => {
     await look.goto(server.url + 'blank.html');

@@ -112,6 +112,9 @@ Module['plumbixStore'] = (function() {
       try {
         var tx = db.transaction(FILES, 'readwrite');
         tx.objectStore(FILES).put(bytes, name);
+        // Committed now rather than when this task ends: the tab may be
+        // closing.
+        if (tx.commit) tx.commit();
         tx.oncomplete = function() {
           resolve();
         };
@@ -152,8 +155,10 @@ Module['plumbixStore'] = (function() {
       });
     },
 
-    // Copies one file the game has just written into the store. Writes go
-    // one after another, so the last one written is the one kept.
+    // Copies one file the game has just written into the store. The write
+    // starts at once, inside the caller's task: a tab being closed runs no
+    // further task. IndexedDB carries out writes to one store in the order
+    // they were started, so the last one written is the one kept.
     keep: function(path) {
       if (!db) return;
       var bytes;
@@ -163,8 +168,9 @@ Module['plumbixStore'] = (function() {
         return;
       }
       var name = path.substring(path.lastIndexOf('/') + 1);
+      var written = put(name, bytes);
       writes = writes.then(function() {
-        return put(name, bytes);
+        return written;
       });
     },
 

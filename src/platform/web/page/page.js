@@ -1,7 +1,7 @@
 // The page around the game: the picture scaled to the window in whole steps,
 // the cover that waits for the first click or key (browsers let a page
-// play sound only after one), starting the game, keeping saves when the tab
-// is hidden or closed, and what the page shows once the game has ended.
+// play sound only after one), starting the game, and what the page shows
+// once the game has ended.
 var Module = (function() {
   var frame = document.getElementById('frame');
   var canvas = document.getElementById('screen');
@@ -89,16 +89,6 @@ var Module = (function() {
     event.preventDefault();
     coverInput();
   });
-
-  // A tab is closed, not quit: what the game holds is written when the page
-  // is hidden or left. Progress is written the moment it is earned.
-  function saveNow() {
-    if (state === 'running') Module['_plumbix_save_now']();
-  }
-  document.addEventListener('visibilitychange', function() {
-    if (document.visibilityState === 'hidden') saveNow();
-  });
-  window.addEventListener('pagehide', saveNow);
 
   return {
     canvas: canvas,
