@@ -52,6 +52,30 @@ async function titleToTutorialSelector(page) {
   await waitFrames(page, 15);  // the fade-in
 }
 
+// The rows of the picture's right-hand text panel (x 243 to 319) that hold
+// light pixels, as [first, last] runs.
+function textRows(page) {
+  return page.evaluate(() => {
+    const canvas = document.getElementById('screen');
+    const pixels = canvas.getContext('2d').getImageData(243, 0, 77, 240).data;
+    const runs = [];
+    let start = -1;
+    for (let y = 0; y <= 240; y++) {
+      let light = false;
+      for (let x = 0; y < 240 && x < 77 && !light; x++) {
+        const i = (y * 77 + x) * 4;
+        light = pixels[i] + pixels[i + 1] + pixels[i + 2] > 3 * 140;
+      }
+      if (light && start < 0) start = y;
+      if (!light && start >= 0) {
+        runs.push([start, y - 1]);
+        start = -1;
+      }
+    }
+    return runs;
+  });
+}
+
 // Empties the page's storage and lets `prepare` fill it, from a page of the
 // same origin that is not the game.
 async function prepareStorage(page, prepare, argument) {
@@ -95,6 +119,12 @@ test('rotating tutorial level 1 played with keys is completed and level 2 stays 
     await waitScreen(page, SCREEN.GAME);
     await waitFrames(page, 15);
     await shot(page, 'play-level1');
+  // The panel's text where SDL_ttf puts it on the desktop: the first rows
+  // of "Game Type:", "Rotating", "Level Type:" and "Tutorial" (rows of the
+  // desktop game's frame; emscripten's own text would stand 2 pixels higher
+  // with 9 pixels a line).
+  const tops = (await textRows(page)).slice(0, 4).map((run) => run[0]);
+  [3, 14, 36, 47].forEach((row, i) => assert.ok(Math.abs(tops[i] - row) <= 1, `text rows ${tops}`));
 
     const {keys} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
     for (const key of keys) await press(page, key);
