@@ -88,23 +88,32 @@ async function prepareStorage(page, prepare, argument) {
   if (prepare) await page.evaluate(prepare, argument);
 }
 
-test('the cover waits for the first key, which only takes the cover away', async () => {
-  await withPage(async (page) => {
-    await prepareStorage(page);
-    await openGame(page, server.url);
-    await shot(page, 'cover');
-    assert.equal(await coverText(page), 'click or press a key to start');
-    await sleep(300);
-    assert.equal(await frames(page), 0, 'the game runs behind the cover');
+test('the cover waits for the first click or key, which only takes the cover away', async (t) => {
+  const ways = [
+    {name: 'a key', take: (page) => page.keyboard.press('Enter')},
+    {name: 'a click', take: (page) => page.mouse.click(480, 360)},
+  ];
+  for (const way of ways) {
+    await t.test(way.name, async () => {
+      await withPage(async (page) => {
+        await prepareStorage(page);
+        await openGame(page, server.url);
+        await shot(page, 'cover');
+        assert.equal(await coverText(page), 'click or press a key to start');
+        await sleep(300);
+        assert.equal(await frames(page), 0, 'the game runs behind the cover');
 
-    await press(page, 'Enter');
-    assert.equal(await coverText(page), null);
-    // Return skips the intro: had the cover's key reached the game, the intro
-    // would be gone.
-    await waitFrames(page, 40);
-    assert.equal(await screen(page), SCREEN.INTRO);
-    await shot(page, 'intro');
-  });
+        await way.take(page);
+        await waitFrames(page, 3);
+        assert.equal(await coverText(page), null);
+        // Return or a click skips the intro: had the cover's key or click
+        // reached the game, the intro would be gone.
+        await waitFrames(page, 40);
+        assert.equal(await screen(page), SCREEN.INTRO);
+        await shot(page, 'intro');
+      });
+    });
+  }
 });
 
 test('rotating tutorial level 1 played with keys is completed and level 2 stays open after a reload', async () => {
