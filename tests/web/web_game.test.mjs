@@ -276,7 +276,7 @@ test("browser gamepads are the handheld's buttons", async () => {
   });
 });
 
-test('a damaged store falls back as a damaged settings file does', async (t) => {
+test('a damaged or missing store falls back as a damaged or missing settings file does', async (t) => {
   const cases = [
     {
       name: 'a record that holds no bytes',
@@ -312,11 +312,26 @@ test('a damaged store falls back as a damaged settings file does', async (t) => 
       }),
       line: /browser storage "plumbix": holds no "files" store; progress is not kept in this visit/,
     },
+    {
+      name: 'a browser without IndexedDB',
+      beforeLoad: () => Object.defineProperty(window, 'indexedDB', {value: undefined}),
+      line: /browser storage "plumbix": is not available in this browser; progress is not kept in this visit/,
+    },
+    {
+      name: 'a browser that refuses the store',
+      beforeLoad: () => {
+        IDBFactory.prototype.open = () => {
+          throw new DOMException('refused', 'SecurityError');
+        };
+      },
+      line: /browser storage "plumbix": cannot be opened \(SecurityError: refused\); progress is not kept in this visit/,
+    },
   ];
   for (const c of cases) {
     await t.test(c.name, async () => {
       await withPage(async (page) => {
         await prepareStorage(page, c.prepare);
+        if (c.beforeLoad) await page.evaluateOnNewDocument(c.beforeLoad);
         await openGame(page, server.url);
         if (c.line) assert.ok(page.lines.some((l) => c.line.test(l)), `console: ${page.lines.join(' | ')}`);
         else assert.ok(!page.lines.some((l) => /browser storage/.test(l)), `console: ${page.lines.join(' | ')}`);
