@@ -160,6 +160,7 @@ test('rotating tutorial level 1 played with keys is completed and level 2 stays 
     await waitScreen(page, SCREEN.GAME, 3000);
     await waitFrames(page, 15);
     await shot(page, 'after-reload-play-level2');
+    assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
   });
 });
 
