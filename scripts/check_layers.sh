@@ -12,6 +12,8 @@
 #
 # screens and app are the top layer together: the state loop calls the
 # screens, and the screens hand their choices on through app's globals.
+# platform/web is the web page's program: its main and its stand-ins for
+# the desktop's pieces stand on top of everything, like app's main.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -42,6 +44,6 @@ for dir in */; do
       echo "src/$file:$line: $layer may not include $target: $text"
       status=1
     fi
-  done < <(grep -rnE '^\s*#\s*include "[^/"]+/' "$layer" || true)
+  done < <(grep -rnE --exclude-dir=web '^\s*#\s*include "[^/"]+/' "$layer" || true)
 done
 exit $status

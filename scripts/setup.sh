@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing Plumbix needs on Debian 12.
 # Idempotent: refreshes the package lists once, then installs only what is missing.
+# Further package names given as arguments are installed the same way.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,6 +19,8 @@ PACKAGES=(
   # fuzzing the file readers with libFuzzer
   clang libclang-rt-14-dev
 )
+# Packages a caller needs besides (scripts/web.sh: emscripten, chromium).
+PACKAGES+=("$@")
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
 # the normal build, the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded fuzzing run of the file readers.
+# UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, and
+# the web build played in headless Chromium.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,3 +37,6 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DPLUMBIX_FUZZ=ON -DPLUMBIX_TESTS=
   -DPLUMBIX_BENCHMARKS=OFF -DPLUMBIX_TOOLS=OFF >/dev/null
 cmake --build build-fuzz -j2
 bash tests/fuzz/run.sh build-fuzz "${PLUMBIX_FUZZ_SECONDS:-45}"
+
+echo "== the web build, played in headless Chromium"
+bash scripts/web.sh test

@@ -17,6 +17,7 @@
 #include "app/durable_save.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "platform/host.h"
 
 int Progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 int KeptStartScreenX = 20, KeptStartScreenY = 24;
@@ -266,4 +267,5 @@ void SaveSettings()
         return;
     }
     sync();
+    KeepSavedFile(SETTINGS_FILE);
 }

@@ -1,5 +1,7 @@
 #include "display/display.h"
 
+#include "platform/host.h"
+
 int Scale = 1;
 int ScreenWidth = 320 * Scale;
 int ScreenHeight = 240 * Scale;
@@ -28,4 +30,5 @@ void PresentFrame()
     SDL_Flip(Screen);
     if (FramePresentedHook)
         FramePresentedHook();
+    WaitForNextFrame();
 }

@@ -18,7 +18,8 @@ extern TTF_Font *SmallFont;            // "./font.ttf" at 9 x Scale points: all 
 extern TTF_Font *BigFont;              // "./font.ttf" at 16 x Scale points: the skin banner
 
 // Fills OutputBuffer black, places Buffer on it at (StartScreenX, StartScreenY),
-// copies it to Screen and flips.
+// copies it to Screen and flips; then waits for the next frame where the
+// platform needs that (a web page: platform/host.h).
 void PresentFrame();
 
 // Called at the end of every PresentFrame when set. The screen tests use it to

@@ -1,0 +1,15 @@
+// What the machine under the game needs to hear from it. On a desktop and on
+// the handheld both calls do nothing; in a web page the game runs inside the
+// browser's own event loop and keeps its files in the browser's storage.
+#pragma once
+
+// Ends every presented frame. In a page it hands control back to the browser
+// until the next frame is due (60 a second), so that the page shows the
+// picture and input arrives; elsewhere it returns at once.
+void WaitForNextFrame();
+
+// Called after the game has replaced a file it keeps between runs
+// ("./settings.dat"). In a page it copies the file into the browser's
+// storage at once, since a tab is closed without the game being asked to
+// end; elsewhere the file is on disk already.
+void KeepSavedFile(const char *path);

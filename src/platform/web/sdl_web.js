@@ -1,0 +1,410 @@
+// Our replacements for parts of emscripten's SDL 1.2 layer (library_sdl.js of
+// Debian's emscripten 3.1.6), given to the linker with --js-library so that
+// they take the place of the functions of the same name. Each says why the
+// shipped one does not do for Plumbix. Also the few functions of our own
+// that src/platform/web/*.cpp call: waiting for the next frame, the
+// browser's gamepads, keeping a saved file.
+//
+// Surfaces in that layer are canvases: a blit is a drawImage, the pixels in
+// wasm memory are only a copy made when a surface is locked.
+
+mergeInto(LibraryManager.library, {
+
+  // ---- Frames -------------------------------------------------------------
+
+  // The game's loops run unchanged (ASYNCIFY): at the end of every frame the
+  // game sleeps here until the browser's next animation frame at which a
+  // 60th of a second has passed since the last game frame, so the game keeps
+  // the handheld's speed on a 60, 120 or 144 Hz display, the page shows each
+  // picture, input arrives, and a hidden tab (no animation frames) costs
+  // nothing. Pads are read here, once a frame, as SDL reads its joysticks.
+  $PlumbixFrames__deps: ['$PlumbixPads'],
+  $PlumbixFrames: {
+    PERIOD: 1000 / 60,
+    // Animation frames come a millisecond or two early or late.
+    EARLY: 4,
+    due: 0,
+    count: 0,
+    wait: function(wakeUp) {
+      if (!PlumbixFrames.count && !Module['plumbixFirstFrameAt']) Module['plumbixFirstFrameAt'] = performance.now();
+      function tick(now) {
+        var frames = PlumbixFrames;
+        if (frames.due && now < frames.due - frames.EARLY) {
+          requestAnimationFrame(tick);
+          return;
+        }
+        // After a hidden tab or a long pause the game goes on from now,
+        // rather than running the missed frames at once.
+        var late = !frames.due || now - frames.due > 100;
+        frames.due = late ? now + frames.PERIOD : frames.due + frames.PERIOD;
+        frames.count++;
+        Module['plumbixFrames'] = frames.count;
+        PlumbixPads.poll();
+        wakeUp();
+      }
+      requestAnimationFrame(tick);
+    },
+  },
+
+  plumbix_wait_frame__deps: ['$PlumbixFrames'],
+  plumbix_wait_frame: function() {
+    return Asyncify.handleSleep(function(wakeUp) {
+      PlumbixFrames.wait(wakeUp);
+    });
+  },
+
+  // ---- Gamepads -----------------------------------------------------------
+
+  // The browser lists every pad in the standard layout with the same button
+  // numbers. They reach the game as the handheld's buttons (joystick 0 of
+  // the handheld, numbered as in platform/buttons.h), taken by place as on
+  // the desktop: A left, B right, Y top, X bottom. Sticks, triggers and the
+  // guide button do nothing. A pad without the standard layout has buttons
+  // nobody can name, and is left alone.
+  $PlumbixPads__deps: ['$SDL'],
+  $PlumbixPads: {
+    HANDHELD_BUTTON: {
+      0: 15,   // bottom face button: X
+      1: 13,   // right: B
+      2: 12,   // left: A
+      3: 14,   // top: Y
+      4: 10,   // left shoulder: L
+      5: 11,   // right shoulder: R
+      8: 9,    // back: SELECT
+      9: 8,    // start: START
+      12: 0,   // d-pad up
+      13: 4,   // d-pad down
+      14: 2,   // d-pad left
+      15: 6,   // d-pad right
+    },
+    held: {},  // per pad index: which of its buttons were down at the last look
+    poll: function() {
+      if (!SDL.startTime || typeof navigator == 'undefined' || !navigator.getGamepads) return;
+      var pads = navigator.getGamepads();
+      for (var i = 0; i < pads.length; i++) {
+        var pad = pads[i];
+        // The browser keeps empty slots for pads that may come.
+        if (!pad || !pad.connected || pad.mapping !== 'standard') continue;
+        var held = PlumbixPads.held[pad.index] || (PlumbixPads.held[pad.index] = {});
+        for (var b in PlumbixPads.HANDHELD_BUTTON) {
+          var button = pad.buttons[b];
+          var down = !!(button && button.pressed);
+          if (down === !!held[b]) continue;
+          held[b] = down;
+          SDL.events.push({
+            type: down ? 'joystick_button_down' : 'joystick_button_up',
+            index: 0,
+            button: PlumbixPads.HANDHELD_BUTTON[b],
+          });
+        }
+      }
+    },
+  },
+
+  // The shipped layer counts the browser's empty gamepad slots (four in
+  // Chromium, with no pad at all) as joysticks; the start-up then fails to
+  // open joystick 0 and the game ends before its first screen. Pads are
+  // handled above instead: to SDL there is no joystick, and the keyboard
+  // plays.
+  SDL_NumJoysticks: function() {
+    return 0;
+  },
+
+  // ---- Keys ---------------------------------------------------------------
+
+  // The shipped table passes the browser's key codes of the main keyboard's
+  // "=" / "+" and "-" keys on unchanged (187 and 189, or 61 and 173 in
+  // Firefox), which are no SDL keys at all.
+  $PlumbixKeys__deps: ['$SDL'],
+  $PlumbixKeys__postset: 'PlumbixKeys.install();',
+  $PlumbixKeys: {
+    install: function() {
+      SDL.keyCodes[187] = 61;  // SDLK_EQUALS
+      SDL.keyCodes[61] = 61;
+      SDL.keyCodes[189] = 45;  // SDLK_MINUS
+      SDL.keyCodes[173] = 45;
+    },
+  },
+  SDL_Init__deps: ['$PlumbixKeys', '$zeroMemory'],
+
+  // ---- Surfaces -----------------------------------------------------------
+
+  // Missing from the shipped layer. Every surface there has the same 32-bit
+  // format; the display format has no alpha, so the copy is made opaque (as
+  // SDL 1.2 drops the alpha channel when it converts to a 16-bit screen).
+  SDL_DisplayFormat__deps: ['$SDL'],
+  SDL_DisplayFormat: function(surf) {
+    var from = SDL.surfaces[surf];
+    if (!from) return 0;
+    var copy = SDL.makeSurface(from.width, from.height, from.flags, false, 'display:' + from.source);
+    var to = SDL.surfaces[copy];
+    to.ctx.save();
+    to.ctx.globalCompositeOperation = 'copy';
+    to.ctx.fillStyle = 'rgb(0,0,0)';
+    to.ctx.fillRect(0, 0, from.width, from.height);
+    to.ctx.globalCompositeOperation = 'source-over';
+    to.ctx.drawImage(from.canvas, 0, 0);
+    to.ctx.restore();
+    return copy;
+  },
+
+  // The shipped one ignores colour keys ("a no-op for performance
+  // reasons"), so every magenta background of the menus, tubes and cursor
+  // shows. The game keys each picture once, after loading: the key colour is
+  // made transparent in the canvas then, and every later blit is a plain
+  // drawImage. The key is remembered for ScaleSurface.
+  SDL_SetColorKey__deps: ['$SDL'],
+  SDL_SetColorKey: function(surf, flag, key) {
+    var data = SDL.surfaces[surf];
+    if (!data) return -1;
+    if (!(flag & 0x00020000)) {  // SDL_SRCCOLORKEY
+      // Pixels made transparent cannot be given back; the game never asks.
+      data.colorKey = undefined;
+      return 0;
+    }
+    data.colorKey = key >>> 0;
+    var r = key & 0xff, g = (key >> 8) & 0xff, b = (key >> 16) & 0xff;
+    var image = data.ctx.getImageData(0, 0, data.width, data.height);
+    var px = image.data;
+    for (var i = 0; i < px.length; i += 4) {
+      if (px[i] === r && px[i + 1] === g && px[i + 2] === b) {
+        px[i] = px[i + 1] = px[i + 2] = px[i + 3] = 0;
+      }
+    }
+    data.ctx.putImageData(image, 0, 0);
+    return 0;
+  },
+
+  // The shipped blit copies the whole destination canvas back into wasm
+  // memory after every blit to any surface but the screen, "for
+  // compatibility" with code that reads pixels after drawing: 85 % of the
+  // busy time of a frame. Nothing in the game reads pixels it has drawn.
+  // It also throws on a blit from a missing picture, where SDL answers -1
+  // (the game draws nothing for a picture that could not be loaded).
+  $PlumbixBlit__deps: ['$SDL'],
+  $PlumbixBlit: function(src, srcrect, dst, dstrect) {
+    var from = SDL.surfaces[src];
+    var to = SDL.surfaces[dst];
+    if (!src || !dst || !from || !to) return -1;
+    var sr = srcrect ? SDL.loadRect(srcrect) : {x: 0, y: 0, w: from.width, h: from.height};
+    var dr = dstrect ? SDL.loadRect(dstrect) : {x: 0, y: 0, w: 0, h: 0};
+    dr.w = sr.w;
+    dr.h = sr.h;
+    if (to.clipRect) {
+      var clipped = SDL.intersectionOfRects(to.clipRect, dr);
+      sr.x += clipped.x - dr.x;
+      sr.y += clipped.y - dr.y;
+      sr.w = clipped.w;
+      sr.h = clipped.h;
+      dr = clipped;
+    }
+    if (dstrect) SDL.updateRect(dstrect, dr);
+    if (sr.w <= 0 || sr.h <= 0) return 0;
+    var ctx = to.ctx;
+    var alpha = ctx.globalAlpha;
+    ctx.globalAlpha = from.alpha / 255;
+    ctx.drawImage(from.canvas, sr.x, sr.y, sr.w, sr.h, dr.x, dr.y, sr.w, sr.h);
+    ctx.globalAlpha = alpha;
+    return 0;
+  },
+  SDL_UpperBlit__deps: ['$PlumbixBlit'],
+  SDL_UpperBlit: function(src, srcrect, dst, dstrect) {
+    return PlumbixBlit(src, srcrect, dst, dstrect);
+  },
+  SDL_BlitSurface__deps: ['$PlumbixBlit'],
+  SDL_BlitSurface: function(src, srcrect, dst, dstrect) {
+    return PlumbixBlit(src, srcrect, dst, dstrect);
+  },
+
+  // Whole-factor enlargement for ScaleSurface (scale_surface_web.cpp): the
+  // canvas copies with nearest-neighbour sampling, transparency included.
+  plumbix_scale_surface__deps: ['$SDL'],
+  plumbix_scale_surface: function(surf, factor) {
+    var from = SDL.surfaces[surf];
+    if (!from || factor < 1) return 0;
+    var result = SDL.makeSurface(from.width * factor, from.height * factor, from.flags, false, 'scaled:' + from.source);
+    var to = SDL.surfaces[result];
+    to.ctx.imageSmoothingEnabled = false;
+    to.ctx.drawImage(from.canvas, 0, 0, to.width, to.height);
+    to.colorKey = from.colorKey;
+    return result;
+  },
+
+  // ---- Text ---------------------------------------------------------------
+
+  // The shipped text functions take the font size as the line spacing and
+  // the height, and draw every line 2 pixels higher than SDL_ttf; the game's
+  // text panels are laid out in SDL_ttf's measures (9-point DejaVu Sans
+  // Condensed: 11 pixels a line). The page registers "./font.ttf" as a web
+  // font with the measures SDL_ttf takes from it (prejs.js), so the text has
+  // the game's own glyphs, spacing and baseline. A missing font file fails
+  // to open, as it does with SDL_ttf.
+  $PlumbixText__deps: ['$SDL', '$PATH_FS'],
+  $PlumbixText: {
+    font: function(id) {
+      return SDL.fonts[id];
+    },
+    css: function(font) {
+      return font.size + 'px "' + font.family + '", sans-serif';
+    },
+    width: function(font, text) {
+      var ctx = SDL.ttfContext;
+      ctx.font = PlumbixText.css(font);
+      return Math.ceil(ctx.measureText(text).width);
+    },
+  },
+
+  TTF_OpenFont__deps: ['$PlumbixText'],
+  TTF_OpenFont: function(filename, size) {
+    var path = PATH_FS.resolve(UTF8ToString(filename));
+    var face = Module['plumbixFontFace'] ? Module['plumbixFontFace'](path) : null;
+    if (!face || size <= 0) return 0;
+    // SDL_ttf's measures at this size, in whole pixels, from the font's own
+    // tables (FreeType's rounding: FT_MulFix, then FT_CEIL).
+    function pixels(units) {
+      var v = units * size * 64 / face.unitsPerEm;
+      v = v < 0 ? -Math.round(-v) : Math.round(v);
+      return Math.ceil(v / 64);
+    }
+    var ascent = pixels(face.ascender);
+    var descent = pixels(face.descender);
+    var id = SDL.fonts.length;
+    SDL.fonts.push({
+      name: path,
+      family: face.family,
+      size: size,
+      ascent: ascent,
+      descent: descent,
+      height: ascent - descent + 1,
+      lineSkip: pixels(face.ascender - face.descender + face.lineGap),
+    });
+    return id;
+  },
+
+  // Missing from the shipped layer; the game only ever asks for the normal
+  // style, which is what the canvas draws.
+  TTF_SetFontStyle: function(font, style) {},
+  TTF_GetFontStyle: function(font) {
+    return 0;
+  },
+
+  TTF_FontHeight__deps: ['$PlumbixText'],
+  TTF_FontHeight: function(font) {
+    return PlumbixText.font(font).height;
+  },
+  TTF_FontLineSkip__deps: ['$PlumbixText'],
+  TTF_FontLineSkip: function(font) {
+    return PlumbixText.font(font).lineSkip;
+  },
+  TTF_FontAscent__deps: ['$PlumbixText'],
+  TTF_FontAscent: function(font) {
+    return PlumbixText.font(font).ascent;
+  },
+  TTF_FontDescent__deps: ['$PlumbixText'],
+  TTF_FontDescent: function(font) {
+    return PlumbixText.font(font).descent;
+  },
+
+  TTF_SizeText__deps: ['$PlumbixText'],
+  TTF_SizeText: function(font, text, w, h) {
+    var data = PlumbixText.font(font);
+    if (!data) return -1;
+    if (w) {{{ makeSetValue('w', '0', 'PlumbixText.width(data, UTF8ToString(text))', 'i32') }}};
+    if (h) {{{ makeSetValue('h', '0', 'data.height', 'i32') }}};
+    return 0;
+  },
+  TTF_SizeUTF8: 'TTF_SizeText',
+
+  // One line, anti-aliased, on a transparent surface of SDL_ttf's height
+  // with the baseline at the font's ascent. SDL_ttf gives nothing for an
+  // empty line.
+  TTF_RenderText_Blended__deps: ['$PlumbixText'],
+  TTF_RenderText_Blended: function(font, text, color) {
+    var data = PlumbixText.font(font);
+    text = UTF8ToString(text);
+    if (!data || !text) return 0;
+    var width = Math.max(1, PlumbixText.width(data, text));
+    var surf = SDL.makeSurface(width, data.height, 0, false, 'text:' + text);
+    var ctx = SDL.surfaces[surf].ctx;
+    ctx.save();
+    ctx.font = PlumbixText.css(data);
+    ctx.fillStyle = SDL.loadColorToCSSRGB(color);
+    ctx.textBaseline = 'alphabetic';
+    ctx.fillText(text, 0, data.ascent);
+    ctx.restore();
+    return surf;
+  },
+  TTF_RenderText_Solid: 'TTF_RenderText_Blended',
+  TTF_RenderText_Shaded: 'TTF_RenderText_Blended',
+  TTF_RenderUTF8_Blended: 'TTF_RenderText_Blended',
+  TTF_RenderUTF8_Solid: 'TTF_RenderText_Blended',
+
+  // ---- Fullscreen -----------------------------------------------------------
+
+  // The shipped one makes the canvas itself fullscreen with the mouse
+  // pointer locked and the canvas resized: the pointer could no longer click
+  // a tile, and the picture would lose its whole-step scaling. Here the
+  // whole page goes fullscreen, and the page scales the picture to the
+  // screen as it does to a window. A browser grants it only shortly after a
+  // click or key of the player's, which is when the game asks.
+  SDL_WM_ToggleFullScreen: function(surf) {
+    var page = document.documentElement;
+    if (document.fullscreenElement) {
+      document.exitFullscreen().catch(function() {});
+      return 1;
+    }
+    if (!page.requestFullscreen) return 0;
+    page.requestFullscreen().catch(function() {});
+    return 1;
+  },
+
+  // ---- Music ----------------------------------------------------------------
+
+  // As the shipped one, but a track stopped before it has started (the
+  // selector fades the title music out as a level starts; quitting stops
+  // everything) no longer leaves an unhandled "play() request was
+  // interrupted" error behind.
+  Mix_PlayMusic__deps: ['Mix_HaltMusic', '$SDL'],
+  Mix_PlayMusic: function(id, loops) {
+    if (SDL.music.audio) SDL.music.audio.pause();
+    var info = SDL.audios[id];
+    if (!info) return -1;
+    var audio;
+    if (info.webAudio) {
+      audio = {resource: info, paused: false, currentPosition: 0};
+      audio.play = function() {
+        SDL.playWebAudio(this);
+      };
+      audio.pause = function() {
+        SDL.pauseWebAudio(this);
+      };
+    } else if (info.audio) {
+      audio = info.audio;
+    } else {
+      return -1;
+    }
+    audio['onended'] = function() {
+      if (SDL.music.audio == this) _Mix_HaltMusic();
+    };
+    audio.loop = loops != 0 && loops != 1;
+    audio.volume = SDL.music.volume;
+    SDL.music.audio = audio;
+    var playing = audio.play();
+    if (playing && playing.catch) playing.catch(function() {});
+    return 0;
+  },
+
+  // ---- Saved files ----------------------------------------------------------
+
+  // The game has replaced a file it keeps: the page copies it into the
+  // browser's storage (prejs.js).
+  plumbix_keep_file: function(path) {
+    if (Module['plumbixStore']) Module['plumbixStore'].keep(PATH_FS.resolve(UTF8ToString(path)));
+  },
+  plumbix_keep_file__deps: ['$PATH_FS'],
+
+  // The game has ended (Quit on the title menu): the page takes over.
+  plumbix_game_ended: function() {
+    if (Module['plumbixEnded']) Module['plumbixEnded']();
+  },
+});

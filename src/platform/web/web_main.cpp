@@ -1,0 +1,83 @@
+// The game in a web page: the same GameMain as on a desktop, started by the
+// page (page.js) once the player has clicked its cover, in the run directory
+// that the data package fills. A tab is closed, not quit, so settings.dat is
+// written whenever what it holds has changed, at the end of that frame.
+#include <emscripten.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "display/display.h"
+#include "app/game.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+
+extern "C" void plumbix_game_ended();
+
+namespace {
+
+// Everything settings.dat holds.
+struct SavedSettings {
+    int volume = 0;
+    int tvX = 0, tvY = 0;
+    int progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {};
+    std::string skin;
+
+    bool operator==(const SavedSettings &other) const
+    {
+        return volume == other.volume && tvX == other.tvX && tvY == other.tvY && skin == other.skin &&
+               memcmp(progress, other.progress, sizeof progress) == 0;
+    }
+};
+
+SavedSettings Current()
+{
+    SavedSettings now;
+    now.volume = Volume;
+    now.tvX = TvOut ? StartScreenX : KeptStartScreenX;
+    now.tvY = TvOut ? StartScreenY : KeptStartScreenY;
+    memcpy(now.progress, Progress, sizeof now.progress);
+    now.skin = SkinName;
+    return now;
+}
+
+SavedSettings lastSaved;
+bool started = false;
+
+// After every presented frame. The first frame shows what start-up read;
+// from then on every change (a level earned, the volume, the skin) is
+// written at once.
+void SaveWhatChanged()
+{
+    const SavedSettings now = Current();
+    if (started && now == lastSaved)
+        return;
+    if (started)
+        SaveSettings();
+    lastSaved = now;
+    started = true;
+}
+
+}  // namespace
+
+int main(int, char **)
+{
+    if (chdir("/game") != 0) {
+        printf("Failed to find the game's files\n");
+        return 0;
+    }
+    FramePresentedHook = SaveWhatChanged;
+    GameMain();
+    plumbix_game_ended();
+    return 0;
+}
+
+// The screen that runs (GameState), for the browser test.
+extern "C" EMSCRIPTEN_KEEPALIVE int plumbix_screen()
+{
+    return GameState;
+}
