@@ -48,5 +48,5 @@ report "testing"
 
 echo "== $arch: packing"
 bash scripts/pack-handheld.sh "$build" "$arch"
-bash tests/handheld/package.sh "$build/plumbix-$arch.tar.gz" "$arch" "$qemu"
+bash tests/handheld/package.sh "$build/plumbix-$arch.tar.gz" "$arch" "$qemu" "$build/game"
 report "packing"

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Checks a handheld package the way its owner uses it:
-#   bash tests/handheld/package.sh plumbix-<arch>.tar.gz arm64|armhf QEMU
-# unpacks it, checks what it holds, starts it through its own plumbix.sh from
+#   bash tests/handheld/package.sh plumbix-<arch>.tar.gz arm64|armhf QEMU RUN_DIR
+# unpacks it, checks that it holds the build's run directory RUN_DIR (the
+# game's data, byte for byte), starts it through its own plumbix.sh from
 # another folder (the game under QEMU, its drivers the dummy ones), asks it to
 # end the way the system does (SIGTERM) and checks that it started with all
 # its data, ran in its own folder with the settings for a 640x480 screen and
 # pads, found its skins, and saved settings.dat there.
 set -euo pipefail
 
-tarball=${1:?usage: package.sh TARBALL ARCH QEMU}
-arch=${2:?usage: package.sh TARBALL ARCH QEMU}
-qemu=${3:?usage: package.sh TARBALL ARCH QEMU}
+usage="usage: package.sh TARBALL ARCH QEMU RUN_DIR"
+tarball=${1:?$usage}
+arch=${2:?$usage}
+qemu=${3:?$usage}
+run_dir=${4:?$usage}
 case "$arch" in
 arm64) machine=AArch64 triple=aarch64-linux-gnu ;;
 armhf) machine=ARM triple=arm-linux-gnueabihf ;;
@@ -42,8 +45,12 @@ dir=$work/plumbix-$arch
 [ -x "$dir/plumbix" ] || fail "the game is missing or not executable"
 "$triple-readelf" -h "$dir/plumbix" | grep -q "Machine: *$machine" || fail "the game is not built for $machine"
 if "$triple-readelf" -S "$dir/plumbix" | grep -q '\.debug_info'; then fail "the game still carries its debugging information"; fi
-[ -s "$dir/font.ttf" ] || fail "font.ttf is missing"
 [ -s "$dir/README.txt" ] || fail "README.txt is missing"
+for item in font.ttf graphics skins sound music levels; do
+  diff -r "$run_dir/$item" "$dir/$item" >&2 || fail "$item differs from the build's"
+done
+extra=$(cd "$dir" && ls -A | grep -vxE 'plumbix|plumbix\.sh|README\.txt|font\.ttf|graphics|skins|sound|music|levels' || true)
+[ -z "$extra" ] || fail "the package also holds: $extra"
 count() { find "$dir/$1" -type f -name "$2" 2>/dev/null | wc -l; }
 [ "$(count graphics '*.png')" -gt 0 ] || fail "no pictures in graphics/"
 [ "$(count sound '*.wav')" -eq 6 ] || fail "sound/ does not hold the 6 sounds"
@@ -55,7 +62,6 @@ for type in rotating sliding slidingrotating; do
     [ "$(count "levels/$type/$set" '*.lev')" -gt 0 ] || fail "no levels in levels/$type/$set"
   done
 done
-if [ -e "$dir/settings.dat" ]; then fail "the package carries a settings.dat of its own"; fi
 
 # --- started as its owner starts it ---
 # The game becomes a small stand-in that notes where and how plumbix.sh
