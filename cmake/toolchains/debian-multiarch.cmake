@@ -12,3 +12,7 @@ set(PKG_CONFIG_EXECUTABLE ${PLUMBIX_TRIPLE}-pkg-config CACHE FILEPATH "pkg-confi
 # Without it qemu takes the target's loader and libraries from the multiarch
 # folders, as a program on the device would.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${PLUMBIX_QEMU})
+
+# GCC on 32-bit ARM notes every function whose argument passing changed in
+# GCC 7.1; everything here is built by one compiler, so the note says nothing.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-psabi")
