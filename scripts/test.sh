@@ -2,7 +2,9 @@
 # Installs what is missing, builds everything and runs the whole test suite:
 # the normal build, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, and
-# the web build played in headless Chromium.
+# the web build played in headless Chromium, and the 32-bit ARM (armhf) cross
+# build with its unit suite under qemu-user and its handheld package
+# (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM).
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,3 +42,9 @@ bash tests/fuzz/run.sh build-fuzz "${PLUMBIX_FUZZ_SECONDS:-45}"
 
 echo "== the web build, played in headless Chromium"
 bash scripts/web.sh test
+
+# The 32-bit build is the one that finds what 64-bit machines hide.
+for arch in ${PLUMBIX_CROSS_ARCHS:-armhf}; do
+  echo "== the $arch cross build: the unit suite under qemu-user, the handheld package"
+  bash scripts/cross.sh "$arch"
+done

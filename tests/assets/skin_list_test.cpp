@@ -94,4 +94,27 @@ TEST_F(SkinListTest, NoSkinsFolderMeansNoSkins)
     EXPECT_EQ(0, SkinCount);
 }
 
+// On 32-bit systems readdir() needs large-file support wherever directory
+// offsets or inode numbers do not fit in 32 bits (ext4 seen from a 32-bit
+// program under qemu, some cards and network shares): without it the call
+// fails with EOVERFLOW and every folder reads as empty.
+static_assert(sizeof(off_t) == 8 && sizeof(ino_t) == 8, "build with _FILE_OFFSET_BITS=64");
+
+// The skins the build made, listed from the build's own folder, on whatever
+// file system the build lives on.
+TEST(SkinListOnDisk, ListsEverySkinTheBuildMade)
+{
+    harness::RunDir run;  // its "skins" leads to the build's skins folder
+    const std::string folder = std::string(PLUMBIX_RUN_DIR) + "/skins";
+    std::vector<std::string> expected;
+    for (const std::string &name : Listing(folder)) {
+        struct stat status;
+        if (name[0] != '.' && stat((folder + "/" + name).c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+            expected.push_back(name);
+    }
+    ASSERT_FALSE(expected.empty()) << "no skin folder could be listed in " << folder;
+    BuildSkinList();
+    EXPECT_EQ(expected, Listed());
+}
+
 }  // namespace
