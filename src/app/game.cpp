@@ -10,7 +10,10 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/buttons.h"
+#include "platform/fullscreen.h"
+#include "platform/input.h"
 #include "platform/tvout.h"
+#include "platform/window_icon.h"
 #include "puzzle/board.h"
 
 SDL_Joystick *Joystick = nullptr;
@@ -76,6 +79,8 @@ bool StartUp()
         height = 288;
     }
 
+    // The icon goes with the window, which the video mode opens.
+    SetWindowIcon();
     Screen = SDL_SetVideoMode(width, height, 16, SDL_HWSURFACE);
     if (!Screen) {
         printf("Failed to Set Videomode %dx%dx16\n", width, height);
@@ -95,6 +100,11 @@ bool StartUp()
     printf("Succesfully Created Buffer\n");
     SDL_FillRect(Buffer, nullptr, SDL_MapRGB(Buffer->format, 0, 0, 0));
     SDL_ShowCursor(SDL_DISABLE);
+    ForgetLastInputDevice();
+    ForgetFullscreen();
+    StartFullscreenIfWanted();
+    // A new window shows nothing yet, whatever an earlier one showed.
+    RequestRedraw();
 
     if (!OpenButtons(&Joystick)) {
         printf("Failed to open joystick(0)!\n");

@@ -1,5 +1,13 @@
 #include "display/display.h"
 
+#include <string.h>
+
+#include <vector>
+
+#include "display/frame_pacer.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+
 int Scale = 1;
 int ScreenWidth = 320 * Scale;
 int ScreenHeight = 240 * Scale;
@@ -18,14 +26,73 @@ TTF_Font *BigFont = nullptr;
 
 void (*FramePresentedHook)() = nullptr;
 
+namespace {
+
+FramePacer pacer;
+Uint32 framesShown = 0;
+
+// The pixels of the frame on the screen, row after row without padding, and
+// the video surface they went to.
+std::vector<Uint8> shownPixels;
+SDL_Surface *shownOn = nullptr;
+
+// True when OutputBuffer holds the frame that is on the screen already;
+// otherwise it becomes the one kept as shown.
+bool SameAsShown()
+{
+    const bool redraw = TakeRedrawRequest();
+    const size_t rowBytes = (size_t)OutputBuffer->w * OutputBuffer->format->BytesPerPixel;
+    const size_t size = rowBytes * OutputBuffer->h;
+    if (SDL_MUSTLOCK(OutputBuffer))
+        SDL_LockSurface(OutputBuffer);
+    const Uint8 *pixels = (const Uint8 *)OutputBuffer->pixels;
+    bool same = !redraw && shownOn == Screen && shownPixels.size() == size;
+    for (int y = 0; same && y < OutputBuffer->h; y++)
+        same = memcmp(&shownPixels[y * rowBytes], pixels + (size_t)y * OutputBuffer->pitch, rowBytes) == 0;
+    if (!same) {
+        shownPixels.resize(size);
+        for (int y = 0; y < OutputBuffer->h; y++)
+            memcpy(&shownPixels[y * rowBytes], pixels + (size_t)y * OutputBuffer->pitch, rowBytes);
+        shownOn = Screen;
+    }
+    if (SDL_MUSTLOCK(OutputBuffer))
+        SDL_UnlockSurface(OutputBuffer);
+    return same;
+}
+
+void WaitForFrameTime()
+{
+    // The tests' virtual clock stands still while a frame is made: waiting
+    // on it would only move it on and change every timed page.
+    if (VirtualClockOn())
+        return;
+    Uint32 wait = pacer.WaitBefore(Ticks());
+    if (wait > 0)
+        Delay(wait);
+}
+
+}  // namespace
+
 void PresentFrame()
 {
     SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
     SDL_Rect at = {(Sint16)StartScreenX, (Sint16)StartScreenY, (Uint16)Buffer->w, (Uint16)Buffer->h};
     SDL_BlitSurface(Buffer, nullptr, OutputBuffer, &at);
-    SDL_Rect origin = {0, 0, 0, 0};
-    SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
-    SDL_Flip(Screen);
+    // Clicks land on the picture as it is shown, wherever it sits on a TV.
+    SetPointerPicture(StartScreenX, StartScreenY, Scale);
+    const bool same = SameAsShown();
+    WaitForFrameTime();
+    if (!same) {
+        SDL_Rect origin = {0, 0, 0, 0};
+        SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
+        SDL_Flip(Screen);
+        framesShown++;
+    }
     if (FramePresentedHook)
         FramePresentedHook();
+}
+
+Uint32 FramesShown()
+{
+    return framesShown;
 }

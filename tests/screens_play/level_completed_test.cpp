@@ -230,14 +230,38 @@ TEST_F(LevelCompleted, SkinAndVolumeControlsNeverAcknowledgeOtherKeysDo)
     }
 }
 
-TEST_F(LevelCompleted, QuitEndsAfterTheFrameWithoutProgress)
+TEST_F(LevelCompleted, QuitEndsAfterTheFrameKeepingWhatThePressWouldHaveOpened)
 {
+    // Closing the window before the press records the press's progress,
+    // and writes it at once: nothing of the solved level is lost.
     Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+    dir.Remove("settings.dat");
     At(30, harness::QuitEvent());
     harness::RunResult r = Run(120);
     EXPECT_EQ(STATE_QUIT, GameState);
     EXPECT_EQ(31, r.frames);
+    EXPECT_EQ(2, LevelNumber);
+    EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
+    EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << dir.Read("settings.dat");
+    // Also while the letters still drop in, and only once: a quit after the
+    // press adds nothing.
+    const int quitFrames[] = {0, 5};
+    for (int frame : quitFrames) {
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 2);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 2;
+        At(frame, harness::QuitEvent());
+        At(frame, harness::QuitEvent());
+        Run(120);
+        EXPECT_EQ(3, LevelNumber) << frame;
+        EXPECT_EQ(3, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << frame;
+    }
+    // A replayed level earns nothing, quit or not.
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    At(30, harness::QuitEvent());
+    Run(120);
     EXPECT_EQ(1, LevelNumber);
+    EXPECT_EQ(3, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
     // A quit in the very frame in which the letters leave stays a quit.
     At(10, Button(BUTTON_B));
     At(55, harness::QuitEvent());
