@@ -82,6 +82,7 @@ bool StartUp()
     // The icon goes with the window, which the video mode opens.
     SetWindowIcon();
     Screen = SDL_SetVideoMode(width, height, 16, SDL_HWSURFACE);
+    ReleaseWindowIcon();
     if (!Screen) {
         printf("Failed to Set Videomode %dx%dx16\n", width, height);
         SDL_Quit();

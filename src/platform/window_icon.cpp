@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 static const char *const ICON_FILE = "./icon.png";
-// SDL 1.2 does not promise to copy the icon: it is kept for the whole run.
+// SDL 1.2 takes the icon over when it opens the window, not before.
 static SDL_Surface *icon = nullptr;
 
 void SetWindowIcon()
@@ -22,4 +22,11 @@ void SetWindowIcon()
         return;
     }
     SDL_WM_SetIcon(icon, nullptr);
+}
+
+void ReleaseWindowIcon()
+{
+    if (icon)
+        SDL_FreeSurface(icon);
+    icon = nullptr;
 }

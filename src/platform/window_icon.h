@@ -6,3 +6,5 @@
 // before the video mode. Without the file the window keeps the system's
 // icon; a file that cannot be read is reported on stderr.
 void SetWindowIcon();
+// Once the video mode has opened the window with it: the picture is let go.
+void ReleaseWindowIcon();
