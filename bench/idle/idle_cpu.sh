@@ -60,8 +60,9 @@ start() {
   t0=$(now_ms)
   (cd "$WORK/game" && exec "$@" >/dev/null 2>&1) &
   PID=$!
-  for _ in $(seq 1 2000); do
-    xdotool search --name "$name" >/dev/null 2>&1 && break
+  local deadline=$(($(now_ms) + 30000))
+  while [ "$(now_ms)" -lt "$deadline" ]; do
+    timeout 5 xdotool search --name "$name" >/dev/null 2>&1 && break
     sleep 0.005
   done
   STARTUP_MS=$(($(now_ms) - t0))
@@ -100,15 +101,15 @@ for run in $(seq 1 "$RUNS"); do
   start "Plumbix GP2X" ./plumbix
   record "game start-up ms" "$STARTUP_MS"
   sleep 0.5
-  xdotool key Return        # past the intro
+  timeout 5 xdotool key Return        # past the intro
   sleep 1.5                 # the title menu fades in, then holds still
   measure
   record "game title CPU %" "$CPU"
-  xdotool key Return Return Return   # Play, rotating, tutorial: the level selector
+  timeout 5 xdotool key Return Return Return   # Play, rotating, tutorial: the level selector
   sleep 1.5
   measure
   record "game selector CPU %" "$CPU"
-  xdotool key Return        # level 1, nobody touching it
+  timeout 5 xdotool key Return        # level 1, nobody touching it
   sleep 1.5
   measure
   record "game play CPU %" "$CPU"

@@ -9,6 +9,7 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "platform/audio_chunk.h"
 #include "platform/buttons.h"
 #include "platform/fullscreen.h"
 #include "platform/input.h"
@@ -114,7 +115,7 @@ bool StartUp()
     }
 
     SoundOn = 1;
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 64) < 0) {
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES) < 0) {
         SoundOn = 0;
         printf("Failed to initialise sound!\n");
         printf("%s\n", SDL_GetError());
