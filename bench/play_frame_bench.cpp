@@ -26,6 +26,8 @@
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
+#include <SDL_mixer.h>
+
 #include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
@@ -64,6 +66,10 @@ bool GameUp()
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         UseVirtualClock(true);
         up = MoveToRunDir() && StartUp();
+        // The mixer's thread would otherwise still run while the program's
+        // libraries are taken down at exit.
+        if (up == 1)
+            atexit([] { Mix_CloseAudio(); });
     }
     return up == 1;
 }
