@@ -98,6 +98,7 @@ void DrawLetters(int *phase, int position, bool acknowledged)
 void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
+    KeepSolvedLevel();
     if (SoundOn)
         PlaySound(SOUND_WINNER);
     bool acknowledged = false;

@@ -5,7 +5,12 @@
 
 // Opens the next level of the set when the solved level (LevelNumber) was the
 // highest open one: Progress and LevelNumber both become the next number, and
-// settings.dat is written at once, so that a killed process, a crash or a
-// closed browser tab keeps it. A custom set simply moves LevelNumber on;
+// settings.dat is written at once. A custom set simply moves LevelNumber on;
 // random levels earn nothing.
 void RecordSolvedLevel();
+
+// Writes settings.dat as RecordSolvedLevel will leave it, without changing
+// anything in the running game: the level-completed screen calls it as it
+// opens, so that a process killed or a browser tab closed before the press
+// (neither of which the game hears about) still keeps the level just earned.
+void KeepSolvedLevel();

@@ -8,8 +8,10 @@
 #include "display/display.h"
 #include "display/frame_pacer.h"
 #include "harness/harness.h"
+#include "platform/buttons.h"
 #include "platform/input.h"
 #include "platform/tvout.h"
+#include "screens/screen_loop.h"
 #include "screens/screens.h"
 
 namespace {
@@ -131,5 +133,53 @@ TEST(PresentFrame, OnATvTheSamePictureElsewhereIsShown)
     harness::Frame s = harness::CaptureScreen();
     EXPECT_EQ(0x00ff00u, s.At(StartScreenX, StartScreenY));
     EXPECT_EQ(0u, s.At(StartScreenX - 1, StartScreenY));
+    harness::StopGame();
+}
+
+namespace {
+
+// A screen of the shared loop that counts how often it is composed: its
+// picture changes with every composition, and it turns a page at frame 40.
+int composed = 0;
+int framesRun = 0;
+
+void CountingScreen()
+{
+    composed = 0;
+    framesRun = 0;
+    RunScreenLoop(
+        STATE_CREDITS, NO_MUSIC, [](const Input &) {},
+        [](SDL_Surface *frame) {
+            composed++;
+            SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, (Uint8)(composed * 4), 0));
+        },
+        []() { return ++framesRun == 40; });
+}
+
+}  // namespace
+
+TEST(ScreenLoop, AStillScreenIsNotComposedAgainOnlyAfterInputsOrANewPage)
+{
+    harness::RunDir dir;
+    ASSERT_TRUE(harness::StartGame());
+    std::vector<int> counts;
+    harness::OnFrame([&](int) { counts.push_back(composed); });
+    harness::At(25, harness::KeyPress(SDLK_a));           // any input: composed again
+    harness::At(30, harness::MouseMove(10, 10));
+    harness::At(30, harness::ButtonRelease(BUTTON_UP));  // several in one frame: once
+    harness::RunResult r = harness::RunScreen(CountingScreen, STATE_CREDITS, 70, true);
+    ASSERT_EQ(70, r.frames);
+    EXPECT_EQ(15, counts[14]) << "every frame of the fade-in";
+    EXPECT_EQ(15, counts[24]) << "nothing while it holds still";
+    EXPECT_EQ(16, counts[25]);
+    EXPECT_EQ(16, counts[29]);
+    EXPECT_EQ(17, counts[30]);
+    EXPECT_EQ(17, counts[39]);
+    EXPECT_EQ(32, counts[54]) << "a new page fades in again, frame by frame";
+    EXPECT_EQ(32, counts[69]);
+    // The frames not composed show the picture composed last.
+    EXPECT_EQ(r.captured[24].pixels, r.captured[14].pixels);
+    EXPECT_NE(r.captured[25].pixels, r.captured[24].pixels);
+    EXPECT_EQ(r.captured[29].pixels, r.captured[25].pixels);
     harness::StopGame();
 }

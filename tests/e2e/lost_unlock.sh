@@ -4,8 +4,8 @@
 #   1. the window closed the way a window manager closes it while "Level
 #      Completed" waits for its press: the game ends normally and has
 #      recorded what the press would have, level 2 open;
-#   2. the press made, then the game killed outright (no shutdown at all):
-#      the press has already written settings.dat.
+#   2. the game killed outright (no shutdown at all) while "Level Completed"
+#      waits: settings.dat already holds level 2 open.
 # Usage: lost_unlock.sh RUN_DIR OUTPUT_DIR
 set -euo pipefail
 RUN_DIR=$1
@@ -48,20 +48,17 @@ solve_level1() {
 # 1. Closed while "Level Completed" waits.
 solve_level1
 e2e_shot 1-level-completed
-[ ! -f "$WORK/settings.dat" ] || e2e_fail "settings.dat written before the level was acknowledged or closed"
 e2e_close
 e2e_wait_exit
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS after closing"
 grep -qx "03=2" "$WORK/settings.dat" || e2e_fail "closed during Level Completed: progress not kept: $(cat "$WORK/settings.dat")"
 
-# 2. The press, then killed.
+# 2. Killed outright while "Level Completed" waits, before any press.
 solve_level1
-e2e_key Return
-sleep 0.5
-e2e_shot 2-after-the-press
+e2e_shot 2-before-the-kill
 kill -9 "$GAME_PID"
 wait "$GAME_PID" 2>/dev/null || true
 GAME_PID=""
-[ -f "$WORK/settings.dat" ] || e2e_fail "killed after the press: no settings.dat"
-grep -qx "03=2" "$WORK/settings.dat" || e2e_fail "killed after the press: progress not kept: $(cat "$WORK/settings.dat")"
-echo "lost_unlock: level 2 stays open after a close during Level Completed and after a kill"
+[ -f "$WORK/settings.dat" ] || e2e_fail "killed during Level Completed: no settings.dat"
+grep -qx "03=2" "$WORK/settings.dat" || e2e_fail "killed during Level Completed: progress not kept: $(cat "$WORK/settings.dat")"
+echo "lost_unlock: level 2 stays open after a close and after a kill during Level Completed"

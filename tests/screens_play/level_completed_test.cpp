@@ -270,6 +270,50 @@ TEST_F(LevelCompleted, QuitEndsAfterTheFrameKeepingWhatThePressWouldHaveOpened)
     EXPECT_EQ(STATE_QUIT, GameState);
 }
 
+TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChangesTheGame)
+{
+    // A game killed while the letters wait (which it never hears about)
+    // keeps the level: settings.dat has it from the first frame on. The
+    // running game changes only with the press, as before.
+    struct Case {
+        const char *what;
+        int levelType, level, progress;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the highest open level", LEVEL_TUTORIAL, 1, 1, true},
+        {"a replayed level", LEVEL_TUTORIAL, 1, 3, false},
+        {"a custom level", LEVEL_CUSTOM, 1, 1, false},
+        {"a random level", LEVEL_RANDOM_EASY, 1, 1, false},
+    };
+    for (const Case &c : cases) {
+        Choose(GAME_ROTATING, c.levelType, c.level);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = c.progress;
+        dir.Remove("settings.dat");
+        std::string atFirstFrame;
+        int levelAtFirstFrame = 0, progressAtFirstFrame = 0;
+        harness::OnFrame([&](int frame) {
+            if (frame != 0)
+                return;
+            atFirstFrame = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            levelAtFirstFrame = LevelNumber;
+            progressAtFirstFrame = Progress[GAME_ROTATING][LEVEL_TUTORIAL];
+        });
+        At(30, Button(BUTTON_B));
+        Run(120);
+        EXPECT_EQ(c.level, levelAtFirstFrame) << c.what;
+        EXPECT_EQ(c.progress, progressAtFirstFrame) << c.what;
+        if (c.written) {
+            EXPECT_NE(std::string::npos, atFirstFrame.find("\n03=2\n")) << c.what << ": " << atFirstFrame;
+            EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
+            EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << c.what;
+        } else {
+            EXPECT_EQ("(none)", atFirstFrame) << c.what;
+            EXPECT_EQ(c.progress, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
+        }
+    }
+}
+
 TEST_F(LevelCompleted, WinnerSoundOnceAndNoMusic)
 {
     SoundLog sounds;
