@@ -48,7 +48,8 @@ win=$(e2e_wait_window)
 sleep 0.5
 wait_state "$win" "window (320x240)"
 # The window carries the game's icon, the menu icon of 128x128.
-xprop -id "$win" _NET_WM_ICON | grep -q "128 x 128" || e2e_fail "no icon: $(xprop -id "$win" _NET_WM_ICON | head -c 200)"
+icon=$(xprop -id "$win" _NET_WM_ICON 2>&1 || true)
+[[ "$icon" == *"Icon (128 x 128)"* ]] || e2e_fail "no icon: ${icon:0:200}"
 xdotool key --window "$win" F11
 wait_state "$win" fullscreen
 e2e_shot 1-fullscreen
