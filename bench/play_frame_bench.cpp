@@ -26,6 +26,8 @@
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
+#include <SDL_mixer.h>
+
 #include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
@@ -64,6 +66,10 @@ bool GameUp()
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         UseVirtualClock(true);
         up = MoveToRunDir() && StartUp();
+        // The mixer's thread would otherwise still run while the program's
+        // libraries are taken down at exit.
+        if (up == 1)
+            atexit([] { Mix_CloseAudio(); });
     }
     return up == 1;
 }
@@ -88,8 +94,9 @@ void PutFullBoard(Board *b)
 
 // How the frames of one run differ.
 enum Variant {
-    STEADY = 0,     // nothing pressed: the panel text stays the same
-    MOVE_EACH = 1,  // a counted move (the source cross turned) every frame: new text every frame
+    STEADY = 0,       // nothing pressed: the frame is not composed again
+    MOVE_EACH = 1,    // a counted move (the source cross turned) every frame: new text every frame
+    CURSOR_EACH = 2,  // the cursor moved every frame: composed afresh, the panel text the same
 };
 
 const int WARM_UP = 15;  // the fade-in's frames, not measured
@@ -101,12 +108,12 @@ struct FrameRun {
 };
 FrameRun run;
 
-void PressB()
+void Press(int button)
 {
     SDL_Event e;
     memset(&e, 0, sizeof e);
     e.type = SDL_JOYBUTTONDOWN;
-    e.jbutton.button = BUTTON_B;
+    e.jbutton.button = (Uint8)button;
     e.jbutton.state = SDL_PRESSED;
     SDL_PushEvent(&e);
 }
@@ -124,7 +131,9 @@ void AfterFrame()
         return;
     }
     if (run.variant == MOVE_EACH)
-        PressB();
+        Press(BUTTON_B);
+    if (run.variant == CURSOR_EACH)
+        Press(BUTTON_RIGHT);
 }
 
 void BM_PlayScreenFrame(benchmark::State &state)
@@ -134,7 +143,8 @@ void BM_PlayScreenFrame(benchmark::State &state)
         return;
     }
     const Variant variant = (Variant)state.range(0);
-    const char *labels[] = {"no press: panel kept", "a move every frame: panel drawn anew"};
+    const char *labels[] = {"no press: not composed again", "a move every frame: panel drawn anew",
+                            "the cursor moved every frame: panel kept"};
     state.SetLabel(labels[variant]);
 
     PutFullBoard(GameBoard);
@@ -154,9 +164,9 @@ void BM_PlayScreenFrame(benchmark::State &state)
         state.SkipWithError("the play screen ended by itself");
     state.counters["frames/s"] = benchmark::Counter((double)state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_PlayScreenFrame)->Arg(STEADY)->Arg(MOVE_EACH)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayScreenFrame)->Arg(STEADY)->Arg(MOVE_EACH)->Arg(CURSOR_EACH)->Unit(benchmark::kMicrosecond);
 // A fixed count of frames, for callgrind.
-BENCHMARK(BM_PlayScreenFrame)->Name("BM_PlayScreenFrame300")->Arg(STEADY)->Arg(MOVE_EACH)
+BENCHMARK(BM_PlayScreenFrame)->Name("BM_PlayScreenFrame300")->Arg(STEADY)->Arg(MOVE_EACH)->Arg(CURSOR_EACH)
     ->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

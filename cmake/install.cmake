@@ -33,6 +33,8 @@ install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/plumbix DESTINATION ${CMAKE_INSTALL_BI
 # make graphics, skins, sound and music; a build without the tools has none
 # of them, and the game then cannot start (graphics) or stays silent.
 install(FILES ${PLUMBIX_RUN_DIR}/font.ttf DESTINATION ${PLUMBIX_INSTALL_DATADIR})
+# The window's icon (the menu icon, copied there by the asset tool's step).
+install(FILES ${PLUMBIX_RUN_DIR}/icon.png DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 foreach(dir graphics skins sound music levels)
   install(DIRECTORY ${PLUMBIX_RUN_DIR}/${dir} DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 endforeach()

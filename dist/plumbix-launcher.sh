@@ -7,7 +7,8 @@
 #   settings.dat                    the player's settings and progress (the game writes it)
 #   levels/<type>/custom/           a real folder for the player's own levels
 #   skins/                          a real folder for the player's own skins
-#   graphics, sound, music, font.ttf, levels/<type>/<tutorial|easy|medium|hard>
+#   desktop.dat                     whether the window was fullscreen (the game writes it)
+#   graphics, sound, music, font.ttf, icon.png, levels/<type>/<tutorial|easy|medium|hard>
 #                                   links to the installed data
 # The custom levels and skins that come with the game are put into the real
 # folders once (recorded in .shipped), so the player may change or delete
@@ -99,7 +100,7 @@ seed() {
     printf '%s\n' "$1" >>"$record"
 }
 
-for name in graphics sound music font.ttf; do
+for name in graphics sound music font.ttf icon.png; do
     link "$name"
 done
 

@@ -16,6 +16,8 @@ PACKAGES=(
   libcairo2-dev libsndfile1-dev
   # the end-to-end test: a real X window, real key presses, screenshots
   xvfb xdotool imagemagick python3 python3-xlib
+  # ... and fullscreen there: a window manager that honours it, and xprop to see it
+  openbox x11-utils
   # fuzzing the file readers with libFuzzer
   clang libclang-rt-14-dev
 )

@@ -9,8 +9,12 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "platform/audio_chunk.h"
 #include "platform/buttons.h"
+#include "platform/fullscreen.h"
+#include "platform/input.h"
 #include "platform/tvout.h"
+#include "platform/window_icon.h"
 #include "puzzle/board.h"
 
 SDL_Joystick *Joystick = nullptr;
@@ -76,7 +80,10 @@ bool StartUp()
         height = 288;
     }
 
+    // The icon goes with the window, which the video mode opens.
+    SetWindowIcon();
     Screen = SDL_SetVideoMode(width, height, 16, SDL_HWSURFACE);
+    ReleaseWindowIcon();
     if (!Screen) {
         printf("Failed to Set Videomode %dx%dx16\n", width, height);
         SDL_Quit();
@@ -95,6 +102,11 @@ bool StartUp()
     printf("Succesfully Created Buffer\n");
     SDL_FillRect(Buffer, nullptr, SDL_MapRGB(Buffer->format, 0, 0, 0));
     SDL_ShowCursor(SDL_DISABLE);
+    ForgetLastInputDevice();
+    ForgetFullscreen();
+    StartFullscreenIfWanted();
+    // A new window shows nothing yet, whatever an earlier one showed.
+    RequestRedraw();
 
     if (!OpenButtons(&Joystick)) {
         printf("Failed to open joystick(0)!\n");
@@ -103,7 +115,7 @@ bool StartUp()
     }
 
     SoundOn = 1;
-    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 64) < 0) {
+    if (Mix_OpenAudio(22050, AUDIO_S16LSB, 2, AUDIO_CHUNK_SAMPLES) < 0) {
         SoundOn = 0;
         printf("Failed to initialise sound!\n");
         printf("%s\n", SDL_GetError());

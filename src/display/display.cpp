@@ -1,6 +1,11 @@
 #include "display/display.h"
 
+#include <string.h>
+
+#include <vector>
+
 #include "platform/host.h"
+#include "platform/input.h"
 
 int Scale = 1;
 int ScreenWidth = 320 * Scale;
@@ -20,15 +25,61 @@ TTF_Font *BigFont = nullptr;
 
 void (*FramePresentedHook)() = nullptr;
 
+namespace {
+
+Uint32 framesShown = 0;
+
+// The pixels of the frame on the screen, row after row without padding, and
+// the video surface they went to.
+std::vector<Uint8> shownPixels;
+SDL_Surface *shownOn = nullptr;
+
+// True when OutputBuffer holds the frame that is on the screen already;
+// otherwise it becomes the one kept as shown.
+bool SameAsShown()
+{
+    const bool redraw = TakeRedrawRequest();
+    const size_t rowBytes = (size_t)OutputBuffer->w * OutputBuffer->format->BytesPerPixel;
+    const size_t size = rowBytes * OutputBuffer->h;
+    if (SDL_MUSTLOCK(OutputBuffer))
+        SDL_LockSurface(OutputBuffer);
+    const Uint8 *pixels = (const Uint8 *)OutputBuffer->pixels;
+    bool same = !redraw && shownOn == Screen && shownPixels.size() == size;
+    for (int y = 0; same && y < OutputBuffer->h; y++)
+        same = memcmp(&shownPixels[y * rowBytes], pixels + (size_t)y * OutputBuffer->pitch, rowBytes) == 0;
+    if (!same) {
+        shownPixels.resize(size);
+        for (int y = 0; y < OutputBuffer->h; y++)
+            memcpy(&shownPixels[y * rowBytes], pixels + (size_t)y * OutputBuffer->pitch, rowBytes);
+        shownOn = Screen;
+    }
+    if (SDL_MUSTLOCK(OutputBuffer))
+        SDL_UnlockSurface(OutputBuffer);
+    return same;
+}
+
+}  // namespace
+
 void PresentFrame()
 {
     SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
     SDL_Rect at = {(Sint16)StartScreenX, (Sint16)StartScreenY, (Uint16)Buffer->w, (Uint16)Buffer->h};
     SDL_BlitSurface(Buffer, nullptr, OutputBuffer, &at);
-    SDL_Rect origin = {0, 0, 0, 0};
-    SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
-    SDL_Flip(Screen);
+    // Clicks land on the picture as it is shown, wherever it sits on a TV.
+    SetPointerPicture(StartScreenX, StartScreenY, Scale);
+    if (!SameAsShown()) {
+        SDL_Rect origin = {0, 0, 0, 0};
+        SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
+        SDL_Flip(Screen);
+        framesShown++;
+    }
     if (FramePresentedHook)
         FramePresentedHook();
+    // 60 frames a second, shown or not (platform/host.h).
     WaitForNextFrame();
+}
+
+Uint32 FramesShown()
+{
+    return framesShown;
 }

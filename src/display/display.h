@@ -17,10 +17,16 @@ extern int StartScreenX, StartScreenY; // where Buffer sits on OutputBuffer
 extern TTF_Font *SmallFont;            // "./font.ttf" at 9 x Scale points: all screen text
 extern TTF_Font *BigFont;              // "./font.ttf" at 16 x Scale points: the skin banner
 
-// Fills OutputBuffer black, places Buffer on it at (StartScreenX, StartScreenY),
-// copies it to Screen and flips; then waits for the next frame where the
-// platform needs that (a web page: platform/host.h).
+// Ends every frame: fills OutputBuffer black, places Buffer on it at
+// (StartScreenX, StartScreenY), copies it to Screen and flips, keeping to 60
+// frames a second (WaitForNextFrame in platform/host.h). A frame that looks exactly like
+// the one on the screen is not copied and flipped again, so that a still
+// screen costs next to nothing; the pacing holds for it all the same. On the
+// virtual clock of the tests nothing waits.
 void PresentFrame();
+
+// How many frames have really reached the screen (flipped) in this run.
+Uint32 FramesShown();
 
 // Called at the end of every PresentFrame when set. The screen tests use it to
 // capture frames and to feed the events of the next frame.

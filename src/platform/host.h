@@ -1,11 +1,13 @@
 // What the machine under the game needs to hear from it. On a desktop and on
-// the handheld both calls do nothing; in a web page the game runs inside the
-// browser's own event loop and keeps its files in the browser's storage.
+// the handheld the game waits for its next frame itself; in a web page it
+// runs inside the browser's own event loop and keeps its files in the
+// browser's storage.
 #pragma once
 
-// Ends every presented frame. In a page it hands control back to the browser
-// until the next frame is due (60 a second), so that the page shows the
-// picture and input arrives; elsewhere it returns at once.
+// Ends every presented frame, keeping the game at 60 frames a second
+// (platform/frame_pacer.h) whatever the display does. In a page it hands
+// control back to the browser until the next frame is due, so that the page
+// shows the picture and input arrives.
 void WaitForNextFrame();
 
 // Called after the game has replaced a file it keeps between runs

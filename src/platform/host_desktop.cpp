@@ -1,7 +1,25 @@
-// A desktop and the handheld: SDL_Flip already gave the frame to the display,
-// and the saved file is on disk.
+// A desktop and the handheld: the game paces its own frames, and the saved
+// file is on disk.
 #include "platform/host.h"
 
-void WaitForNextFrame() {}
+#include "platform/clock.h"
+#include "platform/frame_pacer.h"
+
+namespace {
+
+FramePacer pacer;
+
+}  // namespace
+
+void WaitForNextFrame()
+{
+    // The tests' virtual clock stands still while a frame is made: waiting
+    // on it would only move it on and change every timed page.
+    if (VirtualClockOn())
+        return;
+    const Uint32 wait = pacer.WaitBefore(Ticks());
+    if (wait > 0)
+        Delay(wait);
+}
 
 void KeepSavedFile(const char *) {}

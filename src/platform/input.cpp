@@ -1,7 +1,166 @@
 #include "platform/input.h"
 
+#include "platform/fullscreen.h"
 #include "platform/keyboard.h"
 #include "platform/pad_mapping.h"
+
+namespace {
+
+int lastDevice = DEVICE_KEYBOARD;
+int pictureX = 0, pictureY = 0, pictureScale = 1;
+bool redrawRequested = false;
+// Alt+Enter switched fullscreen: the Return that comes up afterwards is part
+// of the chord, not a release of the button Return stands for.
+bool swallowReturnRelease = false;
+bool cursorShown = false;
+
+// Rounds toward minus infinity, so that a place left of or above the picture
+// (on a TV's border) never counts as its first column or row.
+int FloorDiv(int value, int divisor)
+{
+    int q = value / divisor;
+    if ((value % divisor != 0) && ((value < 0) != (divisor < 0)))
+        q--;
+    return q;
+}
+
+void PlaceInPicture(int screenX, int screenY, Input *input)
+{
+    const int scale = pictureScale > 0 ? pictureScale : 1;
+    input->x = FloorDiv(screenX - pictureX, scale);
+    input->y = FloorDiv(screenY - pictureY, scale);
+}
+
+// The system pointer shows while the mouse is in use and hides again when
+// the player goes back to the keys or the pad, whose frames it would only
+// clutter (the game starts with it hidden).
+void ShowPointer(bool show)
+{
+    if (show == cursorShown)
+        return;
+    cursorShown = show;
+    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool IsAltKey(SDLKey key)
+{
+    return key == SDLK_LALT || key == SDLK_RALT || key == SDLK_LMETA || key == SDLK_RMETA ||
+           key == SDLK_LSUPER || key == SDLK_RSUPER || key == SDLK_MODE;
+}
+
+// F11 and Alt+Enter belong to the window, not to the game: true when the key
+// event was one of them (or the Alt key on its own) and has been dealt with.
+bool HandleWindowKey(const SDL_KeyboardEvent &key)
+{
+    const SDLKey sym = key.keysym.sym;
+    if (IsAltKey(sym))
+        return true;
+    if (key.type == SDL_KEYUP) {
+        if (sym == SDLK_RETURN && swallowReturnRelease) {
+            swallowReturnRelease = false;
+            return true;
+        }
+        return sym == SDLK_F11;
+    }
+    if (sym == SDLK_F11) {
+        ToggleFullscreen();
+        RequestRedraw();
+        return true;
+    }
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT)) {
+        ToggleFullscreen();
+        RequestRedraw();
+        swallowReturnRelease = sym == SDLK_RETURN;
+        return true;
+    }
+    return false;
+}
+
+bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
+{
+    if (HandleWindowKey(key))
+        return false;
+    input->device = DEVICE_KEYBOARD;
+    int button = ButtonForKey(key.keysym.sym);
+    if (button < 0) {
+        // Only a key going down is "another key".
+        input->kind = INPUT_OTHER_KEY;
+        input->command = CommandForKey(key.keysym.sym);
+        return key.type == SDL_KEYDOWN;
+    }
+    input->kind = key.type == SDL_KEYDOWN ? INPUT_PRESS : INPUT_RELEASE;
+    input->button = button;
+    return true;
+}
+
+bool TranslateMouseButton(const SDL_MouseButtonEvent &mouse, Input *input)
+{
+    // A click acts when the button goes down; SDL 1.2 brings the wheel as
+    // buttons 4 and 5, each notch a press and a release.
+    if (mouse.type != SDL_MOUSEBUTTONDOWN)
+        return false;
+    input->device = DEVICE_MOUSE;
+    PlaceInPicture(mouse.x, mouse.y, input);
+    switch (mouse.button) {
+    case SDL_BUTTON_LEFT:
+    case SDL_BUTTON_MIDDLE:
+    case SDL_BUTTON_RIGHT:
+        input->kind = INPUT_CLICK;
+        input->button = mouse.button;
+        return true;
+    case SDL_BUTTON_WHEELUP:
+        input->kind = INPUT_WHEEL;
+        input->button = WHEEL_BACK;
+        return true;
+    case SDL_BUTTON_WHEELDOWN:
+        input->kind = INPUT_WHEEL;
+        input->button = WHEEL_ON;
+        return true;
+    }
+    return false;
+}
+
+// The game's meaning of one SDL event; false for an event that has none.
+bool Translate(const SDL_Event &event, Input *input)
+{
+    input->button = -1;
+    input->x = input->y = -1;
+    input->command = COMMAND_NONE;
+    switch (event.type) {
+    case SDL_QUIT:
+        input->kind = INPUT_QUIT;
+        input->device = lastDevice;
+        return true;
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+        input->kind = event.type == SDL_JOYBUTTONDOWN ? INPUT_PRESS : INPUT_RELEASE;
+        input->button = event.jbutton.button;
+        input->device = DEVICE_BUTTONS;
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return TranslateKey(event.key, input);
+    case SDL_MOUSEMOTION:
+        // A window appearing under a resting pointer reports where the pointer
+        // is without any movement: that is not the player reaching for the mouse.
+        if (event.motion.xrel == 0 && event.motion.yrel == 0)
+            return false;
+        input->kind = INPUT_POINTER_MOVE;
+        input->device = DEVICE_MOUSE;
+        PlaceInPicture(event.motion.x, event.motion.y, input);
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        return TranslateMouseButton(event.button, input);
+    case SDL_VIDEOEXPOSE:
+    case SDL_VIDEORESIZE:
+        RequestRedraw();
+        return false;
+    }
+    return false;
+}
+
+}  // namespace
 
 int PollInput(SDL_Event *event)
 {
@@ -16,44 +175,47 @@ int PollInput(SDL_Event *event)
     return 0;
 }
 
-// The game's meaning of one SDL event; false for an event that has none.
-static bool Translate(const SDL_Event &event, Input *input)
-{
-    input->button = -1;
-    switch (event.type) {
-    case SDL_QUIT:
-        input->kind = INPUT_QUIT;
-        input->device = DEVICE_KEYBOARD;
-        return true;
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-        input->kind = event.type == SDL_JOYBUTTONDOWN ? INPUT_PRESS : INPUT_RELEASE;
-        input->button = event.jbutton.button;
-        input->device = DEVICE_BUTTONS;
-        return true;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP: {
-        input->device = DEVICE_KEYBOARD;
-        int button = ButtonForKey(event.key.keysym.sym);
-        if (button < 0) {
-            // Only a key going down is "another key".
-            input->kind = INPUT_OTHER_KEY;
-            return event.type == SDL_KEYDOWN;
-        }
-        input->kind = event.type == SDL_KEYDOWN ? INPUT_PRESS : INPUT_RELEASE;
-        input->button = button;
-        return true;
-    }
-    }
-    return false;
-}
-
 bool ReadInput(Input *input)
 {
     SDL_Event event;
     while (PollInput(&event)) {
-        if (Translate(event, input))
+        if (Translate(event, input)) {
+            if (input->kind != INPUT_QUIT) {
+                lastDevice = input->device;
+                ShowPointer(input->device == DEVICE_MOUSE);
+            }
             return true;
+        }
     }
     return false;
+}
+
+int LastInputDevice()
+{
+    return lastDevice;
+}
+
+void ForgetLastInputDevice()
+{
+    lastDevice = DEVICE_KEYBOARD;
+    cursorShown = false;
+}
+
+void SetPointerPicture(int offsetX, int offsetY, int scale)
+{
+    pictureX = offsetX;
+    pictureY = offsetY;
+    pictureScale = scale;
+}
+
+bool TakeRedrawRequest()
+{
+    bool requested = redrawRequested;
+    redrawRequested = false;
+    return requested;
+}
+
+void RequestRedraw()
+{
+    redrawRequested = true;
 }

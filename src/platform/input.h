@@ -1,34 +1,68 @@
 // Where input enters the game. SDL's events (the handheld's buttons as
-// joystick 0, a desktop pad, the keyboard, the window closing) become one
-// kind of thing the screens ask about: a handheld button pressed or
-// released, "another key", or the window closing. No screen looks at an SDL
-// event itself.
+// joystick 0, a desktop pad, the keyboard, the mouse, the window closing)
+// become one kind of thing the screens ask about: a handheld button pressed
+// or released, "another key", the pointer moved, clicked or wheeled over the
+// picture, or the window closing. No screen looks at an SDL event itself.
+//
+// The desktop's own keys never reach a screen: F11 and Alt+Enter switch
+// fullscreen on and off here (so they do not count as "any key" either), and
+// the Alt keys alone, held for that chord or for the desktop's window
+// switching, are passed over.
 #pragma once
 #include <SDL.h>
 
 enum {
-    INPUT_PRESS = 0,      // a handheld button went down, or a key that stands for one
-    INPUT_RELEASE = 1,    // ... came up again
-    INPUT_OTHER_KEY = 2,  // a key that stands for no button: "any other key"
-    INPUT_QUIT = 3,       // the window is being closed
+    INPUT_PRESS = 0,         // a handheld button went down, or a key that stands for one
+    INPUT_RELEASE = 1,       // ... came up again
+    INPUT_OTHER_KEY = 2,     // a key that stands for no button: "any other key"
+    INPUT_QUIT = 3,          // the window is being closed
+    INPUT_POINTER_MOVE = 4,  // the mouse moved over the window; x, y say where
+    INPUT_CLICK = 5,         // a mouse button went down; button is MOUSE_*, x, y say where
+    INPUT_WHEEL = 6,         // the wheel turned one notch; button is WHEEL_*, x, y say where
 };
 
-// Where an input came from. Only the handheld's own features (moving the
-// picture on a TV) need to tell them apart.
+// Where an input came from: the handheld's own features (moving the picture
+// on a TV) and the hints that name the controls need to tell them apart.
 enum {
     DEVICE_BUTTONS = 0,   // joystick 0: the handheld's buttons or a pad
     DEVICE_KEYBOARD = 1,
+    DEVICE_MOUSE = 2,
+};
+
+// The mouse buttons of a click, as SDL numbers them.
+enum {
+    MOUSE_LEFT = 1,
+    MOUSE_MIDDLE = 2,
+    MOUSE_RIGHT = 3,
+};
+
+// The wheel's two directions: away from the player steps back, toward the
+// player steps on (as a page scrolls).
+enum {
+    WHEEL_BACK = -1,
+    WHEEL_ON = 1,
+};
+
+// Keys of the desktop keyboard with a meaning of their own on one screen
+// (Home and End in the level selector). Everywhere else they stay "another
+// key", as they were before they had a meaning.
+enum {
+    COMMAND_NONE = 0,
+    COMMAND_FIRST = 1,  // Home
+    COMMAND_LAST = 2,   // End
 };
 
 struct Input {
-    int kind;    // INPUT_*
-    int button;  // BUTTON_* for presses and releases, -1 otherwise
-    int device;  // DEVICE_*
+    int kind;     // INPUT_*
+    int button;   // BUTTON_* for presses and releases, MOUSE_* for clicks, WHEEL_* for the wheel, -1 otherwise
+    int device;   // DEVICE_*
+    int x, y;     // pointer inputs: the place in the 320x240 picture's own pixels (may lie outside it on a TV)
+    int command;  // COMMAND_* of another key
 };
 
 // Takes the next pending input; false when there is none. Events that mean
-// nothing to the game (motion, focus, key releases of other keys, pad
-// buttons the handheld does not have) are passed over.
+// nothing to the game (focus, key releases of other keys, pad buttons the
+// handheld does not have, mouse button releases) are passed over.
 bool ReadInput(Input *input);
 
 inline bool Pressed(const Input &input, int button)
@@ -46,11 +80,60 @@ inline bool IsQuit(const Input &input)
     return input.kind == INPUT_QUIT;
 }
 
-// Any button pressed or any key: what "press any key" screens wait for.
+inline bool Clicked(const Input &input, int mouseButton)
+{
+    return input.kind == INPUT_CLICK && input.button == mouseButton;
+}
+
+// Any mouse button went down.
+inline bool IsClick(const Input &input)
+{
+    return input.kind == INPUT_CLICK;
+}
+
+// Any button pressed, any key or any mouse click: what "press any key"
+// screens wait for. Moving the pointer and turning the wheel are not presses.
 inline bool AnyPress(const Input &input)
 {
-    return input.kind == INPUT_PRESS || input.kind == INPUT_OTHER_KEY;
+    return input.kind == INPUT_PRESS || input.kind == INPUT_OTHER_KEY || input.kind == INPUT_CLICK;
 }
+
+inline bool IsCommand(const Input &input, int command)
+{
+    return input.kind == INPUT_OTHER_KEY && input.command == command;
+}
+
+// WHEEL_BACK or WHEEL_ON for a notch of the wheel, 0 for anything else.
+inline int WheelStep(const Input &input)
+{
+    return input.kind == INPUT_WHEEL ? input.button : 0;
+}
+
+// True for a pointer input (move, click, wheel) inside the rectangle of the
+// 320x240 picture with its top-left corner at (x, y).
+inline bool PointerIn(const Input &input, int x, int y, int w, int h)
+{
+    if (input.kind != INPUT_POINTER_MOVE && input.kind != INPUT_CLICK && input.kind != INPUT_WHEEL)
+        return false;
+    return input.x >= x && input.x < x + w && input.y >= y && input.y < y + h;
+}
+
+// The device of the last input read: what the player is playing with now.
+// DEVICE_KEYBOARD until the first input.
+int LastInputDevice();
+// Back to DEVICE_KEYBOARD, as at the start of a run.
+void ForgetLastInputDevice();
+
+// Where the picture lies in the video surface, for turning SDL's mouse
+// positions into the picture's own pixels: the picture's offset (on a TV)
+// and the display scale. PresentFrame tells it what the shown frame used.
+void SetPointerPicture(int offsetX, int offsetY, int scale);
+
+// True once after the window needed its picture again (uncovered, resized,
+// switched to or from fullscreen): the next frame must be presented even if
+// it looks like the one shown before.
+bool TakeRedrawRequest();
+void RequestRedraw();
 
 // SDL_PollEvent with a pad's buttons already in the handheld's numbers
 // (ReadInput's first step; the pad tests read it directly).

@@ -1,6 +1,7 @@
 #include "platform/keyboard.h"
 
 #include "platform/buttons.h"
+#include "platform/input.h"
 
 namespace {
 
@@ -9,13 +10,17 @@ struct KeyButton {
     int button;
 };
 
-// Return and Space take and turn clockwise like B; Escape steps back like
-// Select; the page keys switch skins like the shoulder buttons.
+// Return and Space take and turn clockwise like B; Z and X are A and B, the
+// two turns side by side under the left hand; Escape steps back like Select;
+// the page keys switch skins like the shoulder buttons. The volume is on the
+// keypad and on the main keyboard's + and - (+ shares its key with =).
 const KeyButton KEYS[] = {
-    {SDLK_UP, BUTTON_UP},         {SDLK_DOWN, BUTTON_DOWN},          {SDLK_LEFT, BUTTON_LEFT},
-    {SDLK_RIGHT, BUTTON_RIGHT},   {SDLK_RETURN, BUTTON_B},           {SDLK_SPACE, BUTTON_B},
-    {SDLK_ESCAPE, BUTTON_SELECT}, {SDLK_PAGEUP, BUTTON_L},           {SDLK_PAGEDOWN, BUTTON_R},
+    {SDLK_UP, BUTTON_UP},          {SDLK_DOWN, BUTTON_DOWN},          {SDLK_LEFT, BUTTON_LEFT},
+    {SDLK_RIGHT, BUTTON_RIGHT},    {SDLK_RETURN, BUTTON_B},           {SDLK_SPACE, BUTTON_B},
+    {SDLK_z, BUTTON_A},            {SDLK_x, BUTTON_B},
+    {SDLK_ESCAPE, BUTTON_SELECT},  {SDLK_PAGEUP, BUTTON_L},           {SDLK_PAGEDOWN, BUTTON_R},
     {SDLK_KP_PLUS, BUTTON_VOL_UP}, {SDLK_KP_MINUS, BUTTON_VOL_DOWN},
+    {SDLK_PLUS, BUTTON_VOL_UP},    {SDLK_EQUALS, BUTTON_VOL_UP},      {SDLK_MINUS, BUTTON_VOL_DOWN},
 };
 
 }  // namespace
@@ -27,4 +32,13 @@ int ButtonForKey(SDLKey key)
             return entry.button;
     }
     return -1;
+}
+
+int CommandForKey(SDLKey key)
+{
+    switch (key) {
+    case SDLK_HOME: return COMMAND_FIRST;
+    case SDLK_END: return COMMAND_LAST;
+    default: return COMMAND_NONE;
+    }
 }

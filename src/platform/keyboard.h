@@ -4,3 +4,7 @@
 
 // The handheld button a key stands for, or -1 for "another key".
 int ButtonForKey(SDLKey key);
+
+// COMMAND_* (platform/input.h) of a key that stands for no button but has a
+// meaning of its own on one screen; COMMAND_NONE for the others.
+int CommandForKey(SDLKey key);

@@ -1,5 +1,5 @@
 // The intro: three pictures of 3.5 seconds each, then the title menu. Any of
-// the usual confirm or back keys skips straight to the title.
+// the usual confirm or back keys, or a click, skips straight to the title.
 #include "app/state.h"
 #include "assets/images.h"
 #include "screens/menus.h"
@@ -17,7 +17,7 @@ void IntroScreen()
         [&lHeld](const Input &input) {
             if (IsQuit(input))
                 GameState = STATE_QUIT;
-            else if (IsChoosePress(input) || IsBackPress(input))
+            else if (IsChoosePress(input) || IsBackPress(input) || IsClick(input))
                 GameState = STATE_TITLE;
             else if (!HandlePictureMoving(input, &lHeld))
                 HandleSkinAndVolume(input);

@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
+#include "screens/level_progress.h"
 #include "screens/screen_common.h"
 #include "screens/screens.h"
 
@@ -67,23 +68,6 @@ const Letter LETTERS[] = {
 };
 const int LETTER_COUNT = sizeof LETTERS / sizeof LETTERS[0];
 
-// The first acknowledging press: the next level of a set opens when the
-// solved level was the highest open one; a custom set simply moves on.
-void RecordProgress()
-{
-    if (LevelType >= LEVEL_TUTORIAL && LevelType <= LEVEL_HARD) {
-        if (GameType < 0 || GameType >= GAME_TYPE_COUNT)
-            return;
-        int &progress = Progress[GameType][LevelType];
-        if (progress == LevelNumber) {
-            LevelNumber++;
-            progress = LevelNumber;
-        }
-    } else if (LevelType == LEVEL_CUSTOM) {
-        LevelNumber++;
-    }
-}
-
 // Row of one rippling letter: 100 + 5 sin p, truncated toward zero.
 int RippleRow(int phase)
 {
@@ -114,6 +98,7 @@ void DrawLetters(int *phase, int position, bool acknowledged)
 void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
+    KeepSolvedLevel();
     if (SoundOn)
         PlaySound(SOUND_WINNER);
     bool acknowledged = false;
@@ -124,13 +109,19 @@ void LevelCompletedScreen()
         Input input;
         while (ReadInput(&input)) {
             if (IsQuit(input)) {
+                // Closing the window before the press still keeps what the
+                // press would have opened.
+                if (!acknowledged) {
+                    acknowledged = true;
+                    RecordSolvedLevel();
+                }
                 GameState = STATE_QUIT;
             } else if (HandleSkinAndVolume(input)) {
                 // L, R and the volume buttons never count as the player's answer.
             } else if (AnyPress(input)) {
                 if (!acknowledged) {
                     acknowledged = true;
-                    RecordProgress();
+                    RecordSolvedLevel();
                 }
             }
         }

@@ -104,6 +104,34 @@ static void NextLevel()
     }
 }
 
+// Home: the set's first level.
+static void FirstLevel()
+{
+    if (!LevelTypeFromFiles(LevelType) || LevelNumber == 1)
+        return;
+    LevelNumber = 1;
+    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    PlayEffect(SOUND_MENU);
+}
+
+// End: the highest level of the set that may be played (of a custom set,
+// the last one there is). From a locked level it goes down to it.
+static void LastOpenLevel()
+{
+    if (!LevelTypeFromFiles(LevelType))
+        return;
+    const int start = LevelNumber;
+    while (LevelNumber > 1 && !LevelOpen(GameType, LevelType, LevelNumber))
+        LevelNumber--;
+    while (LevelOpen(GameType, LevelType, LevelNumber + 1) &&
+           GameBoard->LoadLevel(GameType, LevelType, LevelNumber + 1))
+        LevelNumber++;
+    if (LevelNumber == start)
+        return;
+    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    PlayEffect(SOUND_MENU);
+}
+
 static void StartLevel()
 {
     if (!LevelOpen(GameType, LevelType, LevelNumber)) {
@@ -117,12 +145,86 @@ static void StartLevel()
     GameState = STATE_GAME;
 }
 
+// For players on the mouse alone (a trackpad has no wheel): two arrows in
+// the empty lines of the panel step through the levels. They show while the
+// mouse is what the player uses, so the keys' and the pad's frames stay as
+// they always were.
+const int ARROW_PIXELS = 24;
+const int BOARD_PIXELS = 240;  // the preview: the 10x10 grid of 24-pixel cells
+const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
+// The cells of arrows.png: the row under the cursor (lit) above the plain
+// row; the arrows pointing left and right in columns 0 and 2.
+const int ARROW_LEFT_COLUMN = 0, ARROW_RIGHT_COLUMN = 2;
+
+static bool OnPreviousArrow(const Input &input)
+{
+    return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, ARROW_PIXELS, ARROW_PIXELS);
+}
+
+static bool OnNextArrow(const Input &input)
+{
+    return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, ARROW_PIXELS, ARROW_PIXELS);
+}
+
+static void DrawStepArrow(SDL_Surface *frame, int column, bool lit, int x)
+{
+    if (!ImgArrows)
+        return;
+    SDL_Rect from = {(Sint16)(column * ARROW_PIXELS * Scale), (Sint16)((lit ? 0 : ARROW_PIXELS) * Scale),
+                     (Uint16)(ARROW_PIXELS * Scale), (Uint16)(ARROW_PIXELS * Scale)};
+    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
+    SDL_BlitSurface(ImgArrows, &from, frame, &to);
+}
+
+// Where the pointer was last seen over the selector: which arrow it lights.
+struct PointerOver {
+    bool previous = false;
+    bool next = false;
+
+    void Follow(const Input &input)
+    {
+        if (input.kind == INPUT_POINTER_MOVE || input.kind == INPUT_CLICK || input.kind == INPUT_WHEEL) {
+            previous = OnPreviousArrow(input);
+            next = OnNextArrow(input);
+        }
+    }
+};
+
+// The mouse's table: a left click on the board plays it, on an arrow steps;
+// a right click steps back; the wheel steps. True when the input was the mouse's.
+static bool HandlePointer(const Input &input)
+{
+    if (Clicked(input, MOUSE_LEFT)) {
+        if (PointerIn(input, 0, 0, BOARD_PIXELS, BOARD_PIXELS))
+            StartLevel();
+        else if (OnPreviousArrow(input))
+            PreviousLevel();
+        else if (OnNextArrow(input))
+            NextLevel();
+    } else if (Clicked(input, MOUSE_RIGHT)) {
+        GameState = STATE_LEVEL_TYPE_MENU;
+    } else if (WheelStep(input) == WHEEL_BACK) {
+        PreviousLevel();
+    } else if (WheelStep(input) == WHEEL_ON) {
+        NextLevel();
+    } else {
+        return input.kind == INPUT_POINTER_MOVE || input.kind == INPUT_CLICK;
+    }
+    return true;
+}
+
 // Returns true when the input switched the skin, whose pictures the panel
 // background then no longer shows.
 static bool HandleInput(const Input &input)
 {
     if (IsQuit(input)) {
         GameState = STATE_QUIT;
+    } else if (HandlePointer(input)) {
+        // the mouse's own table
+    } else if (IsCommand(input, COMMAND_FIRST)) {
+        FirstLevel();
+    } else if (IsCommand(input, COMMAND_LAST)) {
+        LastOpenLevel();
     } else if (Pressed(input, BUTTON_LEFT)) {
         PreviousLevel();
     } else if (Pressed(input, BUTTON_RIGHT)) {
@@ -141,13 +243,15 @@ void LevelSelectScreen()
 {
     PutLevelOnBoard();
     PanelBackground panel;
+    PointerOver over;
     RunScreenLoop(
         STATE_LEVEL_SELECT, MUSIC_TITLE,
-        [&panel](const Input &input) {
+        [&panel, &over](const Input &input) {
+            over.Follow(input);
             if (HandleInput(input))
                 panel.Forget();
         },
-        [&panel](SDL_Surface *frame) {
+        [&panel, &over](SDL_Surface *frame) {
             // The background and the panel text (which no tile ever covers),
             // then the preview of the level with the water it holds now.
             panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber));
@@ -155,6 +259,10 @@ void LevelSelectScreen()
             GameBoard->FlowFromSource(frame);
             if (GameTypeSlides(GameType))
                 GameBoard->DrawArrows(frame, 0, 0);
+            if (LastInputDevice() == DEVICE_MOUSE) {
+                DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
+                DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);
+            }
         },
         NoAfterFrame);
 }

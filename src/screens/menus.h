@@ -74,15 +74,41 @@ void RunMenuScreen(int state, int32_t initialSelection, HandleInput handleInput)
         [&](SDL_Surface *frame) { menu.Draw(frame); }, NoAfterFrame);
 }
 
-// The table the game-type and level-type menus share: LEFT and RIGHT turn
-// the carousel, L/R switch skins, the volume buttons, and quitting. Returns
-// true for a choosing press; `back` is set for a back press.
+// Where the carousel menus' parts lie in the picture (the frame at (57, 108),
+// the choice at (111, 146)): the arrows left and right of the choice, and
+// the choice itself.
+const SDL_Rect CAROUSEL_LEFT_ARROW = {57, 136, 54, 44};
+const SDL_Rect CAROUSEL_RIGHT_ARROW = {209, 136, 54, 44};
+const SDL_Rect CAROUSEL_CHOICE = {111, 146, 98, 24};
+
+inline bool PointerIn(const Input &input, const SDL_Rect &area)
+{
+    return PointerIn(input, area.x, area.y, area.w, area.h);
+}
+
+// The table the game-type and level-type menus share: LEFT and RIGHT (a
+// click on the arrows, the wheel) turn the carousel, L/R switch skins, the
+// volume buttons, and quitting. Returns true for a choosing press or a click
+// on the choice; `back` is set for a back press or a right click.
 template <class Menu>
 bool HandleCarouselInput(Menu &menu, const Input &input, bool *back)
 {
     *back = false;
     if (IsQuit(input)) {
         GameState = STATE_QUIT;
+    } else if (Clicked(input, MOUSE_LEFT)) {
+        if (PointerIn(input, CAROUSEL_LEFT_ARROW))
+            menu.Previous();
+        else if (PointerIn(input, CAROUSEL_RIGHT_ARROW))
+            menu.Next();
+        else if (PointerIn(input, CAROUSEL_CHOICE))
+            return true;
+    } else if (Clicked(input, MOUSE_RIGHT)) {
+        *back = true;
+    } else if (WheelStep(input) == WHEEL_BACK) {
+        menu.Previous();
+    } else if (WheelStep(input) == WHEEL_ON) {
+        menu.Next();
     } else if (Pressed(input, BUTTON_LEFT)) {
         menu.Previous();
     } else if (Pressed(input, BUTTON_RIGHT)) {

@@ -12,6 +12,7 @@
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
+#include "screens/level_progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
@@ -45,6 +46,9 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves)
 }
 
 namespace {
+
+// One cell of the grid in the picture's own pixels, where clicks are placed.
+const int TILE_PIXELS = 24;
 
 // The cell under the player's cursor. It reaches every cell of the grid,
 // the arrow cells around the play area included, and each coordinate wraps
@@ -93,11 +97,29 @@ void Action(const Cursor &cursor, bool clockwise, int *moves)
     }
 }
 
+// A click on a cell of the grid puts the cursor there and acts as A (left
+// button, counter-clockwise) or B (right button, clockwise) would; on a
+// slide arrow both push. Clicks beside the grid do nothing.
+void HandleClick(const Input &input, Cursor *cursor, int *moves)
+{
+    const int gridSize = BOARD_SIZE * TILE_PIXELS;
+    if (!PointerIn(input, 0, 0, gridSize, gridSize))
+        return;
+    if (!Clicked(input, MOUSE_LEFT) && !Clicked(input, MOUSE_RIGHT))
+        return;
+    cursor->x = input.x / TILE_PIXELS;
+    cursor->y = input.y / TILE_PIXELS;
+    Action(*cursor, Clicked(input, MOUSE_RIGHT), moves);
+}
+
 // Returns true when the input switched the skin.
-bool HandleInput(const Input &input, Cursor *cursor, int *moves)
+bool HandleInput(const Input &input, Cursor *cursor, int *moves, bool *quit)
 {
     if (IsQuit(input)) {
         GameState = STATE_QUIT;
+        *quit = true;
+    } else if (input.kind == INPUT_CLICK) {
+        HandleClick(input, cursor, moves);
     } else if (Pressed(input, BUTTON_UP)) {
         cursor->Up();
     } else if (Pressed(input, BUTTON_DOWN)) {
@@ -126,10 +148,11 @@ void PlayScreen()
     Cursor cursor(board);
     PanelBackground panel;
     int moves = 0;
+    bool quit = false;  // the window was closed in this frame
     RunScreenLoop(
         STATE_GAME, MUSIC_GAME,
         [&](const Input &input) {
-            if (HandleInput(input, &cursor, &moves))
+            if (HandleInput(input, &cursor, &moves, &quit))
                 panel.Forget();
         },
         [&](SDL_Surface *frame) {
@@ -141,8 +164,13 @@ void PlayScreen()
             // Solved wins over whatever else the frame's inputs asked for;
             // the solved board is still shown once. All of a frame's inputs
             // come first, so the test sees the board after its last move.
-            if (board.IsSolved())
-                GameState = STATE_LEVEL_DONE;
+            // A window closed in the solving frame keeps what the
+            // level-completed screen's press would have opened, and closes.
+            if (board.IsSolved()) {
+                if (quit)
+                    RecordSolvedLevel();
+                GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
+            }
             if (GameTypeSlides(GameType))
                 board.DrawArrows(frame, cursor.x, cursor.y);
             BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);

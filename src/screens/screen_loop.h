@@ -31,6 +31,12 @@ void KeepMusic(int music);
 // the state holds; it returns true when the screen's picture changed whole
 // (a new page), which then fades in afresh. A screen whose state has already
 // been left on entry shows no frame at all.
+//
+// What these screens show follows from their inputs, their pages and the
+// fade alone. So once faded in, a frame without any input and without a new
+// page is not composed again: the work surface still holds it and is shown
+// as it is (PresentFrame keeps the pace and does not flip it again), which is
+// what makes a still screen cost next to nothing.
 template <class Handle, class Draw, class AfterFrame>
 void RunScreenLoop(int state, int music, Handle handle, Draw draw, AfterFrame afterFrame)
 {
@@ -38,20 +44,28 @@ void RunScreenLoop(int state, int music, Handle handle, Draw draw, AfterFrame af
     if (GameState == state) {
         SDL_Surface *frame = FrameSurface(work);
         int fade = 0;
+        bool changed = true;
         for (;;) {
             KeepMusic(music);
             Input input;
-            while (ReadInput(&input))
+            while (ReadInput(&input)) {
                 handle(input);
-            draw(frame);
-            FadeStep(work, &fade);
+                changed = true;
+            }
+            if (changed || fade != 255) {
+                draw(frame);
+                FadeStep(work, &fade);
+            }
             ShowFrame(work);
+            changed = false;
             // A quit or a choice taken in this frame is not overruled by
             // what the screen does after it.
             if (GameState != state)
                 break;
-            if (afterFrame())
+            if (afterFrame()) {
                 fade = 0;
+                changed = true;
+            }
             if (GameState != state)
                 break;
         }

@@ -72,7 +72,7 @@ cmake --install "$BUILD" --prefix "$PREFIX" >"$OUT/install.log" 2>&1 || e2e_fail
 for f in bin/plumbix lib/plumbix/plumbix; do
   [ -x "$PREFIX/$f" ] || e2e_fail "$f is not installed as a program"
 done
-for f in font.ttf graphics/back.png graphics/tubes.png sound/select.wav music/title.ogg levels; do
+for f in font.ttf icon.png graphics/back.png graphics/tubes.png sound/select.wav music/title.ogg levels; do
   [ -e "$PREFIX/share/plumbix/$f" ] || e2e_fail "share/plumbix/$f is not installed"
 done
 desktop=$PREFIX/share/applications/plumbix.desktop
@@ -122,7 +122,7 @@ SDL12COMPAT_SYNC_TO_VBLANK=1
 SDL12COMPAT_USE_GAME_CONTROLLERS=1
 SDL12COMPAT_WINDOW_SCALING=3"
 [ "$(tail -n +2 "$TMP/report")" = "$expected_env" ] || e2e_fail "window options: $(cat "$TMP/report")"
-for name in graphics sound music font.ttf levels/rotating/tutorial levels/sliding/easy \
+for name in graphics sound music font.ttf icon.png levels/rotating/tutorial levels/sliding/easy \
   levels/slidingrotating/hard skins/ocean; do
   [ "$(readlink "$P/$name")" = "$shipped/$name" ] || e2e_fail "$name is not a link to the moved installation: $(readlink "$P/$name")"
 done

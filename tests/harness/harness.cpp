@@ -290,6 +290,55 @@ SDL_Event QuitEvent()
     return e;
 }
 
+SDL_Event MouseMove(int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = (Uint16)x;
+    e.motion.y = (Uint16)y;
+    // Real motion always moves: a resting pointer reports none.
+    e.motion.xrel = 1;
+    e.motion.yrel = 1;
+    return e;
+}
+
+SDL_Event MouseClick(int x, int y, int button)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = (Uint8)button;
+    e.button.state = SDL_PRESSED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+SDL_Event MouseRelease(int x, int y, int button)
+{
+    SDL_Event e = MouseClick(x, y, button);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    return e;
+}
+
+SDL_Event WheelAway(int x, int y)
+{
+    return MouseClick(x, y, SDL_BUTTON_WHEELUP);
+}
+
+SDL_Event WheelToward(int x, int y)
+{
+    return MouseClick(x, y, SDL_BUTTON_WHEELDOWN);
+}
+
+void ClickAt(int frame, int x, int y, int button)
+{
+    At(frame, MouseClick(x, y, button));
+    At(frame, MouseRelease(x, y, button));
+}
+
 void OnFrame(std::function<void(int)> callback)
 {
     frameCallback = std::move(callback);

@@ -66,6 +66,17 @@ SDL_Event KeyPress(SDLKey key);
 SDL_Event ButtonPress(int button);
 SDL_Event ButtonRelease(int button);
 SDL_Event QuitEvent();
+// The mouse as SDL delivers it, at (x, y) of the video surface (the picture's
+// own pixels without a TV offset). A click is the button going down (the
+// game acts on that); MouseRelease is its coming up again. The wheel is
+// SDL 1.2's buttons 4 (away from the player) and 5.
+SDL_Event MouseMove(int x, int y);
+SDL_Event MouseClick(int x, int y, int button = SDL_BUTTON_LEFT);
+SDL_Event MouseRelease(int x, int y, int button = SDL_BUTTON_LEFT);
+SDL_Event WheelAway(int x, int y);
+SDL_Event WheelToward(int x, int y);
+// A whole click, down and up, scheduled for one frame.
+void ClickAt(int frame, int x, int y, int button = SDL_BUTTON_LEFT);
 
 // Runs one screen function with GameState = state until it returns, or until
 // `maxFrames` frames have been presented (the harness then sets STATE_QUIT and

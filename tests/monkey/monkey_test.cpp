@@ -188,8 +188,8 @@ SDL_Event RandomEvent(std::mt19937 &rng, long *skinSwitches)
         e.key.state = SDL_RELEASED;
         return e;
     }
-    // What the game does not read: other keys, buttons past the handheld's,
-    // a second joystick, the stick, the hat, the mouse, window events.
+    // What the game does not read (other keys, buttons past the handheld's,
+    // a second joystick, the stick, the hat, window events), and the mouse.
     switch (rng() % 8) {
     case 0: {
         static const SDLKey keys[] = {SDLK_a, SDLK_TAB, SDLK_F1, SDLK_0, SDLK_BACKSPACE, SDLK_LSHIFT, SDLK_KP5};
@@ -211,9 +211,17 @@ SDL_Event RandomEvent(std::mt19937 &rng, long *skinSwitches)
         e.jhat.value = (Uint8)(rng() % 16);
         return e;
     case 5:
-        e.type = rng() % 2 ? SDL_MOUSEMOTION : SDL_MOUSEBUTTONDOWN;
-        e.motion.x = (Uint16)(rng() % 400);
-        e.motion.y = (Uint16)(rng() % 300);
+        // The mouse: moves, clicks of all three buttons and the wheel, also
+        // beyond the picture (on a TV's border), and buttons coming up.
+        if (rng() % 2) {
+            e = harness::MouseMove((int)(rng() % 400), (int)(rng() % 300));
+        } else {
+            e = harness::MouseClick((int)(rng() % 400), (int)(rng() % 300), 1 + (int)(rng() % 5));
+            if (rng() % 4 == 0) {
+                e.type = SDL_MOUSEBUTTONUP;
+                e.button.state = SDL_RELEASED;
+            }
+        }
         return e;
     case 6:
         e.type = rng() % 2 ? SDL_ACTIVEEVENT : SDL_VIDEOEXPOSE;

@@ -58,7 +58,10 @@ const KeyCase kKeys[] = {
     {SDLK_RIGHT, BUTTON_RIGHT},   {SDLK_RETURN, BUTTON_B},        {SDLK_SPACE, BUTTON_B},
     {SDLK_ESCAPE, BUTTON_SELECT}, {SDLK_PAGEUP, BUTTON_L},        {SDLK_PAGEDOWN, BUTTON_R},
     {SDLK_KP_PLUS, BUTTON_VOL_UP}, {SDLK_KP_MINUS, BUTTON_VOL_DOWN},
+    {SDLK_z, BUTTON_A},           {SDLK_x, BUTTON_B},             {SDLK_PLUS, BUTTON_VOL_UP},
+    {SDLK_EQUALS, BUTTON_VOL_UP}, {SDLK_MINUS, BUTTON_VOL_DOWN},
     {SDLK_a, -1},                 {SDLK_F1, -1},                  {SDLK_TAB, -1},
+    {SDLK_HOME, -1},              {SDLK_END, -1},                 {SDLK_LSHIFT, -1},
 };
 
 TEST_F(InputEvents, KeysArriveAsTheButtonsTheyStandForOrAsAnotherKey)
@@ -112,3 +115,169 @@ TEST_F(InputEvents, ButtonsQuitAndIgnoredEventsInTheirOrder)
 }
 
 }  // namespace
+
+// --- The desktop's additions: the mouse, commands, window keys ------------
+
+namespace {
+
+SDL_Event MouseButton(Uint8 type, int button, int x, int y)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = type;
+    e.button.button = (Uint8)button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = (Uint16)x;
+    e.button.y = (Uint16)y;
+    return e;
+}
+
+SDL_Event Motion(int x, int y, int xrel, int yrel)
+{
+    SDL_Event e;
+    memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = (Uint16)x;
+    e.motion.y = (Uint16)y;
+    e.motion.xrel = (Sint16)xrel;
+    e.motion.yrel = (Sint16)yrel;
+    return e;
+}
+
+class PointerEvents : public InputEvents {
+protected:
+    void TearDown() override
+    {
+        SetPointerPicture(0, 0, 1);
+        ForgetLastInputDevice();
+        InputEvents::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(InputEvents, HomeAndEndAreOtherKeysThatCarryTheirCommand)
+{
+    const struct {
+        SDLKey key;
+        int command;
+    } keys[] = {{SDLK_HOME, COMMAND_FIRST}, {SDLK_END, COMMAND_LAST}, {SDLK_a, COMMAND_NONE}};
+    for (const auto &k : keys) {
+        Push(Key(SDL_KEYDOWN, k.key));
+        Input in;
+        ASSERT_TRUE(ReadInput(&in));
+        EXPECT_EQ(INPUT_OTHER_KEY, in.kind);
+        EXPECT_TRUE(AnyPress(in));
+        EXPECT_EQ(k.command, in.command);
+        EXPECT_EQ(k.command == COMMAND_FIRST, IsCommand(in, COMMAND_FIRST));
+        EXPECT_EQ(k.command == COMMAND_LAST, IsCommand(in, COMMAND_LAST));
+    }
+    // A button's key never carries a command.
+    Push(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Input in;
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_FALSE(IsCommand(in, COMMAND_NONE));
+}
+
+TEST_F(PointerEvents, ClicksTheWheelAndMotionArriveInThePicturesOwnPixels)
+{
+    struct Case {
+        const char *what;
+        int offsetX, offsetY, scale;
+        SDL_Event event;
+        int kind, button, x, y;  // kind -1: passed over
+    };
+    const Case cases[] = {
+        {"left click", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), INPUT_CLICK, MOUSE_LEFT,
+         100, 50},
+        {"right click", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 239), INPUT_CLICK, MOUSE_RIGHT,
+         0, 239},
+        {"middle click", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 5, 6), INPUT_CLICK,
+         MOUSE_MIDDLE, 5, 6},
+        {"wheel away", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 7, 8), INPUT_WHEEL, WHEEL_BACK,
+         7, 8},
+        {"wheel toward", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELDOWN, 7, 8), INPUT_WHEEL, WHEEL_ON,
+         7, 8},
+        {"motion", 0, 0, 1, Motion(30, 40, 2, 0), INPUT_POINTER_MOVE, -1, 30, 40},
+        {"on a TV the picture's offset is taken away", 20, 24, 1,
+         MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 74), INPUT_CLICK, MOUSE_LEFT, 100, 50},
+        {"the TV's border lies left of and above the picture", 20, 24, 1, Motion(19, 23, 1, 1), INPUT_POINTER_MOVE,
+         -1, -1, -1},
+        {"a scaled picture is divided down", 0, 0, 2, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 201, 99),
+         INPUT_CLICK, MOUSE_LEFT, 100, 49},
+        {"scaled and moved: the border is never the first column", 20, 24, 2, Motion(19, 23, 1, 1),
+         INPUT_POINTER_MOVE, -1, -1, -1},
+        {"a button coming up", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 1, 1), -1, 0, 0, 0},
+        {"the wheel's release", 0, 0, 1, MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_WHEELUP, 1, 1), -1, 0, 0, 0},
+        {"a resting pointer reported again", 0, 0, 1, Motion(30, 40, 0, 0), -1, 0, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPointerPicture(c.offsetX, c.offsetY, c.scale);
+        Push(c.event);
+        Input in;
+        if (c.kind < 0) {
+            EXPECT_FALSE(ReadInput(&in));
+            continue;
+        }
+        ASSERT_TRUE(ReadInput(&in));
+        EXPECT_EQ(c.kind, in.kind);
+        EXPECT_EQ(DEVICE_MOUSE, in.device);
+        if (c.button >= 0 || c.kind == INPUT_WHEEL) {
+            EXPECT_EQ(c.button, in.button);
+        }
+        EXPECT_EQ(c.x, in.x);
+        EXPECT_EQ(c.y, in.y);
+        EXPECT_EQ(c.kind == INPUT_CLICK, AnyPress(in)) << "only clicks are presses";
+        EXPECT_EQ(c.kind == INPUT_WHEEL ? c.button : 0, WheelStep(in));
+        EXPECT_FALSE(ReadInput(&in));
+    }
+}
+
+TEST_F(PointerEvents, PointerInTakesTheRectangleWithItsTopLeftCorner)
+{
+    Input in = {INPUT_CLICK, MOUSE_LEFT, DEVICE_MOUSE, 79, 73, COMMAND_NONE};
+    EXPECT_TRUE(PointerIn(in, 79, 73, 162, 40));
+    in.x = 78;
+    EXPECT_FALSE(PointerIn(in, 79, 73, 162, 40));
+    in.x = 79 + 161;
+    in.y = 73 + 39;
+    EXPECT_TRUE(PointerIn(in, 79, 73, 162, 40));
+    in.x = 79 + 162;
+    EXPECT_FALSE(PointerIn(in, 79, 73, 162, 40));
+    in = {INPUT_PRESS, 0, DEVICE_KEYBOARD, 100, 100, COMMAND_NONE};  // a key has no place
+    EXPECT_FALSE(PointerIn(in, 0, 0, 320, 240));
+}
+
+TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
+{
+    EXPECT_EQ(DEVICE_KEYBOARD, LastInputDevice());
+    const struct {
+        SDL_Event event;
+        int device;
+    } steps[] = {
+        {Motion(10, 10, 1, 0), DEVICE_MOUSE},
+        {Joy(SDL_JOYBUTTONDOWN, BUTTON_A), DEVICE_BUTTONS},
+        {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 1, 1), DEVICE_MOUSE},
+        {Key(SDL_KEYDOWN, SDLK_a), DEVICE_KEYBOARD},
+        {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1), DEVICE_MOUSE},
+    };
+    for (const auto &step : steps) {
+        Push(step.event);
+        Input in;
+        ASSERT_TRUE(ReadInput(&in));
+        EXPECT_EQ(step.device, in.device);
+        EXPECT_EQ(step.device, LastInputDevice());
+    }
+    // Closing the window is no device's: the last one stays, and the quit says which it was.
+    SDL_Event quit;
+    memset(&quit, 0, sizeof quit);
+    quit.type = SDL_QUIT;
+    Push(quit);
+    Input in;
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_TRUE(IsQuit(in));
+    EXPECT_EQ(DEVICE_MOUSE, LastInputDevice());
+    ForgetLastInputDevice();
+    EXPECT_EQ(DEVICE_KEYBOARD, LastInputDevice());
+}

@@ -230,20 +230,88 @@ TEST_F(LevelCompleted, SkinAndVolumeControlsNeverAcknowledgeOtherKeysDo)
     }
 }
 
-TEST_F(LevelCompleted, QuitEndsAfterTheFrameWithoutProgress)
+TEST_F(LevelCompleted, QuitEndsAfterTheFrameKeepingWhatThePressWouldHaveOpened)
 {
+    // Closing the window before the press records the press's progress,
+    // and writes it at once: nothing of the solved level is lost.
     Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+    dir.Remove("settings.dat");
     At(30, harness::QuitEvent());
     harness::RunResult r = Run(120);
     EXPECT_EQ(STATE_QUIT, GameState);
     EXPECT_EQ(31, r.frames);
+    EXPECT_EQ(2, LevelNumber);
+    EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
+    EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << dir.Read("settings.dat");
+    // Also while the letters still drop in, and only once: a quit after the
+    // press adds nothing.
+    const int quitFrames[] = {0, 5};
+    for (int frame : quitFrames) {
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 2);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 2;
+        At(frame, harness::QuitEvent());
+        At(frame, harness::QuitEvent());
+        Run(120);
+        EXPECT_EQ(3, LevelNumber) << frame;
+        EXPECT_EQ(3, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << frame;
+    }
+    // A replayed level earns nothing, quit or not.
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    At(30, harness::QuitEvent());
+    Run(120);
     EXPECT_EQ(1, LevelNumber);
+    EXPECT_EQ(3, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
     // A quit in the very frame in which the letters leave stays a quit.
     At(10, Button(BUTTON_B));
     At(55, harness::QuitEvent());
     r = Run(120);
     EXPECT_EQ(56, r.frames);
     EXPECT_EQ(STATE_QUIT, GameState);
+}
+
+TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChangesTheGame)
+{
+    // A game killed while the letters wait (which it never hears about)
+    // keeps the level: settings.dat has it from the first frame on. The
+    // running game changes only with the press, as before.
+    struct Case {
+        const char *what;
+        int levelType, level, progress;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the highest open level", LEVEL_TUTORIAL, 1, 1, true},
+        {"a replayed level", LEVEL_TUTORIAL, 1, 3, false},
+        {"a custom level", LEVEL_CUSTOM, 1, 1, false},
+        {"a random level", LEVEL_RANDOM_EASY, 1, 1, false},
+    };
+    for (const Case &c : cases) {
+        Choose(GAME_ROTATING, c.levelType, c.level);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = c.progress;
+        dir.Remove("settings.dat");
+        std::string atFirstFrame;
+        int levelAtFirstFrame = 0, progressAtFirstFrame = 0;
+        harness::OnFrame([&](int frame) {
+            if (frame != 0)
+                return;
+            atFirstFrame = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            levelAtFirstFrame = LevelNumber;
+            progressAtFirstFrame = Progress[GAME_ROTATING][LEVEL_TUTORIAL];
+        });
+        At(30, Button(BUTTON_B));
+        Run(120);
+        EXPECT_EQ(c.level, levelAtFirstFrame) << c.what;
+        EXPECT_EQ(c.progress, progressAtFirstFrame) << c.what;
+        if (c.written) {
+            EXPECT_NE(std::string::npos, atFirstFrame.find("\n03=2\n")) << c.what << ": " << atFirstFrame;
+            EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
+            EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << c.what;
+        } else {
+            EXPECT_EQ("(none)", atFirstFrame) << c.what;
+            EXPECT_EQ(c.progress, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
+        }
+    }
 }
 
 TEST_F(LevelCompleted, WinnerSoundOnceAndNoMusic)

@@ -214,14 +214,44 @@ TEST_F(Play, AllMovesOfAFrameComeBeforeTheSolvedTest)
 TEST_F(Play, SolvedWinsOverLeavingInTheSameFrame)
 {
     Start();
-    const SDL_Event leaving[] = {Button(BUTTON_SELECT), Key(SDLK_ESCAPE), harness::QuitEvent()};
+    const SDL_Event leaving[] = {Button(BUTTON_SELECT), Key(SDLK_ESCAPE)};
     for (const SDL_Event &leave : leaving) {
         Load(GAME_ROTATING, RotatingLevel());
         Schedule(1, {Button(BUTTON_B), Button(BUTTON_RIGHT), Button(BUTTON_A), leave});
         harness::RunResult r = Run(8);
         EXPECT_EQ(STATE_LEVEL_DONE, GameState);
         EXPECT_EQ(2, r.frames);
+        EXPECT_EQ(1, LevelNumber);
     }
+}
+
+TEST_F(Play, WindowClosedInTheSolvingFrameKeepsTheNextLevelAndQuits)
+{
+    Start();
+    // The close before or after the solving move: either way the level-completed
+    // screen's press is recorded (and written) and the game ends.
+    for (bool closeFirst : {false, true}) {
+        Load(GAME_ROTATING, RotatingLevel());
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        dir.Remove("settings.dat");
+        if (closeFirst)
+            Schedule(1, {harness::QuitEvent(), Button(BUTTON_B), Button(BUTTON_RIGHT), Button(BUTTON_A)});
+        else
+            Schedule(1, {Button(BUTTON_B), Button(BUTTON_RIGHT), Button(BUTTON_A), harness::QuitEvent()});
+        harness::RunResult r = Run(8);
+        EXPECT_EQ(STATE_QUIT, GameState);
+        EXPECT_EQ(2, r.frames);
+        EXPECT_EQ(2, LevelNumber);
+        EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
+        EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << dir.Read("settings.dat");
+    }
+    // A close without solving records nothing.
+    Load(GAME_ROTATING, RotatingLevel());
+    Schedule(1, {Button(BUTTON_B), harness::QuitEvent()});
+    Run(8);
+    EXPECT_EQ(STATE_QUIT, GameState);
+    EXPECT_EQ(1, LevelNumber);
+    EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
 }
 
 TEST_F(Play, SelectEscapeAndQuitLeaveTheLevel)

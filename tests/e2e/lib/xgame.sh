@@ -49,9 +49,21 @@ e2e_start_x() {
 }
 
 # e2e_start_game: starts ./plumbix in WORK, standard output to WORK/stdout.txt.
+# E2E_SCALE (default 1) is the window's scale: 2 gives a 640x480 window.
 e2e_start_game() {
-  (cd "$WORK" && SDL12COMPAT_WINDOW_SCALING=1 SDL_AUDIODRIVER=dummy exec ./plumbix >stdout.txt 2>stderr.txt) &
+  (cd "$WORK" && SDL12COMPAT_WINDOW_SCALING=${E2E_SCALE:-1} SDL_AUDIODRIVER=dummy exec ./plumbix >stdout.txt 2>stderr.txt) &
   GAME_PID=$!
+}
+
+# e2e_click WINDOW X Y [BUTTON]: moves the pointer to the middle of the
+# picture's pixel (X, Y) in the game's window and clicks BUTTON (1 left,
+# 3 right, 4 and 5 the wheel; default 1).
+e2e_click() {
+  local scale=${E2E_SCALE:-1}
+  xdotool mousemove --window "$1" $(($2 * scale + scale / 2)) $(($3 * scale + scale / 2))
+  sleep 0.1
+  xdotool click "${4:-1}"
+  sleep 0.15
 }
 
 # e2e_wait_window: waits for the game's window and prints its id.

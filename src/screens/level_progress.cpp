@@ -1,0 +1,36 @@
+#include "screens/level_progress.h"
+
+#include "app/settings.h"
+#include "app/state.h"
+
+// The progress entry that solving LevelNumber raises, or null when solving it
+// earns no progress (a replayed level, a custom or random set).
+static int *EarnedProgress()
+{
+    if (LevelType < LEVEL_TUTORIAL || LevelType > LEVEL_HARD || GameType < 0 || GameType >= GAME_TYPE_COUNT)
+        return nullptr;
+    int &progress = Progress[GameType][LevelType];
+    return progress == LevelNumber ? &progress : nullptr;
+}
+
+void RecordSolvedLevel()
+{
+    if (int *progress = EarnedProgress()) {
+        LevelNumber++;
+        *progress = LevelNumber;
+        SaveSettings();
+    } else if (LevelType == LEVEL_CUSTOM) {
+        LevelNumber++;
+    }
+}
+
+void KeepSolvedLevel()
+{
+    int *progress = EarnedProgress();
+    if (!progress)
+        return;
+    const int now = *progress;
+    *progress = LevelNumber + 1;
+    SaveSettings();
+    *progress = now;
+}

@@ -1,0 +1,16 @@
+// What solving a level earns the player, recorded in one place for every way
+// the level-completed screen can end: the acknowledging press, and a window
+// closed before that press (or in the very frame that solved the level).
+#pragma once
+
+// Opens the next level of the set when the solved level (LevelNumber) was the
+// highest open one: Progress and LevelNumber both become the next number, and
+// settings.dat is written at once. A custom set simply moves LevelNumber on;
+// random levels earn nothing.
+void RecordSolvedLevel();
+
+// Writes settings.dat as RecordSolvedLevel will leave it, without changing
+// anything in the running game: the level-completed screen calls it as it
+// opens, so that a process killed or a browser tab closed before the press
+// (neither of which the game hears about) still keeps the level just earned.
+void KeepSolvedLevel();

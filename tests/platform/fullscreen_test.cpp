@@ -1,0 +1,161 @@
+// Fullscreen: F11 and Alt+Enter switch it in the input layer and never reach
+// a screen; "./desktop.dat" remembers it, and a missing or damaged file
+// means a window.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "harness/harness.h"
+#include "platform/buttons.h"
+#include "platform/fullscreen.h"
+#include "platform/input.h"
+
+namespace {
+
+class Fullscreen : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+        ASSERT_NE(SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE), nullptr);
+        ForgetFullscreen();
+        Input stale;
+        while (ReadInput(&stale)) {
+        }
+    }
+    void TearDown() override
+    {
+        ForgetFullscreen();
+        SDL_Quit();
+    }
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
+    static SDL_Event Key(Uint8 type, SDLKey key, SDLMod mod = KMOD_NONE)
+    {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = mod;
+        return e;
+    }
+
+    harness::RunDir dir_;
+};
+
+}  // namespace
+
+TEST_F(Fullscreen, WindowKeysSwitchAndAreRememberedWithoutReachingAScreen)
+{
+    struct Case {
+        const char *what;
+        std::vector<SDL_Event> events;
+    };
+    const Case cases[] = {
+        {"F11", {Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYUP, SDLK_F11)}},
+        {"Alt+Enter",
+         {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), Key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT),
+          Key(SDL_KEYUP, SDLK_LALT)}},
+        {"AltGr+keypad Enter",
+         {Key(SDL_KEYDOWN, SDLK_RALT), Key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), Key(SDL_KEYUP, SDLK_KP_ENTER),
+          Key(SDL_KEYUP, SDLK_RALT)}},
+    };
+    bool expected = false;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const SDL_Event &e : c.events)
+            Push(e);
+        Input in;
+        EXPECT_FALSE(ReadInput(&in)) << "kind " << in.kind << " button " << in.button;
+        expected = !expected;
+        EXPECT_EQ(expected, FullscreenOn());
+        EXPECT_EQ(expected ? "Fullscreen=1\n" : "Fullscreen=0\n", dir_.Read("desktop.dat"));
+        EXPECT_FALSE(dir_.Exists("desktop.dat.tmp"));
+    }
+    // Return alone is still B, and still comes up again.
+    Push(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Push(Key(SDL_KEYUP, SDLK_RETURN));
+    Input in;
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_TRUE(Pressed(in, BUTTON_B));
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_TRUE(Released(in, BUTTON_B));
+    // The picture is asked for again after a switch.
+    EXPECT_TRUE(TakeRedrawRequest());
+    EXPECT_FALSE(TakeRedrawRequest());
+}
+
+TEST_F(Fullscreen, DesktopPreferencesFileReadAsWrittenMissingOrDamagedMeansAWindow)
+{
+    struct Case {
+        const char *what;
+        const char *content;  // null: no file
+        bool fullscreen;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, false, false},
+        {"fullscreen", "Fullscreen=1\n", true, false},
+        {"windowed", "Fullscreen=0\n", false, false},
+        {"no last line break", "Fullscreen=1", true, false},
+        {"Windows line ends", "Fullscreen=1\r\n", true, false},
+        {"a later version's keys are passed over", "Scale=3\nFullscreen=1\nTheme=dark\n", true, false},
+        {"empty", "", false, false},
+        {"a value other than 0 or 1", "Fullscreen=2\n", false, true},
+        {"a value with more", "Fullscreen=1 please\n", false, true},
+        {"no key", "=1\n", false, true},
+        {"no equals sign", "Fullscreen\n", false, true},
+        {"binary", "\x7f" "ELF\x01\x02", false, true},
+        {"damaged after a good line", "Fullscreen=1\ngarbage\n", false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Remove("desktop.dat");
+        if (c.content)
+            dir_.Write("desktop.dat", c.content);
+        testing::internal::CaptureStderr();
+        const bool got = ReadDesktopPreferences();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.fullscreen, got);
+        if (c.reported) {
+            EXPECT_NE(std::string::npos, err.find("./desktop.dat")) << err;
+            EXPECT_EQ(1, std::count(err.begin(), err.end(), '\n')) << err;
+        } else {
+            EXPECT_EQ("", err);
+        }
+    }
+    // Far too big to be ours.
+    dir_.Write("desktop.dat", std::string(5000, 'x'));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(ReadDesktopPreferences());
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("desktop.dat"));
+}
+
+TEST_F(Fullscreen, StartsFullscreenWhenTheFileSaysSoAndWritesNothingForIt)
+{
+    dir_.Write("desktop.dat", "Fullscreen=1\n");
+    StartFullscreenIfWanted();
+    EXPECT_TRUE(FullscreenOn());
+    EXPECT_EQ("Fullscreen=1\n", dir_.Read("desktop.dat"));
+    ForgetFullscreen();
+    dir_.Write("desktop.dat", "Fullscreen=0\n");
+    StartFullscreenIfWanted();
+    EXPECT_FALSE(FullscreenOn());
+}
+
+TEST_F(Fullscreen, AnUnwritableFolderKeepsTheSwitchAndSaysSo)
+{
+    dir_.Write("desktop.dat.tmp/blocker", "");  // a folder where the new file would go
+    Push(Key(SDL_KEYDOWN, SDLK_F11));
+    testing::internal::CaptureStderr();
+    Input in;
+    EXPECT_FALSE(ReadInput(&in));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(FullscreenOn());
+    EXPECT_NE(std::string::npos, err.find("./desktop.dat")) << err;
+    EXPECT_FALSE(dir_.Exists("desktop.dat"));
+}

@@ -1,0 +1,348 @@
+// The mouse on the play screen, the level selector and the level-completed
+// screen: real SDL mouse events through the game's input layer; clicks count,
+// sound and score exactly like the buttons they stand for.
+#include "play_fixtures.h"
+
+#include "platform/input.h"
+
+namespace {
+
+using namespace playtest;
+using harness::At;
+using harness::MouseClick;
+using harness::MouseMove;
+using harness::RunScreen;
+
+// The middle of grid cell (x, y) on the screen.
+SDL_Event ClickCell(int x, int y, int button = SDL_BUTTON_LEFT)
+{
+    return MouseClick(x * 24 + 12, y * 24 + 12, button);
+}
+
+class MousePlay : public GameTest {
+protected:
+    void Load(int gameType, const Cells &cells)
+    {
+        WriteLevel(gameType, "tutorial", 1, cells);
+        Choose(gameType, LEVEL_TUTORIAL, 1);
+        ASSERT_TRUE(GameBoard->LoadLevel(gameType, LEVEL_TUTORIAL, 1));
+    }
+    // Plays the level with the given events per frame; the frames, the
+    // mixer calls and where the screen went.
+    struct Played {
+        std::vector<harness::Frame> frames;
+        std::vector<std::string> sounds;
+        int state;
+    };
+    // The events start once the screen has faded in (what it fades in over
+    // is the run before's last frame); only the effects are kept of the
+    // sounds, since whether the music starts depends on the run before too.
+    Played Play(int gameType, const Cells &level, const std::vector<std::vector<SDL_Event>> &perFrame)
+    {
+        const int firstFrame = 16;
+        Load(gameType, level);
+        for (size_t f = 0; f < perFrame.size(); f++) {
+            for (const SDL_Event &e : perFrame[f])
+                At(firstFrame + (int)f, e);
+        }
+        harness::SoundRecorder sounds;
+        harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, firstFrame + 6, true);
+        Played played;
+        played.frames.assign(r.captured.begin() + firstFrame - 1, r.captured.end());
+        for (const std::string &call : sounds.Texts()) {
+            if (call.rfind("PlayChannel:", 0) == 0)
+                played.sounds.push_back(call);
+        }
+        played.state = GameState;
+        return played;
+    }
+};
+
+}  // namespace
+
+TEST_F(MousePlay, AClickPlaysExactlyLikeMovingTheCursorThereAndPressingAOrB)
+{
+    Start();
+    struct Case {
+        const char *what;
+        int gameType;
+        Cells level;
+        std::vector<std::vector<SDL_Event>> buttons, clicks;
+    };
+    const Case cases[] = {
+        {"rotating: B on the source, A on the right dead end", GAME_ROTATING, RotatingLevel(),
+         {{Button(BUTTON_B)}, {Button(BUTTON_RIGHT), Button(BUTTON_A)}},
+         {{ClickCell(4, 4, SDL_BUTTON_RIGHT)}, {ClickCell(5, 4)}}},
+        {"sliding: A on the arrow right of row 3 pushes the row", GAME_SLIDING, SlidingLevel(),
+         {{Button(BUTTON_RIGHT), Button(BUTTON_RIGHT), Button(BUTTON_UP), Button(BUTTON_A)}},
+         {{ClickCell(6, 3)}}},
+        {"sliding: B pushes alike", GAME_SLIDING, SlidingLevel(),
+         {{Button(BUTTON_RIGHT), Button(BUTTON_RIGHT), Button(BUTTON_UP), Button(BUTTON_B)}},
+         {{ClickCell(6, 3, SDL_BUTTON_RIGHT)}}},
+        {"slide & rotate: a turn, then a push", GAME_SLIDING_ROTATING, SlideRotateLevel(),
+         {{Button(BUTTON_RIGHT), Button(BUTTON_A)}, {Button(BUTTON_UP), Button(BUTTON_RIGHT), Button(BUTTON_B)}},
+         {{ClickCell(5, 4)}, {ClickCell(6, 3, SDL_BUTTON_RIGHT)}}},
+        {"rotating: a click on an arrow cell turns nothing", GAME_ROTATING, RotatingLevel(),
+         {{Button(BUTTON_UP), Button(BUTTON_A)}},
+         {{ClickCell(4, 3)}}},
+    };
+    for (const Case &c : cases) {
+        Played byButtons = Play(c.gameType, c.level, c.buttons);
+        Played byClicks = Play(c.gameType, c.level, c.clicks);
+        EXPECT_EQ(byButtons.state, byClicks.state) << c.what;
+        EXPECT_EQ(byButtons.sounds, byClicks.sounds) << c.what;
+        ASSERT_EQ(byButtons.frames.size(), byClicks.frames.size()) << c.what;
+        for (size_t f = 0; f < byButtons.frames.size(); f++)
+            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f])) << c.what << ", frame " << f;
+    }
+    // The solving cases really solve: the clicks lead to the level-completed screen.
+    Played solved = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(), cases[3].clicks);
+    EXPECT_EQ(STATE_LEVEL_DONE, solved.state);
+    EXPECT_EQ(3u, solved.frames.size());  // the frame before, the turn, the solving push
+    EXPECT_EQ(2u, solved.sounds.size());
+}
+
+TEST_F(MousePlay, ClicksBesideTheGridTheMiddleButtonTheWheelAndMovingDoNothing)
+{
+    Start();
+    Played still = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(), {});
+    Played touched = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(),
+                          {{MouseClick(250, 100), MouseClick(319, 239, SDL_BUTTON_RIGHT), MouseClick(240, 0)},
+                           {ClickCell(5, 4, SDL_BUTTON_MIDDLE), harness::WheelToward(130, 100),
+                            harness::WheelAway(130, 100), MouseMove(130, 100), harness::MouseRelease(130, 100)}});
+    EXPECT_EQ(STATE_QUIT, touched.state);  // the harness ended it: nothing was solved
+    EXPECT_TRUE(BoardHolds(SlideRotateLevel()));
+    EXPECT_EQ(still.sounds, touched.sounds);
+    ASSERT_EQ(still.frames.size(), touched.frames.size());
+    for (size_t f = 0; f < still.frames.size(); f++)
+        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f])) << "frame " << f;
+}
+
+TEST_F(MousePlay, TheCursorGoesWhereTheClickWasAndTheCounterCountsIt)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, ClickCell(9, 9));  // an empty cell: the cursor moves, nothing turns
+    At(17, ClickCell(3, 4, SDL_BUTTON_RIGHT));
+    At(17, ClickCell(3, 4, SDL_BUTTON_RIGHT));
+    // What each frame should show, composed from the board as it then is.
+    std::vector<harness::Frame> expected;
+    harness::OnFrame([&](int frame) {
+        if (frame == 16)
+            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0), 9, 9, false));
+        if (frame == 17)
+            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2), 3, 4, false));
+    });
+    harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 19, true);
+    ASSERT_EQ(19u, r.captured.size());
+    ASSERT_EQ(2u, expected.size());
+    EXPECT_EQ(0, DiffCount(r.captured[16], expected[0]));
+    EXPECT_EQ(0, DiffCount(r.captured[17], expected[1]));
+    EXPECT_EQ(END_LEFT, GameBoard->tiles[3][4]);  // right, turned clockwise twice
+}
+
+// --- The level selector ---------------------------------------------------
+
+namespace {
+
+class MouseSelect : public GameTest {
+protected:
+    // Five easy rotating levels, told apart by their tiles; three open.
+    void WriteFiveEasyLevels()
+    {
+        for (int n = 1; n <= 5; n++) {
+            Cells cells = RotatingLevel();
+            cells[{n, 7}] = CROSS;
+            WriteLevel(GAME_ROTATING, "easy", n, cells);
+        }
+    }
+    harness::RunResult Run(int maxFrames, bool capture = false)
+    {
+        return RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, maxFrames, capture);
+    }
+    void SetUp() override
+    {
+        GameTest::SetUp();
+        WriteFiveEasyLevels();
+        Start();
+        Progress[GAME_ROTATING][LEVEL_EASY] = 3;
+        Choose(GAME_ROTATING, LEVEL_EASY, 1);
+    }
+};
+
+// Where the two stepping arrows lie, and a point on each.
+const int kArrowsTop = 143, kPreviousLeft = 252, kNextLeft = 284;
+const int kPreviousX = 263, kNextX = 295, kArrowY = 155;
+
+}  // namespace
+
+TEST_F(MouseSelect, BoardClickPlaysWheelStepsRightClickGoesBack)
+{
+    struct Case {
+        const char *what;
+        int startLevel;
+        std::vector<SDL_Event> events;
+        int state;  // -1: the selector stays
+        int level;
+        std::string sound;  // the one effect heard, or empty
+    };
+    const Case cases[] = {
+        {"left click on the board plays an open level", 2, {MouseClick(120, 120)}, STATE_GAME, 2,
+         "PlayChannel:" + std::to_string(SOUND_SELECT)},
+        {"... anywhere on the board", 3, {MouseClick(0, 239)}, STATE_GAME, 3,
+         "PlayChannel:" + std::to_string(SOUND_SELECT)},
+        {"a locked level refuses", 4, {MouseClick(120, 120)}, -1, 4, "PlayChannel:" + std::to_string(SOUND_ERROR)},
+        {"right click steps back", 2, {MouseClick(120, 120, SDL_BUTTON_RIGHT)}, STATE_LEVEL_TYPE_MENU, 2, ""},
+        {"wheel toward the player: the next level", 2, {harness::WheelToward(50, 50)}, -1, 3,
+         "PlayChannel:" + std::to_string(SOUND_MENU)},
+        {"wheel away: the previous level", 2, {harness::WheelAway(300, 200)}, -1, 1,
+         "PlayChannel:" + std::to_string(SOUND_MENU)},
+        {"wheel away at level 1 does nothing", 1, {harness::WheelAway(50, 50)}, -1, 1, ""},
+        {"wheel on past the last level does nothing", 5, {harness::WheelToward(50, 50)}, -1, 5, ""},
+        {"left click on the next arrow", 1, {MouseClick(kNextX, kArrowY)}, -1, 2,
+         "PlayChannel:" + std::to_string(SOUND_MENU)},
+        {"left click on the previous arrow", 3, {MouseClick(kPreviousX, kArrowY)}, -1, 2,
+         "PlayChannel:" + std::to_string(SOUND_MENU)},
+        {"a click on the panel elsewhere does nothing", 2, {MouseClick(280, 30), MouseClick(245, 200)}, -1, 2, ""},
+    };
+    for (const Case &c : cases) {
+        Choose(GAME_ROTATING, LEVEL_EASY, c.startLevel);
+        GameBoard->LoadLevel(GAME_ROTATING, LEVEL_EASY, c.startLevel);
+        for (const SDL_Event &e : c.events)
+            At(2, e);
+        harness::SoundRecorder sounds;
+        harness::RunResult r = Run(6);
+        EXPECT_EQ(c.state < 0, r.timedOut) << c.what;
+        if (c.state >= 0) {
+            EXPECT_EQ(c.state, GameState) << c.what;
+        }
+        EXPECT_EQ(c.level, LevelNumber) << c.what;
+        std::vector<std::string> effects;
+        for (const std::string &call : sounds.Texts()) {
+            if (call.rfind("PlayChannel:", 0) == 0)
+                effects.push_back(call);
+        }
+        EXPECT_EQ(c.sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound}, effects)
+            << c.what;
+    }
+}
+
+TEST_F(MouseSelect, SteppingArrowsShowWhileTheMouseIsInUseAndLightUnderThePointer)
+{
+    Choose(GAME_ROTATING, LEVEL_EASY, 2);
+    At(16, MouseMove(100, 100));          // the mouse is in use: both arrows, plain
+    At(17, MouseMove(kNextX, kArrowY));   // the next arrow lights
+    At(18, Key(SDLK_KP_PLUS));            // back on the keys: the arrows go
+    harness::RunResult r = Run(20, true);
+    ASSERT_EQ(20u, r.captured.size());
+    const harness::Frame keyboard = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2), false);
+    EXPECT_EQ(0, DiffCount(keyboard, r.captured[15]));
+    EXPECT_EQ(0, DiffCount(keyboard, r.captured[18]));
+
+    // The arrows change nothing outside their two cells.
+    const harness::Frame &shown = r.captured[16];
+    EXPECT_EQ(0, DiffCount(keyboard, shown, 0, 0, 320, kArrowsTop));
+    EXPECT_EQ(0, DiffCount(keyboard, shown, 0, kArrowsTop + 24, 320, 240));
+    EXPECT_EQ(0, DiffCount(keyboard, shown, 0, 0, kPreviousLeft, 240));
+    EXPECT_GT(DiffCount(keyboard, shown, kPreviousLeft, kArrowsTop, kPreviousLeft + 24, kArrowsTop + 24), 50);
+    EXPECT_GT(DiffCount(keyboard, shown, kNextLeft, kArrowsTop, kNextLeft + 24, kArrowsTop + 24), 50);
+
+    // They are the slide arrows' pictures: plain, and lit under the pointer.
+    SDL_Surface *expected = NewFrameSurface();
+    SDL_Rect plainLeft = {0, 24, 24, 24}, plainRight = {48, 24, 24, 24}, litRight = {48, 0, 24, 24};
+    SDL_Rect at = {kPreviousLeft, kArrowsTop, 0, 0};
+    SDL_Rect at2 = {kNextLeft, kArrowsTop, 0, 0};
+    SDL_FillRect(expected, nullptr, 0);
+    SDL_BlitSurface(ImgArrows, &plainLeft, expected, &at);
+    SDL_BlitSurface(ImgArrows, &plainRight, expected, &at2);
+    harness::Frame plain = harness::ReadSurface(expected);
+    SDL_FillRect(expected, nullptr, 0);
+    SDL_BlitSurface(ImgArrows, &litRight, expected, &at2);
+    harness::Frame lit = harness::ReadSurface(expected);
+    SDL_FreeSurface(expected);
+    int plainDiffs = 0, litDiffs = 0;
+    for (int y = kArrowsTop; y < kArrowsTop + 24; y++) {
+        for (int x = kPreviousLeft; x < kNextLeft + 24; x++) {
+            if (plain.At(x, y) != 0 && plain.At(x, y) != shown.At(x, y))
+                plainDiffs++;
+            if (x >= kNextLeft && lit.At(x, y) != 0 && lit.At(x, y) != r.captured[17].At(x, y))
+                litDiffs++;
+        }
+    }
+    EXPECT_EQ(0, plainDiffs);
+    EXPECT_EQ(0, litDiffs);
+    EXPECT_GT(DiffCount(r.captured[16], r.captured[17], kNextLeft, kArrowsTop, kNextLeft + 24, kArrowsTop + 24), 50);
+    KeepFrame(r.captured[17], "select-step-arrows");
+}
+
+TEST_F(MouseSelect, HomeAndEndJumpToTheFirstAndTheHighestOpenLevel)
+{
+    struct Case {
+        const char *what;
+        int levelType, start, progress;
+        SDLKey key;
+        int level;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"End from level 1", LEVEL_EASY, 1, 3, SDLK_END, 3, true},
+        {"End from a locked level goes down to the open one", LEVEL_EASY, 5, 3, SDLK_END, 3, true},
+        {"End on the highest open level stays", LEVEL_EASY, 3, 3, SDLK_END, 3, false},
+        {"End with every level open stops at the last file", LEVEL_EASY, 2, 40, SDLK_END, 5, true},
+        {"Home", LEVEL_EASY, 4, 3, SDLK_HOME, 1, true},
+        {"Home on level 1 stays", LEVEL_EASY, 1, 3, SDLK_HOME, 1, false},
+        {"End in a custom set: its last level", LEVEL_CUSTOM, 1, 1, SDLK_END, 5, true},
+        {"random levels keep their number", LEVEL_RANDOM_EASY, 1, 1, SDLK_END, 1, false},
+    };
+    for (int n = 1; n <= 5; n++)
+        WriteLevel(GAME_ROTATING, "custom", n, RotatingLevel());
+    for (const Case &c : cases) {
+        Choose(GAME_ROTATING, c.levelType, c.start);
+        Progress[GAME_ROTATING][LEVEL_EASY] = c.progress;
+        At(2, Key(c.key));
+        harness::SoundRecorder sounds;
+        harness::RunResult r = Run(5);
+        EXPECT_TRUE(r.timedOut) << c.what;
+        EXPECT_EQ(c.level, LevelNumber) << c.what;
+        EXPECT_EQ(c.heard ? 1 : 0, sounds.Count("PlayChannel", SOUND_MENU)) << c.what;
+        // The board shows the level the panel names.
+        if (c.levelType == LEVEL_EASY) {
+            Cells expected = RotatingLevel();
+            expected[{c.level, 7}] = CROSS;
+            EXPECT_TRUE(BoardHolds(expected)) << c.what;
+        }
+    }
+}
+
+// --- Level completed --------------------------------------------------------
+
+TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFromTheStart)
+{
+    WriteLevel(GAME_ROTATING, "tutorial", 1, SolvedPlus());
+    Start();
+    ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    const int buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT};
+    for (int button : buttons) {
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        dir.Remove("settings.dat");
+        At(30, MouseMove(50, 50));
+        At(30, harness::WheelToward(50, 50));
+        At(31, MouseClick(50, 50, button));
+        std::string written;
+        int numberAt30 = 0;
+        harness::OnFrame([&](int frame) {
+            if (frame == 0)
+                written = dir.Read("settings.dat");
+            if (frame == 30)
+                numberAt30 = LevelNumber;
+        });
+        harness::RunResult r = RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 120, false, 0);
+        EXPECT_EQ(STATE_LEVEL_SELECT, GameState) << button;
+        EXPECT_EQ(63, r.frames) << button;
+        EXPECT_EQ(1, numberAt30) << "moving and the wheel are no press";
+        EXPECT_EQ(2, LevelNumber) << button;
+        // The file holds what the press records as soon as the screen shows.
+        EXPECT_NE(std::string::npos, written.find("\n03=2\n")) << "written as the screen opened: " << written;
+    }
+}
