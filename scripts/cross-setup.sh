@@ -69,7 +69,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "cross-setup: installing ${missing[*]}"
   # Installing the target's libraries may first bring native ones up to the
   # same version: multiarch libraries must match across architectures.
-  DEBIAN_FRONTEND=noninteractive $SUDO "${APT[@]}" install -y -qq --no-install-recommends \
+  $SUDO env DEBIAN_FRONTEND=noninteractive "${APT[@]}" install -y -qq --no-install-recommends \
     "${missing[@]}" >/dev/null
 fi
 

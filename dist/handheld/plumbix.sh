@@ -7,7 +7,9 @@
 # levels/<type>/custom/ and your own skins in skins/.
 set -eu
 
-here=$(cd "$(dirname "$0")" && pwd)
+# Found through any link to this script, as a menu of ports may make one.
+self=$(readlink -f "$0" 2>/dev/null || printf '%s' "$0")
+here=$(cd "$(dirname "$self")" && pwd)
 cd "$here"
 
 # Libraries the handheld's system lacks may be put into lib/ beside the game.

@@ -2,11 +2,11 @@
 # Checks a handheld package the way its owner uses it:
 #   bash tests/handheld/package.sh plumbix-<arch>.tar.gz arm64|armhf QEMU RUN_DIR
 # unpacks it, checks that it holds the build's run directory RUN_DIR (the
-# game's data, byte for byte), starts it through its own plumbix.sh from
-# another folder (the game under QEMU, its drivers the dummy ones), asks it to
-# end the way the system does (SIGTERM) and checks that it started with all
-# its data, ran in its own folder with the settings for a 640x480 screen and
-# pads, found its skins, and saved settings.dat there.
+# game's data, byte for byte), starts it through its own plumbix.sh, from
+# another folder and through a link (the game under QEMU, its drivers the
+# dummy ones), asks it to end the way the system does (SIGTERM) and checks
+# that it started with all its data, ran in its own folder with the settings
+# for a 640x480 screen and pads, found its skins, and saved settings.dat there.
 set -euo pipefail
 
 usage="usage: package.sh TARBALL ARCH QEMU RUN_DIR"
@@ -80,12 +80,14 @@ skin=$(printf '%s\n' "$skins" | tail -n 1)
 printf 'Volume=100\nStartScreenX=20\nStartScreenY=24\n00=1\n01=1\n02=1\n03=1\n10=1\n11=3\n12=1\n13=1\n20=1\n21=1\n22=1\n23=1\nSkin=%s\nwritten by the test\n' \
   "$skin" >"$dir/settings.dat"
 
+# Started from another folder through a link, as a menu of ports may do.
 mkdir "$work/elsewhere"
+ln -s "$dir/plumbix.sh" "$work/elsewhere/start-plumbix"
 (
   cd "$work/elsewhere"
   unset SDL12COMPAT_WINDOW_SCALING SDL12COMPAT_SCALE_METHOD SDL12COMPAT_SYNC_TO_VBLANK \
     SDL12COMPAT_USE_GAME_CONTROLLERS
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec sh "$dir/plumbix.sh" >"$work/out" 2>"$work/err"
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy exec sh ./start-plumbix >"$work/out" 2>"$work/err"
 ) &
 game_pid=$!
 
