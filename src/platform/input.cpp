@@ -6,7 +6,7 @@
 
 namespace {
 
-int lastDevice = DEVICE_KEYBOARD;
+int lastDevice = DEVICE_BUTTONS;
 int pictureX = 0, pictureY = 0, pictureScale = 1;
 bool redrawRequested = false;
 // Alt+Enter switched fullscreen: the Return that comes up afterwards is part
@@ -197,7 +197,7 @@ int LastInputDevice()
 
 void ForgetLastInputDevice()
 {
-    lastDevice = DEVICE_KEYBOARD;
+    lastDevice = DEVICE_BUTTONS;
     cursorShown = false;
 }
 

@@ -119,9 +119,10 @@ inline bool PointerIn(const Input &input, int x, int y, int w, int h)
 }
 
 // The device of the last input read: what the player is playing with now.
-// DEVICE_KEYBOARD until the first input.
+// DEVICE_BUTTONS until the first input: the handheld's own words on its panels
+// until a keyboard or a mouse is used.
 int LastInputDevice();
-// Back to DEVICE_KEYBOARD, as at the start of a run.
+// Back to DEVICE_BUTTONS, as at the start of a run.
 void ForgetLastInputDevice();
 
 // Where the picture lies in the video surface, for turning SDL's mouse

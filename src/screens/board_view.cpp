@@ -5,7 +5,17 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/text.h"
+#include "platform/input.h"
 #include "screens/screen_common.h"
+
+int HintsFor(int device)
+{
+    switch (device) {
+    case DEVICE_KEYBOARD: return HINTS_KEYBOARD;
+    case DEVICE_MOUSE: return HINTS_MOUSE;
+    }
+    return HINTS_HANDHELD;
+}
 
 // Only tutorial, easy, medium and hard keep a progress entry.
 static bool HasProgress(int gameType, int levelType)

@@ -14,9 +14,19 @@ const char *LockText(int gameType, int levelType, int levelNumber);
 // other sets up to their progress.
 bool LevelOpen(int gameType, int levelType, int levelNumber);
 
+// Whose controls the panels name: the handheld's (also with a pad), or what
+// a player at the keyboard or with the mouse presses.
+enum {
+    HINTS_HANDHELD = 0,
+    HINTS_KEYBOARD = 1,
+    HINTS_MOUSE = 2,
+};
+// The hints for the device the player used last (DEVICE_* of platform/input.h).
+int HintsFor(int device);
+
 // The panel texts exactly as the screens draw them; empty for an unknown level type.
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber);
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves);
+std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD);
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber);
 
 // Where the panel text starts, in unscaled pixels. The board covers the 240

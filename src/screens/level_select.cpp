@@ -17,31 +17,37 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber)
+std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints)
 {
+    // How to step and how to play, in the words of the player's controls
+    // (the mouse steps with the wheel or the arrows beside the preview).
+    static const char *const selectWith[] = {"Left or Right", "Left or Right", "Arrows or Wheel"};
+    static const char *const toPlay[] = {"Press Button", "Return", "Click Board"};
+    if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
+        hints = HINTS_HANDHELD;
     static const char *const formats[LEVEL_TYPE_COUNT] = {
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select new with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select new with:\n%s\n\nTo Play:\n%s",
         "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\nLeft or Right\n\nTo Play:\nPress Button",
+        "Select new with:\n%s\n\nTo Play:\n%s",
     };
     if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
         return std::string();
     char text[512];
     snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
-             LockText(gameType, levelType, levelNumber));
+             LockText(gameType, levelType, levelNumber), selectWith[hints], toPlay[hints]);
     return text;
 }
 
@@ -254,7 +260,7 @@ void LevelSelectScreen()
         [&panel, &over](SDL_Surface *frame) {
             // The background and the panel text (which no tile ever covers),
             // then the preview of the level with the water it holds now.
-            panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber));
+            panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
             GameBoard->DrawTiles(frame);
             GameBoard->FlowFromSource(frame);
             if (GameTypeSlides(GameType))

@@ -16,32 +16,39 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves)
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
 {
+    // The last lines of the panel: how to move the cursor and how to act,
+    // in the words of the player's controls.
+    static const char *const selectWith[] = {"Joystick", "Arrow Keys", "Mouse"};
+    static const char *const press[] = {"Press Button", "Space, Z or X", "Click"};
+    if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
+        hints = HINTS_HANDHELD;
     static const char *const formats[LEVEL_TYPE_COUNT] = {
         "Game Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
         "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\nJoystick\n\n%s\nPress Button",
+        "Select with:\n%s\n\n%s\n%s",
     };
     if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
         return std::string();
     const GameTypeFacts *game = GameTypeOf(gameType);
     char text[512];
     snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
-             game ? game->counterLabel : "", moves, game ? game->actionLabel : "");
+             game ? game->counterLabel : "", moves, selectWith[hints],
+             game ? game->actionLabel : "", press[hints]);
     return text;
 }
 
@@ -158,7 +165,7 @@ void PlayScreen()
         [&](SDL_Surface *frame) {
             // The background and the panel text (which no tile ever covers),
             // the dry tiles, then the water from scratch.
-            panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves));
+            panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())));
             board.DrawTiles(frame);
             board.FlowFromSource(frame);
             // Solved wins over whatever else the frame's inputs asked for;

@@ -251,7 +251,7 @@ TEST_F(PointerEvents, PointerInTakesTheRectangleWithItsTopLeftCorner)
 
 TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
 {
-    EXPECT_EQ(DEVICE_KEYBOARD, LastInputDevice());
+    EXPECT_EQ(DEVICE_BUTTONS, LastInputDevice());
     const struct {
         SDL_Event event;
         int device;
@@ -279,5 +279,5 @@ TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
     EXPECT_TRUE(IsQuit(in));
     EXPECT_EQ(DEVICE_MOUSE, LastInputDevice());
     ForgetLastInputDevice();
-    EXPECT_EQ(DEVICE_KEYBOARD, LastInputDevice());
+    EXPECT_EQ(DEVICE_BUTTONS, LastInputDevice());
 }

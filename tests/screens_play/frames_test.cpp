@@ -2,6 +2,7 @@
 // previous picture, the kept panel against the panel drawn afresh, and the
 // screens without a work surface.
 #include "play_fixtures.h"
+#include "platform/input.h"
 
 #include <dlfcn.h>
 
@@ -58,8 +59,8 @@ protected:
     static harness::Frame Final(const ScreenCase &s)
     {
         if (s.state == STATE_GAME)
-            return ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, 0), 4, 4, true);
-        return ComposeSelectFrame(LevelSelectPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1), true);
+            return ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, 0, HintsFor(LastInputDevice())), 4, 4, true);
+        return ComposeSelectFrame(LevelSelectPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, HintsFor(LastInputDevice())), true);
     }
 };
 
@@ -150,7 +151,7 @@ TEST_F(Frames, KeptPanelGivesTheSameFramesAsDrawingItAfresh)
             case BUTTON_A: moves += cursorX == 2 && (cursorY == 3 || cursorY == 5); break;
             }
         }
-        harness::Frame plain = ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, moves), cursorX, cursorY, true);
+        harness::Frame plain = ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, moves, HintsFor(LastInputDevice())), cursorX, cursorY, true);
         if (DiffCount(plain, harness::CaptureBuffer()) != 0)
             mismatches.push_back(frame);
     });

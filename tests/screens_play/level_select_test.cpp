@@ -2,6 +2,7 @@
 // levels, random levels, starting or refusing a level, the controls, the
 // music and the frame it draws.
 #include "play_fixtures.h"
+#include "platform/input.h"
 
 #include <stdlib.h>
 
@@ -345,7 +346,7 @@ TEST_F(LevelSelect, FrameShowsThePreviewThePanelAndTheArrows)
         Choose(c.gameType, c.levelType, 1);
         harness::RunResult r = Run(16, true);
         ASSERT_EQ(16u, r.captured.size());
-        std::string panel = LevelSelectPanel(c.gameType, c.levelType, 1);
+        std::string panel = LevelSelectPanel(c.gameType, c.levelType, 1, HintsFor(LastInputDevice()));
         harness::Frame expected = ComposeSelectFrame(panel, c.arrows);
         EXPECT_EQ(0, DiffCount(expected, r.captured[15]));
         // The panel against the text drawn on the bare background.
@@ -363,7 +364,7 @@ TEST_F(LevelSelect, PreviewHighlightsTheArrowOnTheTopLeftCell)
     Choose(GAME_SLIDING, LEVEL_MEDIUM, 1);
     harness::RunResult r = Run(16, true);
     ASSERT_EQ(16u, r.captured.size());
-    std::string panel = LevelSelectPanel(GAME_SLIDING, LEVEL_MEDIUM, 1);
+    std::string panel = LevelSelectPanel(GAME_SLIDING, LEVEL_MEDIUM, 1, HintsFor(LastInputDevice()));
     EXPECT_EQ(0, DiffCount(ComposeSelectFrame(panel, true), r.captured[15]));
     EXPECT_GT(DiffCount(ComposeSelectFrame(panel, true, 5, 5), r.captured[15], 0, 0, 24, 24), 0)
         << "the arrow on (0, 0) is the highlighted one";
@@ -382,13 +383,15 @@ TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
     At(16, Button(BUTTON_L));
     At(20, Key(SDLK_PAGEDOWN));
     // Each switch presents its loading banner first (frames 16 and 20).
-    std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1);
+    std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
     std::vector<harness::Frame> frames;
     std::vector<int> skins, mismatches;
     harness::OnFrame([&](int frame) {
         skins.push_back(SkinIndex);
         if (frame == 15 || frame == 19 || frame == 23) {
             frames.push_back(harness::CaptureBuffer());
+            // The page-down key brings the keyboard's words onto the panel.
+            panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
             mismatches.push_back(DiffCount(ComposeSelectFrame(panel, false), frames.back()));
         }
     });
@@ -399,7 +402,7 @@ TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
     EXPECT_EQ(-1, skins[23]);
     EXPECT_EQ((std::vector<int>{0, 0, 0}), mismatches);
     EXPECT_GT(DiffCount(frames[0], frames[1]), 10000) << "a new background";
-    EXPECT_EQ(0, DiffCount(frames[0], frames[2])) << "the default skin again";
+    EXPECT_EQ(0, DiffCount(frames[0], frames[2], 0, 0, 243, 240)) << "the default skin again";
     EXPECT_EQ(1, LevelNumber);
 }
 
@@ -414,9 +417,9 @@ TEST_F(LevelSelect, PanelFollowsTheLockAsThePlayerSteps)
     harness::RunResult r = Run(18, true);
     ASSERT_EQ(18u, r.captured.size());
     const int panelX = PANEL_X;
-    EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2)), r.captured[16],
+    EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HintsFor(LastInputDevice()))), r.captured[16],
                            panelX, 0, 320, 240));
-    harness::Frame locked = ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 3));
+    harness::Frame locked = ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 3, HintsFor(LastInputDevice())));
     EXPECT_EQ(0, DiffCount(locked, r.captured[17], panelX, 0, 320, 240));
     EXPECT_GT(DiffCount(locked, r.captured[16], panelX, 0, 320, 240), 0);
     KeepFrame(r.captured[17], "select-locked");

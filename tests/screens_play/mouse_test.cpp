@@ -92,8 +92,12 @@ TEST_F(MousePlay, AClickPlaysExactlyLikeMovingTheCursorThereAndPressingAOrB)
         EXPECT_EQ(byButtons.state, byClicks.state) << c.what;
         EXPECT_EQ(byButtons.sounds, byClicks.sounds) << c.what;
         ASSERT_EQ(byButtons.frames.size(), byClicks.frames.size()) << c.what;
-        for (size_t f = 0; f < byButtons.frames.size(); f++)
-            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f])) << c.what << ", frame " << f;
+        // The same pictures, but for the panel's last lines, which name the
+        // controls in use (rows from 176 down, right of the board).
+        for (size_t f = 0; f < byButtons.frames.size(); f++) {
+            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, 0, 320, 176)) << c.what << ", frame " << f;
+            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, 176, 240, 240)) << c.what << ", frame " << f;
+        }
     }
     // The solving cases really solve: the clicks lead to the level-completed screen.
     Played solved = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(), cases[3].clicks);
@@ -114,8 +118,11 @@ TEST_F(MousePlay, ClicksBesideTheGridTheMiddleButtonTheWheelAndMovingDoNothing)
     EXPECT_TRUE(BoardHolds(SlideRotateLevel()));
     EXPECT_EQ(still.sounds, touched.sounds);
     ASSERT_EQ(still.frames.size(), touched.frames.size());
-    for (size_t f = 0; f < still.frames.size(); f++)
-        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f])) << "frame " << f;
+    // Alike but for the panel's last lines, which name the mouse once it is used.
+    for (size_t f = 0; f < still.frames.size(); f++) {
+        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, 0, 320, 176)) << "frame " << f;
+        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, 176, 240, 240)) << "frame " << f;
+    }
 }
 
 TEST_F(MousePlay, TheCursorGoesWhereTheClickWasAndTheCounterCountsIt)
@@ -129,9 +136,9 @@ TEST_F(MousePlay, TheCursorGoesWhereTheClickWasAndTheCounterCountsIt)
     std::vector<harness::Frame> expected;
     harness::OnFrame([&](int frame) {
         if (frame == 16)
-            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0), 9, 9, false));
+            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HintsFor(LastInputDevice())), 9, 9, false));
         if (frame == 17)
-            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2), 3, 4, false));
+            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, HintsFor(LastInputDevice())), 3, 4, false));
     });
     harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 19, true);
     ASSERT_EQ(19u, r.captured.size());
@@ -235,11 +242,15 @@ TEST_F(MouseSelect, SteppingArrowsShowWhileTheMouseIsInUseAndLightUnderThePointe
     At(18, Key(SDLK_KP_PLUS));            // back on the keys: the arrows go
     harness::RunResult r = Run(20, true);
     ASSERT_EQ(20u, r.captured.size());
-    const harness::Frame keyboard = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2), false);
-    EXPECT_EQ(0, DiffCount(keyboard, r.captured[15]));
-    EXPECT_EQ(0, DiffCount(keyboard, r.captured[18]));
+    // No arrows before the mouse is used, nor once the keys are back; the
+    // panel names the controls of the device in use.
+    const harness::Frame untouched = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2), false);
+    EXPECT_EQ(0, DiffCount(untouched, r.captured[15]));
+    EXPECT_EQ(0, DiffCount(ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HINTS_KEYBOARD), false),
+                           r.captured[18]));
 
     // The arrows change nothing outside their two cells.
+    const harness::Frame keyboard = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HINTS_MOUSE), false);
     const harness::Frame &shown = r.captured[16];
     EXPECT_EQ(0, DiffCount(keyboard, shown, 0, 0, 320, kArrowsTop));
     EXPECT_EQ(0, DiffCount(keyboard, shown, 0, kArrowsTop + 24, 320, 240));

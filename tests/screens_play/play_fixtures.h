@@ -19,6 +19,7 @@
 #include "harness/harness.h"
 #include "harness/level_text.h"
 #include "harness/sound_recorder.h"
+#include "platform/input.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
