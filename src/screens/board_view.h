@@ -29,6 +29,11 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
 std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber);
 
+// One cell of the grid, and the whole 10x10 grid from the picture's top-left
+// corner, in unscaled pixels (where clicks land, and the arrow pictures' cells).
+const int CELL_PIXELS = 24;
+const int GRID_PIXELS = 10 * CELL_PIXELS;
+
 // Where the panel text starts, in unscaled pixels. The board covers the 240
 // columns left of it, so nothing of the board ever lies under the text.
 const int PANEL_X = 243;

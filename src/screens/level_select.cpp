@@ -155,8 +155,6 @@ static void StartLevel()
 // the empty lines of the panel step through the levels. They show while the
 // mouse is what the player uses, so the keys' and the pad's frames stay as
 // they always were.
-const int ARROW_PIXELS = 24;
-const int BOARD_PIXELS = 240;  // the preview: the 10x10 grid of 24-pixel cells
 const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
 // The cells of arrows.png: the row under the cursor (lit) above the plain
 // row; the arrows pointing left and right in columns 0 and 2.
@@ -164,20 +162,20 @@ const int ARROW_LEFT_COLUMN = 0, ARROW_RIGHT_COLUMN = 2;
 
 static bool OnPreviousArrow(const Input &input)
 {
-    return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, ARROW_PIXELS, ARROW_PIXELS);
+    return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
 }
 
 static bool OnNextArrow(const Input &input)
 {
-    return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, ARROW_PIXELS, ARROW_PIXELS);
+    return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
 }
 
 static void DrawStepArrow(SDL_Surface *frame, int column, bool lit, int x)
 {
     if (!ImgArrows)
         return;
-    SDL_Rect from = {(Sint16)(column * ARROW_PIXELS * Scale), (Sint16)((lit ? 0 : ARROW_PIXELS) * Scale),
-                     (Uint16)(ARROW_PIXELS * Scale), (Uint16)(ARROW_PIXELS * Scale)};
+    SDL_Rect from = {(Sint16)(column * CELL_PIXELS * Scale), (Sint16)((lit ? 0 : CELL_PIXELS) * Scale),
+                     (Uint16)(CELL_PIXELS * Scale), (Uint16)(CELL_PIXELS * Scale)};
     SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
     SDL_BlitSurface(ImgArrows, &from, frame, &to);
 }
@@ -201,7 +199,7 @@ struct PointerOver {
 static bool HandlePointer(const Input &input)
 {
     if (Clicked(input, MOUSE_LEFT)) {
-        if (PointerIn(input, 0, 0, BOARD_PIXELS, BOARD_PIXELS))
+        if (PointerIn(input, 0, 0, GRID_PIXELS, GRID_PIXELS))
             StartLevel();
         else if (OnPreviousArrow(input))
             PreviousLevel();

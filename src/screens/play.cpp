@@ -54,9 +54,6 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
 
 namespace {
 
-// One cell of the grid in the picture's own pixels, where clicks are placed.
-const int TILE_PIXELS = 24;
-
 // The cell under the player's cursor. It reaches every cell of the grid,
 // the arrow cells around the play area included, and each coordinate wraps
 // around on its own.
@@ -109,13 +106,12 @@ void Action(const Cursor &cursor, bool clockwise, int *moves)
 // slide arrow both push. Clicks beside the grid do nothing.
 void HandleClick(const Input &input, Cursor *cursor, int *moves)
 {
-    const int gridSize = BOARD_SIZE * TILE_PIXELS;
-    if (!PointerIn(input, 0, 0, gridSize, gridSize))
+    if (!PointerIn(input, 0, 0, GRID_PIXELS, GRID_PIXELS))
         return;
     if (!Clicked(input, MOUSE_LEFT) && !Clicked(input, MOUSE_RIGHT))
         return;
-    cursor->x = input.x / TILE_PIXELS;
-    cursor->y = input.y / TILE_PIXELS;
+    cursor->x = input.x / CELL_PIXELS;
+    cursor->y = input.y / CELL_PIXELS;
     Action(*cursor, Clicked(input, MOUSE_RIGHT), moves);
 }
 

@@ -38,6 +38,13 @@ protected:
         e.key.keysym.sym = key;
         return e;
     }
+    static SDL_Event Quit()
+    {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = SDL_QUIT;
+        return e;
+    }
     static SDL_Event Joy(Uint8 type, int button)
     {
         SDL_Event e;
@@ -95,10 +102,7 @@ TEST_F(InputEvents, ButtonsQuitAndIgnoredEventsInTheirOrder)
     Push(motion);
     Push(Joy(SDL_JOYBUTTONUP, BUTTON_A));
     Push(Joy(SDL_JOYBUTTONDOWN, 30));  // a button no screen names is still a press
-    SDL_Event quit;
-    memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    Push(quit);
+    Push(Quit());
 
     Input in;
     ASSERT_TRUE(ReadInput(&in));
@@ -270,10 +274,7 @@ TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
         EXPECT_EQ(step.device, LastInputDevice());
     }
     // Closing the window is no device's: the last one stays, and the quit says which it was.
-    SDL_Event quit;
-    memset(&quit, 0, sizeof quit);
-    quit.type = SDL_QUIT;
-    Push(quit);
+    Push(Quit());
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_TRUE(IsQuit(in));

@@ -21,12 +21,6 @@ SDL_Event ClickCell(int x, int y, int button = SDL_BUTTON_LEFT)
 
 class MousePlay : public GameTest {
 protected:
-    void Load(int gameType, const Cells &cells)
-    {
-        WriteLevel(gameType, "tutorial", 1, cells);
-        Choose(gameType, LEVEL_TUTORIAL, 1);
-        ASSERT_TRUE(GameBoard->LoadLevel(gameType, LEVEL_TUTORIAL, 1));
-    }
     // Plays the level with the given events per frame; the frames, the
     // mixer calls and where the screen went.
     struct Played {

@@ -90,6 +90,14 @@ protected:
     // Starts the game; call after the level files and skins are in place.
     void Start();
     void Choose(int gameType, int levelType, int levelNumber);
+    // Puts `cells` on the board as tutorial level 1 of the game type, the
+    // way the selector does: from its file.
+    void Load(int gameType, const Cells &cells)
+    {
+        WriteLevel(gameType, "tutorial", 1, cells);
+        Choose(gameType, LEVEL_TUTORIAL, 1);
+        ASSERT_TRUE(GameBoard->LoadLevel(gameType, LEVEL_TUTORIAL, 1));
+    }
 
     harness::RunDir dir;
     bool started = false;

@@ -11,13 +11,6 @@ using harness::RunScreen;
 
 class Play : public GameTest {
 protected:
-    // Puts a level on the board the way the selector does, from its file.
-    void Load(int gameType, const Cells &cells)
-    {
-        WriteLevel(gameType, "tutorial", 1, cells);
-        Choose(gameType, LEVEL_TUTORIAL, 1);
-        ASSERT_TRUE(GameBoard->LoadLevel(gameType, LEVEL_TUTORIAL, 1));
-    }
     harness::RunResult Run(int maxFrames, bool capture = false)
     {
         return RunScreen(PlayScreen, STATE_GAME, maxFrames, capture);
