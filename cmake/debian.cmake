@@ -21,7 +21,19 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME plumbix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
+# The programs stripped as Debian's own tools strip them (dh_strip): no
+# symbols, no compiler's comment.
+install(CODE "
+  foreach(program ${CMAKE_INSTALL_BINDIR}/plumbix-level ${PLUMBIX_INSTALL_GAMEDIR}/plumbix)
+    set(file \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${program}\")
+    if(EXISTS \"\${file}\")
+      execute_process(COMMAND ${CMAKE_STRIP} --remove-section=.comment --remove-section=.note --strip-unneeded
+        \"\${file}\" RESULT_VARIABLE status)
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR \"strip \${file} failed\")
+      endif()
+    endif()
+  endforeach()")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Plumbix developers <plumbix@example.org>")

@@ -14,7 +14,9 @@ ROOT=$PWD
 # file: CPack finds the programs to strip and to hand to dpkg-shlibdeps with it.
 bash scripts/setup.sh dpkg-dev file lintian desktop-file-utils appstream >&2
 
-# Debian's flags; CMake does not read CPPFLAGS, so they go with the compiler's.
+# Debian's flags, with all hardening (here: binding at load time as well);
+# CMake does not read CPPFLAGS, so they go with the compiler's.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cppflags=$(dpkg-buildflags --get CPPFLAGS)
 launcher=()
 if command -v ccache >/dev/null; then

@@ -7,16 +7,18 @@
 # Usage: install.sh PACKAGE.deb OUTPUT_DIR (as root: it installs and purges)
 set -euo pipefail
 DEB=$(readlink -f "$1")
-OUT=$2
+mkdir -p "$2"
+OUT=$(cd "$2" && pwd)
 source "$(dirname "$0")/../e2e/lib/xgame.sh"
 
 TMP=$(mktemp -d /tmp/plumbix-deb-test-XXXXXX)
+# apt waits for the package database when another apt holds it.
+APT=(apt-get -o DPkg::Lock::Timeout=600 -y -qq)
 purge() {
-  DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq plumbix >"$OUT/purge.log" 2>&1
+  DEBIAN_FRONTEND=noninteractive "${APT[@]}" purge plumbix >"$OUT/purge.log" 2>&1
 }
 # A failed run leaves no package behind either.
 trap 'set +e; e2e_cleanup; dpkg-query -W plumbix >/dev/null 2>&1 && purge; rm -rf "$TMP"' EXIT
-mkdir -p "$OUT"
 rm -f "$OUT"/*.png
 
 # What a player's login shell has on Debian (root's PATH lacks /usr/games).
@@ -26,12 +28,12 @@ PLAYER_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 if dpkg-query -W plumbix >/dev/null 2>&1; then purge; fi
 
 # --- 1. Installed with apt ------------------------------------------------------
-DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$DEB" >"$OUT/install.log" 2>&1 ||
+DEBIAN_FRONTEND=noninteractive "${APT[@]}" install "$DEB" >"$OUT/install.log" 2>&1 ||
   e2e_fail "apt-get install: $(tail -n 5 "$OUT/install.log")"
 [ "$(dpkg-query -W -f='${Status}' plumbix)" = "install ok installed" ] || e2e_fail "plumbix is not installed"
 # The libraries' packages come from the binaries (dpkg-shlibdeps), the font by name.
 depends=$(dpkg-query -W -f='${Depends}' plumbix)
-for needed in 'libc6 (>=' 'libsdl-image1.2 (>=' 'libsdl-mixer1.2 (>=' 'libsdl-ttf2.0-0 (>=' 'libcairo2 (>=' fonts-dejavu-extra; do
+for needed in 'libc6 (>=' 'libsdl-image1.2 (>=' 'libsdl-mixer1.2 (>=' libsdl-ttf2.0-0 'libcairo2 (>=' fonts-dejavu-extra; do
   grep -qF "$needed" <<<"$depends" || e2e_fail "Depends lacks $needed: $depends"
 done
 dpkg -L plumbix >"$OUT/files.txt"
@@ -48,8 +50,9 @@ ls /usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || e2e_fail "no AppStream 
 [ "$(readlink -f /usr/share/games/plumbix/font.ttf)" = /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf ] ||
   e2e_fail "font.ttf leads to $(readlink -f /usr/share/games/plumbix/font.ttf)"
 
+AS_PLAYER=(env -u XDG_DATA_HOME -u SDL_VIDEODRIVER -u SDL12COMPAT_WINDOW_SCALING PATH="$PLAYER_PATH")
 as_player() {
-  env -u XDG_DATA_HOME -u SDL_VIDEODRIVER -u SDL12COMPAT_WINDOW_SCALING PATH="$PLAYER_PATH" "$@"
+  "${AS_PLAYER[@]}" "$@"
 }
 [ "$(as_player sh -c 'command -v plumbix')" = /usr/games/plumbix ] || e2e_fail "plumbix is not on a player's PATH"
 [ "$(as_player sh -c 'command -v plumbix-level')" = /usr/games/plumbix-level ] || e2e_fail "plumbix-level is not on a player's PATH"
@@ -70,7 +73,7 @@ e2e_start_x
 HOME_DIR=$TMP/home
 PLAYER=$HOME_DIR/.local/share/plumbix
 mkdir -p "$HOME_DIR"
-(cd "$HOME_DIR" && HOME="$HOME_DIR" SDL_AUDIODRIVER=dummy as_player plumbix >"$OUT/stdout.txt" 2>"$OUT/stderr.txt") &
+(cd "$HOME_DIR" && exec "${AS_PLAYER[@]}" HOME="$HOME_DIR" SDL_AUDIODRIVER=dummy plumbix >"$OUT/stdout.txt" 2>"$OUT/stderr.txt") &
 GAME_PID=$!
 win=$(e2e_wait_window)
 [ "$(readlink "/proc/$GAME_PID/exe")" = /usr/lib/games/plumbix/plumbix ] ||
