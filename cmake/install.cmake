@@ -52,7 +52,7 @@ endif()
 # of them, and the game then cannot start (graphics) or stays silent.
 if(PLUMBIX_DEBIAN)
   # Debian ships the font in fonts-dejavu-extra: a link to it, no copy.
-  file(RELATIVE_PATH plumbix_font_link /usr/${PLUMBIX_INSTALL_DATADIR} ${PLUMBIX_FONT_SOURCE})
+  file(RELATIVE_PATH plumbix_font_link ${CMAKE_INSTALL_PREFIX}/${PLUMBIX_INSTALL_DATADIR} ${PLUMBIX_FONT_SOURCE})
   install(CODE "
     set(font \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLUMBIX_INSTALL_DATADIR}/font.ttf\")
     message(STATUS \"Installing: \${font} -> ${plumbix_font_link}\")
