@@ -2,10 +2,10 @@
 // contact sheet. Nothing is read but the DejaVu fonts; the same program
 // always writes the same bytes.
 //
-//   artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]
+//   artgen --run-dir DIR [--icon FILE] [--icons DIR] [--contact-sheet FILE]
 //
 // writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
-// skin.
+// skin; --icons the menu icon at every size, as DIR/hicolor/.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -14,6 +14,7 @@
 
 #include "canvas.h"
 #include "desktop.h"
+#include "icons.h"
 #include "pictureset.h"
 #include "theme.h"
 
@@ -27,7 +28,7 @@ struct Skin {
 
 void Usage()
 {
-    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]\n");
+    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--icons DIR] [--contact-sheet FILE]\n");
 }
 
 bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
@@ -49,7 +50,7 @@ bool WriteTextColor(const Theme &theme, const std::string &dir)
 
 int main(int argc, char **argv)
 {
-    std::string runDir, icon, contactSheet;
+    std::string runDir, icon, icons, contactSheet;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -60,6 +61,8 @@ int main(int argc, char **argv)
             runDir = argv[++i];
         else if (arg == "--icon")
             icon = argv[++i];
+        else if (arg == "--icons")
+            icons = argv[++i];
         else if (arg == "--contact-sheet")
             contactSheet = argv[++i];
         else {
@@ -103,6 +106,8 @@ int main(int argc, char **argv)
     }
     if (!icon.empty())
         ok &= WritePng(desktop[0].pixels, icon);
+    if (!icons.empty())
+        ok &= WriteIcons(DefaultTheme(), icons);
 
     if (!contactSheet.empty()) {
         std::vector<PictureGroup> groups;
