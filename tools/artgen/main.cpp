@@ -2,16 +2,17 @@
 // contact sheet. Nothing is read but the DejaVu fonts; the same program
 // always writes the same bytes.
 //
-//   artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]
+//   artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE] [--app-icons DIR]
 //
 // writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
-// skin.
+// skin; --app-icons the web page's home screen icons.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app_icons.h"
 #include "canvas.h"
 #include "desktop.h"
 #include "pictureset.h"
@@ -27,7 +28,7 @@ struct Skin {
 
 void Usage()
 {
-    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]\n");
+    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE] [--app-icons DIR]\n");
 }
 
 bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
@@ -49,7 +50,7 @@ bool WriteTextColor(const Theme &theme, const std::string &dir)
 
 int main(int argc, char **argv)
 {
-    std::string runDir, icon, contactSheet;
+    std::string runDir, icon, contactSheet, appIcons;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -62,6 +63,8 @@ int main(int argc, char **argv)
             icon = argv[++i];
         else if (arg == "--contact-sheet")
             contactSheet = argv[++i];
+        else if (arg == "--app-icons")
+            appIcons = argv[++i];
         else {
             Usage();
             return 2;
@@ -103,6 +106,8 @@ int main(int argc, char **argv)
     }
     if (!icon.empty())
         ok &= WritePng(desktop[0].pixels, icon);
+    if (!appIcons.empty())
+        ok &= WriteAppIcons(DefaultTheme(), appIcons);
 
     if (!contactSheet.empty()) {
         std::vector<PictureGroup> groups;
