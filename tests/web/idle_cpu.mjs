@@ -16,7 +16,9 @@ async function metrics(client) {
 }
 
 async function still(page, client) {
-  await waitFrames(page, 30);
+  // Past the fade-in and what the start-up leaves behind (the music being
+  // decoded, the font).
+  await waitFrames(page, 120);
   const frames0 = await page.evaluate(() => Module.plumbixFrames);
   const m0 = await metrics(client);
   const t0 = Date.now();
