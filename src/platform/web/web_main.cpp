@@ -57,7 +57,7 @@ void SaveWhatChanged()
     if (started && now == lastSaved)
         return;
     if (started)
-        SaveSettings();
+        WriteSettings();
     lastSaved = now;
     started = true;
 }
