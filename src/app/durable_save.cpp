@@ -57,7 +57,7 @@ bool WriteAll(int fd, const std::string &text)
 }
 
 // Storage that cannot sync a single file (EINVAL) is still flushed by the
-// sync() that follows a save.
+// sync() that follows the save at exit.
 bool ReachesStorage(int fd)
 {
     return fsync(fd) == 0 || errno == EINVAL;
@@ -65,7 +65,7 @@ bool ReachesStorage(int fd)
 
 // A rename lasts through a power cut only once the folder has reached the
 // storage too. Some file systems cannot sync a folder; the sync() after the
-// save covers them.
+// save at exit covers them.
 void SyncFolder(const std::string &folder)
 {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -175,9 +175,11 @@ int GameMain()
 {
     // Start-up messages reach the terminal line by line even when it is a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    // A launcher, a package's check or a handheld's log can tell a failed
+    // start-up from a game played and quit only by the status.
     if (!StartUp())
-        return 0;
+        return EXIT_FAILURE;
     RunStateLoop();
     ShutDown();
-    return 0;
+    return EXIT_SUCCESS;
 }

@@ -17,5 +17,6 @@ bool StartUp();
 // fonts, joystick, surfaces, SDL.
 void ShutDown();
 
-// The whole program: StartUp, the state loop, ShutDown. Always returns 0.
+// The whole program: StartUp, the state loop, ShutDown. The program's exit
+// status: EXIT_FAILURE when StartUp failed (its one line printed), else 0.
 int GameMain();

@@ -1,6 +1,8 @@
-// "./settings.dat": read once at start-up, written once at exit. Each entry is
-// found by its key, so that a damaged line costs only its own entry; the save
-// goes through SaveFileDurably, so that a save cut short leaves the old file.
+// "./settings.dat": read once at start-up, written when a level opens and at
+// exit. Each entry is found by its key, so that a damaged line costs only its
+// own entry; the save goes through SaveFileDurably, so that a save cut short
+// leaves the old file; and a save keeps the progress another copy of the game
+// (a second window, a second tab) saved into the same file meanwhile.
 #include "app/settings.h"
 
 #include <ctype.h>
@@ -11,6 +13,7 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -25,6 +28,8 @@ int KeptStartScreenX = 20, KeptStartScreenY = 24;
 namespace {
 
 const char *const SETTINGS_FILE = "./settings.dat";
+
+using ProgressTable = int[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 
 // The file names the sets of each game type in the order easy, medium, hard, tutorial.
 const int FILE_SET_ORDER[PROGRESS_LEVEL_TYPES] = {LEVEL_EASY, LEVEL_MEDIUM, LEVEL_HARD, LEVEL_TUTORIAL};
@@ -109,6 +114,22 @@ bool ParseNumber(const std::string &value, int *number)
     return true;
 }
 
+// The game type and level type a progress key of the file names; false for
+// other keys.
+bool IsProgressKey(const std::string &key, int *game, int *type)
+{
+    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++) {
+            if (key == PROGRESS_KEYS[g][set]) {
+                *game = g;
+                *type = FILE_SET_ORDER[set];
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 // The int each numeric key of the file fills, null for other keys.
 int *NumberFor(const std::string &key)
 {
@@ -119,13 +140,8 @@ int *NumberFor(const std::string &key)
         return TvOut ? &StartScreenX : &KeptStartScreenX;
     if (key == "StartScreenY")
         return TvOut ? &StartScreenY : &KeptStartScreenY;
-    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
-        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++) {
-            if (key == PROGRESS_KEYS[game][set])
-                return &Progress[game][FILE_SET_ORDER[set]];
-        }
-    }
-    return nullptr;
+    int game, type;
+    return IsProgressKey(key, &game, &type) ? &Progress[game][type] : nullptr;
 }
 
 // False for an unknown key or a value that is not one.
@@ -143,12 +159,16 @@ bool UseEntry(const std::string &key, const std::string &value)
     return true;
 }
 
+// What one readable entry does; false when the key or the value is not one
+// it takes.
+using EntryUse = std::function<bool(const std::string &key, const std::string &value)>;
+
 // Entries are "key=value" words separated by white space, one to a line as
 // the game writes them; blanks may stand around the "=". A word that is no
 // entry, an unknown key, a damaged value and any entry after the first good
 // one of its key are passed over: every entry the file does not hold in a
 // readable form keeps its first-start value, and no other entry is touched.
-void ReadEntries(const std::string &text, bool cutShort)
+void ReadEntries(const std::string &text, bool cutShort, const EntryUse &use)
 {
     const size_t n = text.size();
     std::string used = "|";
@@ -170,7 +190,7 @@ void ReadEntries(const std::string &text, bool cutShort)
             // The last value of a file read only in part may be cut short.
             const bool whole = !(cutShort && at == n);
             const bool first = used.find("|" + key + "|") == std::string::npos;
-            if (whole && first && UseEntry(key, text.substr(valueStart, at - valueStart)))
+            if (whole && first && use(key, text.substr(valueStart, at - valueStart)))
                 used += key + "|";
         }
         while (at < n && !IsSpace(text[at]))
@@ -211,19 +231,72 @@ std::string Line(const char *key, int value)
     return std::string(key) + "=" + std::to_string(value) + "\n";
 }
 
-// Always every entry, in this order, one to a line.
-std::string SettingsText()
+// Always every entry, in this order, one to a line; the progress given.
+std::string SettingsText(const ProgressTable &progress)
 {
     std::string text = Line("Volume", Volume);
     text += Line("StartScreenX", TvOut ? StartScreenX : KeptStartScreenX);
     text += Line("StartScreenY", TvOut ? StartScreenY : KeptStartScreenY);
     for (int game = 0; game < GAME_TYPE_COUNT; game++) {
         for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
-            text += Line(PROGRESS_KEYS[game][set], Progress[game][FILE_SET_ORDER[set]]);
+            text += Line(PROGRESS_KEYS[game][set], progress[game][FILE_SET_ORDER[set]]);
     }
     const bool defaultSkin = SkinName[0] == 0;
     text += "Skin=" + (defaultSkin ? keptSkinWord : std::string(SkinName)) + "\n";
     return text;
+}
+
+// A progress entry of the file, as far as one save needs to know it.
+struct FileEntry {
+    bool held = false;  // the file holds it in a readable form
+    int level = 0;
+};
+using FileProgress = FileEntry[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
+
+// The progress entries `text` holds, read by the same rules as at start-up.
+void ReadProgress(const std::string &text, bool cutShort, FileProgress &file)
+{
+    for (auto &sets : file)
+        for (FileEntry &entry : sets)
+            entry = FileEntry();
+    ReadEntries(text, cutShort, [&file](const std::string &key, const std::string &value) {
+        int game, type, level;
+        if (!IsProgressKey(key, &game, &type) || !ParseNumber(value, &level))
+            return false;
+        file[game][type].held = true;
+        file[game][type].level = level;
+        return true;
+    });
+}
+
+// Each progress entry of the file as this copy of the game last read it or
+// wrote it with a value of its own (not held: the file held none, or held
+// what another copy had saved there).
+FileProgress ownInFile;
+
+// What a save writes for each progress entry: the running game's, raised to
+// the file's as it is now where another copy of the game, running in this
+// folder, has opened more levels since this one read the file or last wrote
+// it. The one case where this copy writes less than the file holds is an
+// entry it wrote itself and has stepped back from since (a finished set's
+// progress, one past its last level, back to that level).
+void MergeWithFile(ProgressTable &progress)
+{
+    std::string text;
+    bool cutShort = false;
+    if (!ReadWholeFile(SETTINGS_FILE, &text, &cutShort))
+        return;
+    FileProgress now;
+    ReadProgress(text, cutShort, now);
+    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
+        for (int type = 0; type < PROGRESS_LEVEL_TYPES; type++) {
+            const FileEntry &file = now[game][type];
+            const FileEntry &own = ownInFile[game][type];
+            const bool untouched = own.held && file.held && file.level == own.level;
+            if (file.held && !untouched && file.level > progress[game][type])
+                progress[game][type] = file.level;
+        }
+    }
 }
 
 // A TV position from the file that would put the picture partly or wholly off
@@ -246,8 +319,12 @@ void LoadSettings()
     UseFirstStartValues();
     std::string text;
     bool cutShort = false;
+    for (auto &sets : ownInFile)
+        for (FileEntry &entry : sets)
+            entry = FileEntry();
     if (ReadWholeFile(SETTINGS_FILE, &text, &cutShort)) {
-        ReadEntries(text, cutShort);
+        ReadEntries(text, cutShort, UseEntry);
+        ReadProgress(text, cutShort, ownInFile);
         if (!TvOut) {
             // The LCD shows the whole picture; the TV position is only kept for the next TV run.
             StartScreenX = 0;
@@ -260,13 +337,33 @@ void LoadSettings()
     SkinIndex = FindSkin(SkinName);
 }
 
+bool WriteSettings()
+{
+    ProgressTable progress;
+    memcpy(progress, Progress, sizeof progress);
+    MergeWithFile(progress);
+    std::string why;
+    if (!SaveFileDurably(SETTINGS_FILE, SettingsText(progress), &why)) {
+        fprintf(stderr, "Progress and settings not saved: %s\n", why.c_str());
+        return false;
+    }
+    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
+        for (int type = 0; type < PROGRESS_LEVEL_TYPES; type++) {
+            FileEntry &own = ownInFile[game][type];
+            own.held = progress[game][type] == Progress[game][type];
+            own.level = progress[game][type];
+        }
+    }
+    KeepSavedFile(SETTINGS_FILE);
+    return true;
+}
+
 void SaveSettings()
 {
-    std::string why;
-    if (!SaveFileDurably(SETTINGS_FILE, SettingsText(), &why)) {
-        fprintf(stderr, "Progress and settings not saved: %s\n", why.c_str());
-        return;
-    }
-    sync();
-    KeepSavedFile(SETTINGS_FILE);
+    // The file and its folder have reached the storage already. The whole
+    // system's write-back, which on a card with other writes pending can
+    // take seconds, is left to the moment the game ends: a handheld is often
+    // switched off right after.
+    if (WriteSettings())
+        sync();
 }

@@ -12,6 +12,12 @@ struct SDL_Surface;
 // shows the picture and input arrives.
 void WaitForNextFrame();
 
+// Test seam. On the tests' virtual clock frames are not paced at all; turned
+// on, WaitForNextFrame paces them on the virtual clock as it does on the real
+// one (each wait moves the clock on), from a fresh rhythm, so that a test can
+// time a screen with the pacer in its loop. Nothing in a page.
+void PaceVirtualFrames(bool on);
+
 // Called after the game has replaced a file it keeps between runs
 // ("./settings.dat"). In a page it copies the file into the browser's
 // storage at once, since a tab is closed without the game being asked to

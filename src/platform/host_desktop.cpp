@@ -8,6 +8,7 @@
 namespace {
 
 FramePacer pacer;
+bool paceVirtualFrames = false;
 
 }  // namespace
 
@@ -15,11 +16,17 @@ void WaitForNextFrame()
 {
     // The tests' virtual clock stands still while a frame is made: waiting
     // on it would only move it on and change every timed page.
-    if (VirtualClockOn())
+    if (VirtualClockOn() && !paceVirtualFrames)
         return;
     const Uint32 wait = pacer.WaitBefore(Ticks());
     if (wait > 0)
         Delay(wait);
+}
+
+void PaceVirtualFrames(bool on)
+{
+    paceVirtualFrames = on;
+    pacer = FramePacer();
 }
 
 void KeepSavedFile(const char *) {}

@@ -89,8 +89,9 @@ void DrawLetters(SDL_Surface *frame, int *phase, int position, bool acknowledged
 void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
-    KeepSolvedLevel();
+    // The sound of victory first: the save after it waits for the storage.
     PlaySound(SOUND_WINNER);
+    KeepSolvedLevel();
     bool acknowledged = false;
     int phase = 0;
     int position = LETTERS_START;
@@ -117,7 +118,12 @@ void LevelCompletedScreen()
             acknowledge();
         }
     };
+    // Each frame stays 65 ms, counted from its composing: the wait for its
+    // turn at 60 frames a second (PresentFrame) is part of those 65 ms, not
+    // added to them.
+    Uint32 composedAt = 0;
     loop.draw = [&](SDL_Surface *frame) {
+        composedAt = Ticks();
         DrawPicture(frame, ImgBack, 0, 0);
         std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
         DrawText(frame, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0, TextColor);
@@ -126,7 +132,9 @@ void LevelCompletedScreen()
         DrawLetters(frame, &phase, position, acknowledged);
     };
     loop.afterFrame = [&]() {
-        Delay(FRAME_DELAY_MS);
+        const Uint32 spent = Ticks() - composedAt;
+        if (spent < FRAME_DELAY_MS)
+            Delay(FRAME_DELAY_MS - spent);
         if (position != LETTERS_REST || acknowledged) {
             position += LETTERS_STEP;
             if (position >= LETTERS_GONE)

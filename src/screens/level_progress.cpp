@@ -18,7 +18,6 @@ void RecordSolvedLevel()
     if (int *progress = EarnedProgress()) {
         LevelNumber++;
         *progress = LevelNumber;
-        SaveSettings();
     } else if (LevelType == LEVEL_CUSTOM) {
         LevelNumber++;
     }
@@ -31,6 +30,6 @@ void KeepSolvedLevel()
         return;
     const int now = *progress;
     *progress = LevelNumber + 1;
-    SaveSettings();
+    WriteSettings();
     *progress = now;
 }

@@ -4,13 +4,15 @@
 #pragma once
 
 // Opens the next level of the set when the solved level (LevelNumber) was the
-// highest open one: Progress and LevelNumber both become the next number, and
-// settings.dat is written at once. A custom set simply moves LevelNumber on;
-// random levels earn nothing.
+// highest open one: Progress and LevelNumber both become the next number. A
+// custom set simply moves LevelNumber on; random levels earn nothing. Writes
+// nothing: KeepSolvedLevel has saved the level already.
 void RecordSolvedLevel();
 
 // Writes settings.dat as RecordSolvedLevel will leave it, without changing
-// anything in the running game: the level-completed screen calls it as it
-// opens, so that a process killed or a browser tab closed before the press
-// (neither of which the game hears about) still keeps the level just earned.
+// anything in the running game: the level-completed screen calls it once, as
+// it opens and after the winner sound has started, so that a process killed
+// or a browser tab closed before the press (neither of which the game hears
+// about) still keeps the level just earned. The save waits for the file and
+// its folder to reach the storage, never for the whole system's write-back.
 void KeepSolvedLevel();

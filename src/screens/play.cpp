@@ -148,8 +148,10 @@ void PlayScreen()
         // closed in the solving frame keeps what the level-completed
         // screen's press would have opened, and closes.
         if (board.IsSolved()) {
-            if (quit)
+            if (quit) {
+                KeepSolvedLevel();
                 RecordSolvedLevel();
+            }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
         }
     };

@@ -2,6 +2,7 @@
 // like the one on the screen is not flipped again.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <vector>
 
 #include "app/state.h"
@@ -9,6 +10,7 @@
 #include "platform/frame_pacer.h"
 #include "harness/harness.h"
 #include "platform/buttons.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/tvout.h"
 #include "screens/screen_loop.h"
@@ -134,6 +136,25 @@ TEST(PresentFrame, OnATvTheSamePictureElsewhereIsShown)
     EXPECT_EQ(0x00ff00u, s.At(StartScreenX, StartScreenY));
     EXPECT_EQ(0u, s.At(StartScreenX - 1, StartScreenY));
     harness::StopGame();
+}
+
+// Every other screen test runs on the virtual clock, where nothing waits:
+// here the title menu runs on the real one, as for a player.
+TEST(PresentFrame, RealFramesWaitForTheirSixtiethOfASecond)
+{
+    harness::RunDir dir;
+    ASSERT_TRUE(harness::StartGame());
+    UseVirtualClock(false);
+    const auto start = std::chrono::steady_clock::now();
+    harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 13);
+    const auto took = std::chrono::steady_clock::now() - start;
+    UseVirtualClock(true);
+    harness::StopGame();
+    ASSERT_EQ(13, r.frames);
+    // Frame 12 is due 200 ms after the first, and the millisecond clock may
+    // have begun that first one a millisecond late. A busy machine only makes
+    // the frames later, so there is no upper bound.
+    EXPECT_GE(std::chrono::duration_cast<std::chrono::milliseconds>(took).count(), 195);
 }
 
 namespace {

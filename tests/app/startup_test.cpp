@@ -109,14 +109,24 @@ protected:
     }
 };
 
-TEST_P(StartUpFailure, PrintsItsLineAndReleasesWhatWasSetUp)
+TEST_P(StartUpFailure, PrintsItsLineReleasesWhatWasSetUpAndEndsWithAFailureStatus)
 {
     const FailureCase &c = GetParam();
     harness::RunDir dir;
     c.arrange(dir);
     std::string out;
-    bool started = StartCaptured(&out);
-    EXPECT_EQ(started, c.starts) << out;
+    bool started = false;
+    if (c.starts) {
+        started = StartCaptured(&out);
+        EXPECT_TRUE(started) << out;
+    } else {
+        // The whole program, as a launcher starts it: its status says it failed.
+        testing::internal::CaptureStdout();
+        const int status = GameMain();
+        fflush(stdout);
+        out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(status, 0) << out;
+    }
     std::vector<std::string> lines = Lines(out);
     ASSERT_GE(lines.size(), c.expectedTail.size()) << out;
     size_t first = c.starts ? 0 : lines.size() - c.expectedTail.size();

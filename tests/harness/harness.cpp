@@ -263,6 +263,14 @@ SDL_Event KeyPress(SDLKey key)
     return e;
 }
 
+SDL_Event KeyRelease(SDLKey key)
+{
+    SDL_Event e = KeyPress(key);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    return e;
+}
+
 SDL_Event ButtonPress(int button)
 {
     SDL_Event e;

@@ -63,6 +63,7 @@ Uint32 RgbAt(SDL_Surface *surface, int x, int y);
 // polls its events.
 void At(int frame, const SDL_Event &event);
 SDL_Event KeyPress(SDLKey key);
+SDL_Event KeyRelease(SDLKey key);
 SDL_Event ButtonPress(int button);
 SDL_Event ButtonRelease(int button);
 SDL_Event QuitEvent();

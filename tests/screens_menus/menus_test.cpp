@@ -19,6 +19,7 @@ using harness::At;
 using harness::ButtonPress;
 using harness::ButtonRelease;
 using harness::KeyPress;
+using harness::KeyRelease;
 
 namespace {
 
@@ -476,6 +477,45 @@ TEST_F(TvSkinMenus, LOnTheTitleKeepsTheSkinWithTvOutButPageUpSwitches)
     At(1, ButtonPress(BUTTON_R));
     harness::RunScreen(TitleScreen, STATE_TITLE, 6);
     EXPECT_EQ(SkinIndex, -1);
+}
+
+// Holding L to move the picture is the handheld's own: a keyboard arrow or
+// PAGE UP (the keyboard's L) coming up meanwhile neither moves the picture,
+// nor ends the hold, nor switches the skin.
+TEST_F(TvSkinMenus, KeyboardReleasesWhileLIsHeldLeaveThePictureAndTheSkinAlone)
+{
+    struct Case {
+        const char *screen;
+        void (*run)();
+        int state;
+    } cases[] = {
+        {"title", TitleScreen, STATE_TITLE},
+        {"intro", IntroScreen, STATE_INTRO},
+    };
+    ASSERT_EQ(SkinCount, 1);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.screen);
+        StartScreenX = 20;
+        StartScreenY = 24;
+        SkinIndex = -1;
+        At(1, ButtonPress(BUTTON_L));
+        At(2, KeyRelease(SDLK_RIGHT));
+        At(3, KeyRelease(SDLK_DOWN));
+        At(4, KeyRelease(SDLK_PAGEUP));
+        At(5, ButtonRelease(BUTTON_RIGHT));  // L is still held: the pad moves it
+        At(6, KeyRelease(SDLK_LEFT));
+        At(7, KeyRelease(SDLK_UP));
+        std::vector<int> xs, ys, skins;
+        harness::OnFrame([&](int) {
+            xs.push_back(StartScreenX);
+            ys.push_back(StartScreenY);
+            skins.push_back(SkinIndex);
+        });
+        harness::RunScreen(c.run, c.state, 9);
+        EXPECT_EQ(xs, (std::vector<int>{20, 20, 20, 20, 20, 22, 22, 22, 22}));
+        EXPECT_EQ(ys, std::vector<int>(9, 24));
+        EXPECT_EQ(skins, std::vector<int>(9, -1));
+    }
 }
 
 TEST_F(Menus, VolumeButtonsWorkOnEveryMenu)

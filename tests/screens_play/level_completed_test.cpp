@@ -6,6 +6,7 @@
 #include <math.h>
 
 #include "platform/clock.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -120,6 +121,38 @@ TEST_F(LevelCompleted, TimelineDropRippleAndFall)
     for (int f = 0; f < r.frames; f++)
         ASSERT_EQ(start + 65u * f, clock[f]) << f;
     EXPECT_EQ(start + 65u * r.frames, Ticks());
+}
+
+// Every other screen shows a frame every sixtieth of a second; the letters
+// move every 65 ms, the pacer's wait not added to the screen's own.
+TEST_F(LevelCompleted, LettersKeepTheir65MsFramesWithTheFramePacerInTheLoop)
+{
+    std::vector<Uint32> clock;
+    harness::OnFrame([&](int) { clock.push_back(Ticks()); });
+    PaceVirtualFrames(true);
+    // The pacer is in the loop: a still menu's frames come 16 or 17 ms apart,
+    // 60 in a second, once the first frame has started the rhythm (the
+    // clock is read as each frame is shown, before its wait).
+    harness::RunResult title = RunScreen(TitleScreen, STATE_TITLE, 62, false, 0);
+    ASSERT_EQ(62, title.frames);
+    ASSERT_EQ(62u, clock.size());
+    EXPECT_EQ(1000u, clock[61] - clock[1]);
+    for (size_t f = 2; f < clock.size(); f++) {
+        EXPECT_GE(clock[f] - clock[f - 1], 16u) << f;
+        EXPECT_LE(clock[f] - clock[f - 1], 17u) << f;
+    }
+
+    Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+    At(40, Button(BUTTON_B));
+    clock.clear();
+    harness::OnFrame([&](int) { clock.push_back(Ticks()); });
+    harness::RunResult r = Run(200);
+    PaceVirtualFrames(false);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    ASSERT_EQ(72, r.frames);
+    ASSERT_EQ(72u, clock.size());
+    for (size_t f = 1; f < clock.size(); f++)
+        ASSERT_EQ(65u, clock[f] - clock[f - 1]) << f;
 }
 
 TEST_F(LevelCompleted, PressDuringTheDropFallsThroughWithoutStopping)

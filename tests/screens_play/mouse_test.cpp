@@ -142,6 +142,41 @@ TEST_F(MousePlay, TheCursorGoesWhereTheClickWasAndTheCounterCountsIt)
     EXPECT_EQ(END_LEFT, GameBoard->tiles[3][4]);  // right, turned clockwise twice
 }
 
+// A dead end turns into a different picture each way (a straight, an arrow
+// or two turns of one tile would look the same both ways).
+TEST_F(MousePlay, ARightClickTurnsClockwiseAndALeftClickCounterClockwise)
+{
+    Start();
+    struct Case {
+        const char *what;
+        int button;
+        int tile;  // what the dead end at (5, 4), pointing up, becomes
+    } cases[] = {
+        {"right click: clockwise, from up to right", SDL_BUTTON_RIGHT, END_RIGHT},
+        {"left click: counter-clockwise, from up to left", SDL_BUTTON_LEFT, END_LEFT},
+    };
+    std::vector<harness::Frame> turned;
+    for (const Case &c : cases) {
+        Load(GAME_ROTATING, RotatingLevel());
+        ASSERT_EQ(END_UP, GameBoard->tiles[5][4]);
+        At(16, ClickCell(5, 4, c.button));
+        harness::Frame expected;
+        harness::OnFrame([&](int frame) {
+            if (frame == 16)
+                expected = ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 1, HintsFor(LastInputDevice())),
+                                            5, 4, false);
+        });
+        harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 18, true);
+        ASSERT_EQ(18u, r.captured.size()) << c.what;
+        EXPECT_EQ(c.tile, GameBoard->tiles[5][4]) << c.what;
+        EXPECT_EQ(0, DiffCount(r.captured[16], expected)) << c.what;
+        turned.push_back(r.captured[16]);
+    }
+    // The two turns are told apart on the screen, in the tile's own cell.
+    EXPECT_GT(DiffCount(turned[0], turned[1], 5 * 24, 4 * 24, 6 * 24, 5 * 24), 20);
+    EXPECT_EQ(0, DiffCount(turned[0], turned[1], 0, 0, 5 * 24, 240));
+}
+
 // --- The level selector ---------------------------------------------------
 
 namespace {

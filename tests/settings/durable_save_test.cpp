@@ -68,17 +68,30 @@ protected:
 
 TEST_F(SaveTest, TheNewFileReachesTheStorageBeforeItReplacesTheOldOne)
 {
-    run.Write("settings.dat", Old);
-    savecalls::StartRecording();
-    SaveSettings();
-    const std::vector<std::string> expected = {
+    const std::vector<std::string> durable = {
         "fsync settings.dat.tmp",
         "rename settings.dat.tmp settings.dat",
         "fsync .",  // the folder, so that the rename itself lasts
-        "sync",
     };
-    EXPECT_EQ(expected, savecalls::StopRecording());
-    EXPECT_EQ(New, run.Read("settings.dat"));
+    // The whole system's write-back only as the game ends: as a level opens
+    // the file's and the folder's are enough, and the solved board does not
+    // wait for everything else the machine has to write.
+    struct Case {
+        const char *what;
+        std::function<void()> save;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"the save as a level opens", [] { EXPECT_TRUE(WriteSettings()); }, durable},
+        {"the save at exit", [] { SaveSettings(); }, {durable[0], durable[1], durable[2], "sync"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        run.Write("settings.dat", Old);
+        savecalls::StartRecording();
+        c.save();
+        EXPECT_EQ(c.calls, savecalls::StopRecording());
+        EXPECT_EQ(New, run.Read("settings.dat"));
+    }
 }
 
 TEST_F(SaveTest, WithoutRoomForANewFileTheFileIsRewrittenInPlace)

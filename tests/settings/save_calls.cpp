@@ -37,12 +37,6 @@ std::string FileOf(int fd)
     return length > 0 ? Relative(std::string(target, (size_t)length)) : "fd " + std::to_string(fd);
 }
 
-void Note(const std::string &call)
-{
-    if (recording)
-        calls.push_back(call);
-}
-
 template <typename F>
 F Real(const char *name)
 {
@@ -64,6 +58,12 @@ std::vector<std::string> StopRecording()
 {
     recording = false;
     return calls;
+}
+
+void Note(const std::string &what)
+{
+    if (recording)
+        calls.push_back(what);
 }
 
 }  // namespace savecalls

@@ -11,5 +11,8 @@ namespace savecalls {
 
 void StartRecording();
 std::vector<std::string> StopRecording();
+// Notes something else in the same recording, where it happens among the
+// calls (a sound played, for example).
+void Note(const std::string &what);
 
 }  // namespace savecalls

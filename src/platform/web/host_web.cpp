@@ -15,6 +15,9 @@ void WaitForNextFrame()
     plumbix_wait_frame();
 }
 
+// The page's tests run in the browser, on its own clock.
+void PaceVirtualFrames(bool) {}
+
 void KeepSavedFile(const char *path)
 {
     plumbix_keep_file(path);

@@ -61,7 +61,7 @@ void SaveWhatChanged()
     if (started && now == lastSaved)
         return;
     if (started)
-        SaveSettings();
+        WriteSettings();
     lastSaved = now;
     started = true;
 }
