@@ -141,8 +141,8 @@ run() { # NAME DIR COMMAND...
   shift 2
   env -i PATH=/host-shell HOME=/tmp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     SDL_VIDEO_DUMMY_SAVE_FRAMES=1 SDL_GAMECONTROLLERCONFIG="${GIVEN_PAD:-}" \
-    timeout --preserve-status -s TERM 300 \
-    unshare --root="$root" --wd="$wd" "$@" >"$work/$name.out" 2>"$work/$name.err" &
+    "$(command -v timeout)" --preserve-status -s TERM 300 \
+    "$(command -v unshare)" --root="$root" --wd="$wd" "$@" >"$work/$name.out" 2>"$work/$name.err" &
   local pid=$! started=$SECONDS
   # The dummy driver saves every frame shown into the game's folder.
   for _ in $(seq 1 1200); do
