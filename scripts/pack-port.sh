@@ -43,7 +43,8 @@ bash scripts/device-root.sh "$arch" "$build"
 needs=$(python3 scripts/port_elf.py bundle "$triple-readelf" "$build/device-root" "$triple" "$port/plumbix")
 licence() { # FILE NAME: the Debian copyright file of the package that holds FILE
   local package
-  package=$(dpkg -S "$1" | head -n 1 | cut -d: -f1)
+  # On a merged /usr, dpkg may know the file under /lib instead.
+  package=$({ dpkg -S "$1" 2>/dev/null || dpkg -S "${1#/usr}"; } | head -n 1 | cut -d: -f1)
   cp -L "/usr/share/doc/$package/copyright" "$port/licenses/$package.copyright"
 }
 bundled=()

@@ -100,9 +100,12 @@ grep -q '^Controls' "$dir/README.txt" || fail "README.txt does not tell the cont
 # stand-in that notes how the launcher started it and runs the real one
 # under the emulator, with the environment it was given.
 busybox=${PLUMBIX_TEST_BUSYBOX:?set by scripts/cross.sh: a static busybox for this machine}
+rm -rf "$root/host-shell"
 mkdir -p "$root/host-shell"
 cp "$busybox" "$root/host-shell/busybox"
-for applet in $("$busybox" --list); do ln -sfn busybox "$root/host-shell/$applet"; done
+for applet in $("$busybox" --list); do
+  [ "$applet" = busybox ] || ln -sfn busybox "$root/host-shell/$applet"
+done
 cp "$(command -v "$qemu")" "$root/$qemu"
 
 install_port() {
