@@ -146,7 +146,8 @@ run() { # NAME DIR COMMAND...
     SDL_VIDEO_DUMMY_SAVE_FRAMES=1 SDL_GAMECONTROLLERCONFIG="${GIVEN_PAD:-}" \
     "$(command -v timeout)" --preserve-status -s TERM 300 \
     "$(command -v unshare)" --root="$root" --wd="$wd" "$@" >"$work/$name.out" 2>"$work/$name.err" &
-  local pid=$! started=$SECONDS
+  local pid=$! started
+  started=$(date +%s%N)
   # The dummy driver saves every frame shown into the game's folder.
   for _ in $(seq 1 1200); do
     compgen -G "$ports/plumbix/SDL_window*.bmp" >/dev/null && break
@@ -154,7 +155,7 @@ run() { # NAME DIR COMMAND...
     sleep 0.1
   done
   if compgen -G "$ports/plumbix/SDL_window*.bmp" >/dev/null; then
-    echo "port: $name: the title after $((SECONDS - started)) s under $qemu"
+    echo "port: $name: the first frame of the title after $((($(date +%s%N) - started) / 1000000)) ms under $qemu"
   else
     fail "$name: the game showed no frame"
   fi
