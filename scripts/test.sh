@@ -3,7 +3,8 @@
 # the normal build, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, and
 # the web build played in headless Chromium, and the 32-bit ARM (armhf) cross
-# build with its unit suite under qemu-user and its handheld package
+# build with its unit suite under qemu-user and its port for handhelds, run on
+# a stand-in for a handheld's own system
 # (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM).
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -45,6 +46,6 @@ bash scripts/web.sh test
 
 # The 32-bit build is the one that finds what 64-bit machines hide.
 for arch in ${PLUMBIX_CROSS_ARCHS:-armhf}; do
-  echo "== the $arch cross build: the unit suite under qemu-user, the handheld package"
+  echo "== the $arch cross build: the unit suite under qemu-user, the port for handhelds"
   bash scripts/cross.sh "$arch"
 done

@@ -37,7 +37,7 @@ fail() {
 work=$(mktemp -d)
 ports=$root/roms/ports
 cleanup() {
-  rm -rf "$work" "$root/roms" "$root/tmp/plumbix-test"
+  rm -rf "$work" "$root/roms" "$root/sys" "$root/tmp/plumbix-test"
 }
 trap cleanup EXIT
 
