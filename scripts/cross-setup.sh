@@ -28,7 +28,9 @@ APT=(apt-get -o DPkg::Lock::Timeout=900)
 
 PACKAGES=(
   # building: the native cmake, the cross compiler, qemu for everything that runs
-  cmake make crossbuild-essential-"$arch" qemu-user-static
+  cmake make ccache crossbuild-essential-"$arch" qemu-user-static
+  # the port: packed by python3, checked unpacked by unzip
+  python3 unzip
   # "./font.ttf" and the titles the asset tool draws
   fonts-dejavu-core fonts-dejavu-extra
   # <triple>-pkg-config, reading the target's .pc files

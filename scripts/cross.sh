@@ -3,11 +3,15 @@
 # under qemu-user and packs what a handheld owner unpacks and runs:
 #   bash scripts/cross.sh arm64|armhf
 # Installs what is missing (scripts/cross-setup.sh), builds into build-<arch>/
-# and leaves build-<arch>/plumbix-<arch>.tar.gz. Exits non-zero on any failure.
+# and leaves build-<arch>/plumbix-port-<arch>.zip, the port for handhelds
+# (scripts/pack-port.sh), checked on a stand-in for a handheld's own system
+# (tests/handheld/). Exits non-zero on any failure.
 # The end-to-end tests (a real X window) and the benchmarks stay native.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
+# Other work trees compile the same sources: ccache shares their objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$ROOT")}
 
 arch=${1:-}
 case "$arch" in
@@ -38,15 +42,35 @@ echo "== $arch: building"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/toolchains/$triple.cmake" \
   -DCMAKE_PREFIX_PATH="$ROOT/$build/sdl-mixer-dev/usr" \
-  -DPLUMBIX_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j2
+  -DPLUMBIX_BENCHMARKS=OFF \
+  -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache >/dev/null
+nice -n 5 cmake --build "$build" -j2
 report "building"
 
 echo "== $arch: the unit suite under $qemu"
 (cd "$build" && ctest -j2 --output-on-failure --timeout 900)
 report "testing"
 
-echo "== $arch: packing"
-bash scripts/pack-handheld.sh "$build" "$arch"
-bash tests/handheld/package.sh "$build/plumbix-$arch.tar.gz" "$arch" "$qemu" "$build/game"
+echo "== $arch: packing the port"
+bash scripts/pack-port.sh "$build" "$arch"
+zip=$build/plumbix-port-$arch.zip
+# The same build packs the same bytes.
+cp "$zip" "$build/port-first.zip"
+bash scripts/pack-port.sh "$build" "$arch" >/dev/null
+cmp "$build/port-first.zip" "$zip" || { echo "cross: packing twice gave two different zips" >&2; exit 1; }
+rm "$build/port-first.zip"
 report "packing"
+
+echo "== $arch: the port on a stand-in for the handheld's system"
+bash tests/handheld/launcher_screens.sh dist/handheld/Plumbix.sh
+# The launcher's shell there: a static busybox for this machine, unpacked once.
+shell=$build/host-shell
+if [ ! -x "$shell/bin/busybox" ]; then
+  rm -rf "$shell"
+  mkdir -p "$shell"
+  (cd "$shell" && apt-get -o APT::Sandbox::User="$(id -un)" download -qq busybox-static &&
+    dpkg-deb -x busybox-static_*.deb .)
+fi
+PLUMBIX_TEST_BUSYBOX=$shell/bin/busybox \
+  bash tests/handheld/port.sh "$zip" "$arch" "$qemu" "$build/game" "$build/device-root"
+report "checking the port"

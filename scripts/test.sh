@@ -4,7 +4,8 @@
 # UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, the
 # web build played in headless Chromium, the Debian package (built, checked
 # by lintian, installed with apt, played, purged), and the 32-bit ARM (armhf)
-# cross build with its unit suite under qemu-user and its handheld package
+# cross build with its unit suite under qemu-user and its port for handhelds,
+# run on a stand-in for a handheld's own system
 # (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM).
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -50,6 +51,6 @@ bash tests/debian/install.sh "$deb" build-deb/test-output
 
 # The 32-bit build is the one that finds what 64-bit machines hide.
 for arch in ${PLUMBIX_CROSS_ARCHS:-armhf}; do
-  echo "== the $arch cross build: the unit suite under qemu-user, the handheld package"
+  echo "== the $arch cross build: the unit suite under qemu-user, the port for handhelds"
   bash scripts/cross.sh "$arch"
 done

@@ -1,0 +1,182 @@
+#!/bin/sh
+# Plumbix on a Linux handheld (ArkOS, ROCKNIX, muOS, Knulli and the like).
+#
+# This script sits beside the folder plumbix/, which holds the game, its data
+# and the libraries the handheld's own system lacks. It starts the game in
+# that folder, where it keeps everything it writes (settings.dat with the
+# settings and the progress in every set, your levels in
+# levels/<type>/custom/, your skins in skins/), fullscreen, the picture as
+# large as the screen allows. It works by itself (sh Plumbix.sh, from any
+# folder, through a link) and from PortMaster's list of ports: when
+# PortMaster's control.txt is there, it takes the pad's layout from it, lets
+# its gptokeyb watch for the quit combination and writes what the game
+# prints into plumbix/log.txt.
+
+# The screen's size as the device reports it, "WIDTHxHEIGHT"; nothing when
+# it cannot be found. PLUMBIX_SCREEN overrides it (e.g. PLUMBIX_SCREEN=720x720),
+# PLUMBIX_SYSFS stands for /sys.
+plumbix_screen_size() {
+    if [ -n "${PLUMBIX_SCREEN:-}" ]; then
+        echo "$PLUMBIX_SCREEN"
+        return
+    fi
+    # PortMaster's own answer (its device_info), when it runs us.
+    if [ -n "${DISPLAY_WIDTH:-}" ] && [ -n "${DISPLAY_HEIGHT:-}" ]; then
+        echo "${DISPLAY_WIDTH}x${DISPLAY_HEIGHT}"
+        return
+    fi
+    sys=${PLUMBIX_SYSFS:-/sys}
+    # The panel's mode on a KMS system: the first line of a connected
+    # connector's modes, "720x720".
+    for connector in "$sys"/class/drm/card*-*; do
+        [ -r "$connector/status" ] && [ -r "$connector/modes" ] || continue
+        read -r status <"$connector/status" || continue
+        [ "$status" = connected ] || continue
+        read -r mode <"$connector/modes" || continue
+        mode=${mode%%[!0-9x]*}
+        case $mode in [1-9]*x[1-9]*) echo "$mode"; return ;; esac
+    done
+    # The frame buffer's mode, "U:640x480p-60".
+    if read -r mode 2>/dev/null <"$sys/class/graphics/fb0/modes"; then
+        mode=${mode#*:}
+        mode=${mode%%[!0-9x]*}
+        case $mode in [1-9]*x[1-9]*) echo "$mode"; return ;; esac
+    fi
+    # The frame buffer's size, "640,480"; a firmware that flips between two
+    # buffers reports them stacked ("640,960"), and no landscape panel is
+    # taller than wide. (Three stacked are not told apart from two: 1280,2160
+    # could be either; the modes above say which.)
+    if read -r size 2>/dev/null <"$sys/class/graphics/fb0/virtual_size"; then
+        width=${size%%,*}
+        height=${size#*,}
+        case "$width,$height" in
+        [1-9]*,[1-9]*)
+            for buffers in 1 2; do
+                [ $((height % buffers)) -eq 0 ] && [ $((height / buffers)) -le "$width" ] && break
+            done
+            echo "${width}x$((height / buffers))"
+            ;;
+        esac
+    fi
+}
+
+# How the game's 320x240 picture fills a WIDTH x HEIGHT screen. Prints
+# "SCALING PICTURE": SCALING, the largest whole multiple of 320x240 that fits
+# (at least 1), is the window's size where a system keeps windows; PICTURE,
+# "WIDTHxHEIGHT", is the picture fullscreen: as large as fits, 4:3 kept
+# (sdl12-compat centres it, black around).
+plumbix_fit() {
+    width=$1
+    height=$2
+    scaling=$((width / 320))
+    [ $((height / 240)) -lt "$scaling" ] && scaling=$((height / 240))
+    [ "$scaling" -lt 1 ] && scaling=1
+    if [ $((width * 3)) -le $((height * 4)) ]; then
+        echo "$scaling ${width}x$((width * 3 / 4))"
+    else
+        echo "$scaling $((height * 4 / 3))x$height"
+    fi
+}
+
+# PortMaster's folder, where its control.txt is; fails without one.
+plumbix_portmaster() {
+    for folder in /opt/system/Tools/PortMaster /opt/tools/PortMaster \
+        "${XDG_DATA_HOME:-${HOME:-/root}/.local/share}/PortMaster" /roms/ports/PortMaster; do
+        if [ -f "$folder/control.txt" ]; then
+            echo "$folder"
+            return 0
+        fi
+    done
+    return 1
+}
+
+plumbix_main() {
+    self=$(readlink -f "$0" 2>/dev/null) || self=$0
+    top=$(cd "$(dirname "$self")" && pwd) || exit 1
+    game=$top/plumbix
+    if [ ! -x "$game/plumbix" ]; then
+        echo "Plumbix: $game/plumbix is missing: unpack the whole zip beside this script" >&2
+        exit 1
+    fi
+
+    controlfolder=$(plumbix_portmaster) || controlfolder=
+    if [ -n "$controlfolder" ]; then
+        # PortMaster's files are written for bash.
+        if [ -z "${BASH_VERSION:-}" ] && command -v bash >/dev/null 2>&1; then
+            exec bash "$self" "$@"
+        fi
+        . "$controlfolder/control.txt"
+        if [ -n "${CFW_NAME:-}" ] && [ -f "$controlfolder/mod_$CFW_NAME.txt" ]; then
+            . "$controlfolder/mod_$CFW_NAME.txt"
+        fi
+        if command -v get_controls >/dev/null 2>&1; then get_controls; fi
+        exec >"$game/log.txt" 2>&1
+        # The pad's layout as PortMaster knows it; without one, whatever
+        # layout we were given passes on to SDL.
+        if [ -n "${sdl_controllerconfig:-}" ]; then
+            SDL_GAMECONTROLLERCONFIG=$sdl_controllerconfig
+            export SDL_GAMECONTROLLERCONFIG
+        fi
+    fi
+
+    # The libraries the handheld's system lacks (sdl12-compat, SDL_image,
+    # SDL_mixer, SDL_ttf, SDL_gfx and what they need), for this build's
+    # architecture: the zip holds one folder.
+    for libs in "$game/libs.${DEVICE_ARCH:-none}" "$game/libs.aarch64" "$game/libs.armhf"; do
+        if [ -d "$libs" ]; then
+            LD_LIBRARY_PATH=$libs${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+            export LD_LIBRARY_PATH
+            break
+        fi
+    done
+
+    # Fullscreen, the picture as large as it fits, its pixels kept sharp;
+    # the built-in pad (and any pad SDL knows) in the one standard layout
+    # the game translates into the handheld's buttons. A value given in the
+    # environment stays.
+    size=$(plumbix_screen_size)
+    case $size in [1-9]*x[1-9]*) ;; *) size=640x480 ;; esac
+    fit=$(plumbix_fit "${size%x*}" "${size#*x}")
+    echo "Plumbix: screen $size, picture ${fit#* } fullscreen"
+    export SDL12COMPAT_WINDOW_SCALING="${SDL12COMPAT_WINDOW_SCALING:-${fit%% *}}"
+    export SDL12COMPAT_SCALE_METHOD="${SDL12COMPAT_SCALE_METHOD:-nearest}"
+    export SDL12COMPAT_SYNC_TO_VBLANK="${SDL12COMPAT_SYNC_TO_VBLANK:-1}"
+    export SDL12COMPAT_USE_GAME_CONTROLLERS="${SDL12COMPAT_USE_GAME_CONTROLLERS:-1}"
+
+    cd "$game" || exit 1
+    # The game's own preference file (F11 on a keyboard switches and keeps
+    # it): fullscreen unless a player chose otherwise.
+    [ -e desktop.dat ] || echo "Fullscreen=1" >desktop.dat
+
+    if [ -z "$controlfolder" ]; then
+        exec ./plumbix "$@"
+    fi
+
+    # Under PortMaster: its gptokeyb ends "plumbix" on the quit combination;
+    # a request to end this script reaches the game, which then saves.
+    if [ -n "${GPTOKEYB:-}" ]; then
+        $GPTOKEYB "plumbix" &
+        watcher=$!
+    fi
+    if command -v pm_platform_helper >/dev/null 2>&1; then pm_platform_helper "$game/plumbix"; fi
+    ./plumbix "$@" &
+    pid=$!
+    trap 'kill -TERM "$pid" 2>/dev/null' TERM INT HUP
+    status=0
+    wait "$pid" || status=$?
+    while kill -0 "$pid" 2>/dev/null; do
+        status=0
+        wait "$pid" || status=$?
+    done
+    trap - TERM INT HUP
+    if command -v pm_finish >/dev/null 2>&1; then
+        pm_finish
+    elif [ -n "${watcher:-}" ]; then
+        kill "$watcher" 2>/dev/null
+    fi
+    exit "$status"
+}
+
+if [ -z "${PLUMBIX_LAUNCHER_FUNCTIONS_ONLY:-}" ]; then
+    plumbix_main "$@"
+fi

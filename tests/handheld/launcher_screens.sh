@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Checks how the port's launcher sizes the picture on the usual handheld
+# panels, each told the ways a device tells it (KMS connector, frame buffer
+# mode, stacked frame buffers, PortMaster's device info, the override):
+#   bash tests/handheld/launcher_screens.sh dist/handheld/Plumbix.sh
+# Runs the launcher's own functions under sh; the game is not started.
+set -euo pipefail
+launcher=${1:?usage: launcher_screens.sh LAUNCHER}
+launcher=$(cd "$(dirname "$launcher")" && pwd)/$(basename "$launcher")
+
+failures=0
+fail() {
+  echo "launcher_screens: FAILED: $*" >&2
+  failures=$((failures + 1))
+}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# What the launcher answers, asked through sh the way a device runs it.
+ask() { # ENV... -- prints "SIZE|SCALING PICTURE"
+  env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 "$@" sh -c \
+    '. "$0"; size=$(plumbix_screen_size); echo "$size|$(plumbix_fit "${size%x*}" "${size#*x}")"' "$launcher"
+}
+
+# panel, whole scale for a window, the picture fullscreen (4:3 as large as fits)
+while read -r panel scaling picture; do
+  width=${panel%x*}
+  height=${panel#*x}
+  expected="$panel|$scaling $picture"
+
+  sys=$work/$panel-drm
+  mkdir -p "$sys/class/drm/card0-DPI-1" "$sys/class/drm/card0-DSI-1"
+  # A connector with nothing on it comes first and is passed over.
+  echo disconnected >"$sys/class/drm/card0-DPI-1/status"
+  echo 1920x1080 >"$sys/class/drm/card0-DPI-1/modes"
+  echo connected >"$sys/class/drm/card0-DSI-1/status"
+  printf '%s\n%s\n' "$panel" 320x240 >"$sys/class/drm/card0-DSI-1/modes"
+  got=$(ask PLUMBIX_SYSFS="$sys")
+  [ "$got" = "$expected" ] || fail "$panel told by its KMS connector: got '$got', expected '$expected'"
+
+  sys=$work/$panel-fbmode
+  mkdir -p "$sys/class/graphics/fb0"
+  echo "U:${panel}p-60" >"$sys/class/graphics/fb0/modes"
+  echo "$width,$((height * 2))" >"$sys/class/graphics/fb0/virtual_size"
+  got=$(ask PLUMBIX_SYSFS="$sys")
+  [ "$got" = "$expected" ] || fail "$panel told by the frame buffer's mode: got '$got', expected '$expected'"
+
+  for buffers in 1 2; do
+    sys=$work/$panel-fb$buffers
+    mkdir -p "$sys/class/graphics/fb0"
+    echo "$width,$((height * buffers))" >"$sys/class/graphics/fb0/virtual_size"
+    got=$(ask PLUMBIX_SYSFS="$sys")
+    [ "$got" = "$expected" ] ||
+      fail "$panel told by a frame buffer of $buffers screen(s): got '$got', expected '$expected'"
+  done
+
+  got=$(ask PLUMBIX_SYSFS="$work/nothing" DISPLAY_WIDTH="$width" DISPLAY_HEIGHT="$height")
+  [ "$got" = "$expected" ] || fail "$panel told by PortMaster: got '$got', expected '$expected'"
+  # The override beats what the device says.
+  got=$(ask PLUMBIX_SYSFS="$work/$panel-drm" DISPLAY_WIDTH=1 DISPLAY_HEIGHT=1 PLUMBIX_SCREEN="$panel")
+  [ "$got" = "$expected" ] || fail "$panel given by PLUMBIX_SCREEN: got '$got', expected '$expected'"
+done <<'PANELS'
+640x480 2 640x480
+720x720 2 720x540
+1280x720 3 960x720
+854x480 2 640x480
+480x320 1 426x320
+PANELS
+
+# A device that tells nothing: no size; the launcher then takes 640x480.
+got=$(env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 PLUMBIX_SYSFS="$work/nothing" \
+  sh -c '. "$0"; plumbix_screen_size' "$launcher")
+[ -z "$got" ] || fail "a device that tells nothing: got '$got' instead of no size"
+
+if [ "$failures" -gt 0 ]; then
+  echo "launcher_screens: $failures check(s) failed" >&2
+  exit 1
+fi
+echo "launcher_screens: the picture fits 640x480, 720x720, 1280x720, 854x480 and 480x320"
