@@ -12,6 +12,8 @@
 #
 # screens and app are the top layer together: the state loop calls the
 # screens, and the screens hand their choices on through app's globals.
+# Within puzzle, the board's rules are pure: only its drawing,
+# puzzle/board_drawing.cpp, touches SDL, the display or the pictures.
 # platform/web is the web page's program: its main and its stand-ins for
 # the desktop's pieces stand on top of everything, like app's main.
 set -euo pipefail
@@ -46,4 +48,8 @@ for dir in */; do
     fi
   done < <(grep -rnE --exclude-dir=web '^\s*#\s*include "[^/"]+/' "$layer" || true)
 done
+while IFS=: read -r file line text; do
+  echo "src/$file:$line: only puzzle/board_drawing.cpp may draw: $text"
+  status=1
+done < <(grep -rnE '^\s*#\s*include\s*[<"](SDL|display/|assets/)' puzzle | grep -v '^puzzle/board_drawing.cpp:' || true)
 exit $status

@@ -28,11 +28,12 @@ const char *const SETTINGS_FILE = "./settings.dat";
 
 // The file names the sets of each game type in the order easy, medium, hard, tutorial.
 const int FILE_SET_ORDER[PROGRESS_LEVEL_TYPES] = {LEVEL_EASY, LEVEL_MEDIUM, LEVEL_HARD, LEVEL_TUTORIAL};
-const char *const PROGRESS_KEYS[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {
+const char *const PROGRESS_KEYS[][PROGRESS_LEVEL_TYPES] = {
     {"00", "01", "02", "03"},
     {"10", "11", "12", "13"},
     {"20", "21", "22", "23"},
 };
+static_assert(sizeof PROGRESS_KEYS / sizeof PROGRESS_KEYS[0] == GAME_TYPE_COUNT, "one row of keys per game type");
 
 // The TV picture is centred when no position is known.
 const int DEFAULT_TV_X = 20, DEFAULT_TV_Y = 24;

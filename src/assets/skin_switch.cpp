@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
+#include "assets/skin_switch.h"
 #include "assets/text.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// Multi-line text drawing, and switching the skin while the game runs.
+// Multi-line text drawing.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -8,6 +8,3 @@
 // plus `extraSpacing`.
 void DrawText(SDL_Surface *surface, TTF_Font *font, const char *text, int length,
               int x, int y, int extraSpacing, SDL_Color color);
-
-void NextSkin();
-void PreviousSkin();

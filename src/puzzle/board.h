@@ -27,7 +27,7 @@ inline bool IsSourceTile(int t)
 class Board {
 public:
     int32_t tiles[BOARD_SIZE][BOARD_SIZE];    // tile number of each cell, 0..26
-    int32_t watered[BOARD_SIZE][BOARD_SIZE];  // nonzero where the latest flow reached
+    int32_t watered[BOARD_SIZE][BOARD_SIZE];  // nonzero where the latest Flow() reached
     TileType tileTypes[TILE_KINDS];           // the catalogue, indexed by tile number
     int32_t minX, minY, maxX, maxY;           // the play area; 10, 10, -1, -1 when empty
     int32_t sourceX, sourceY;                 // the water source; -1, -1 when none
@@ -61,9 +61,14 @@ public:
     bool IsLocked(int x, int y) const;  // false off the grid
     void ForgetLocks();
 
-    void FlowFrom(SDL_Surface *surface, int x, int y);
-    void FlowFromSource(SDL_Surface *surface);
+    // The water: fills `watered` from the source through every joined tube.
+    void Flow();
+    void FlowFrom(int x, int y);
+    // Floods afresh, then answers whether every tube is joined and filled.
     bool IsSolved();
+
+    // Floods afresh, then draws the watered tiles on `surface` (null: none).
+    void FlowFromSource(SDL_Surface *surface);
 
     void DrawTiles(SDL_Surface *surface);
     void DrawArrows(SDL_Surface *surface, int cursorX, int cursorY);

@@ -32,6 +32,19 @@ void BlitTile(SDL_Surface *sheet, int tile, SDL_Surface *target, int cellX, int 
     BlitSheetCell(sheet, (tile - 1) % 4, (tile - 1) / 4, target, cellX, cellY);
 }
 
+void Board::FlowFromSource(SDL_Surface *surface)
+{
+    Flow();
+    // Cells never overlap, so the order they are drawn in does not matter.
+    // A source cell left empty by its level file is watered and shows nothing.
+    for (int y = 0; y < BOARD_SIZE; y++) {
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            if (watered[x][y])
+                BlitTile(ImgTubesConnected, tiles[x][y], surface, x, y);
+        }
+    }
+}
+
 void Board::DrawTiles(SDL_Surface *surface)
 {
     // Empty cells let the screen's background show through.

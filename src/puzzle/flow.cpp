@@ -1,12 +1,12 @@
-// Water: the flood fill from the source, and the test that the level is done.
+// Water: the flood fill from the source, and the test that the level is
+// done. Both read the board alone; what the water looks like is drawn on top
+// of them (FlowFromSource, board_drawing.cpp).
 #include <string.h>
 
-#include "assets/images.h"
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
-#include "puzzle/board_drawing.h"
 
-void Board::FlowFrom(SDL_Surface *surface, int x, int y)
+void Board::FlowFrom(int x, int y)
 {
     // Water never leaves the play area. A board without a source calls us
     // with (-1, -1), which stops here too.
@@ -16,25 +16,22 @@ void Board::FlowFrom(SDL_Surface *surface, int x, int y)
         return;
     watered[x][y] = 1;
 
-    // A source cell left empty by its level file is marked and shows nothing.
-    const int t = tiles[x][y];
-    BlitTile(ImgTubesConnected, t, surface, x, y);
     const TileType &open = OpeningsAt(*this, x, y);
 
     if (open.left && x - 1 >= 0 && !watered[x - 1][y] && OpeningsAt(*this, x - 1, y).right)
-        FlowFrom(surface, x - 1, y);
+        FlowFrom(x - 1, y);
     if (open.right && x + 1 < BOARD_SIZE && !watered[x + 1][y] && OpeningsAt(*this, x + 1, y).left)
-        FlowFrom(surface, x + 1, y);
+        FlowFrom(x + 1, y);
     if (open.up && y - 1 >= 0 && !watered[x][y - 1] && OpeningsAt(*this, x, y - 1).down)
-        FlowFrom(surface, x, y - 1);
+        FlowFrom(x, y - 1);
     if (open.down && y + 1 < BOARD_SIZE && !watered[x][y + 1] && OpeningsAt(*this, x, y + 1).up)
-        FlowFrom(surface, x, y + 1);
+        FlowFrom(x, y + 1);
 }
 
-void Board::FlowFromSource(SDL_Surface *surface)
+void Board::Flow()
 {
     memset(watered, 0, sizeof watered);
-    FlowFrom(surface, sourceX, sourceY);
+    FlowFrom(sourceX, sourceY);
 }
 
 namespace {
@@ -106,6 +103,8 @@ bool AllTilesWatered(const Board &b)
 
 bool Board::IsSolved()
 {
+    // The water of this very board, never that of an earlier one.
+    Flow();
     const bool joints = AllJointsClosed(*this);
     const bool rows = RowsLinked(*this);
     const bool columns = ColumnsLinked(*this);

@@ -4,16 +4,34 @@
 
 namespace {
 
-const GameTypeFacts GAME_TYPES[GAME_TYPE_COUNT] = {
+// One row per game type and per level type, in the order of their numbers:
+// the sizes are checked, so a type added to the enum without its row does not build.
+constexpr GameTypeFacts GAME_TYPES[] = {
     {"rotating", "Rotating", true, false, "Turns:", "To Rotate:", {5, 7, 9}},
     {"sliding", "Sliding", false, true, "Slides:", "To Slide:", {3, 5, 7}},
     {"slidingrotating", "Slide & Rotate", true, true, "Slides + Turns:", "To Slide/Rotate:", {3, 5, 7}},
 };
 
-const LevelTypeFacts LEVEL_TYPES[LEVEL_TYPE_COUNT] = {
-    {"tutorial", true, -1}, {"easy", true, -1},   {"medium", true, -1}, {"hard", true, -1},
-    {"custom", false, -1},  {nullptr, false, 0},  {nullptr, false, 1},  {nullptr, false, 2},
+static_assert(sizeof GAME_TYPES / sizeof GAME_TYPES[0] == GAME_TYPE_COUNT, "one row per game type");
+
+constexpr LevelTypeFacts LEVEL_TYPES[] = {
+    {"tutorial", "Tutorial", true, -1},     {"easy", "Easy", true, -1},
+    {"medium", "Medium", true, -1},         {"hard", "Hard", true, -1},
+    {"custom", "Custom", false, -1},        {nullptr, "Random Easy", false, 0},
+    {nullptr, "Random Medium", false, 1},   {nullptr, "Random Hard", false, 2},
 };
+static_assert(sizeof LEVEL_TYPES / sizeof LEVEL_TYPES[0] == LEVEL_TYPE_COUNT, "one row per level type");
+
+// Progress is indexed by level type: the sets that keep it come first.
+constexpr bool ProgressSetsComeFirst()
+{
+    for (int l = 0; l < LEVEL_TYPE_COUNT; l++) {
+        if (LEVEL_TYPES[l].keepsProgress != (l < PROGRESS_LEVEL_TYPES))
+            return false;
+    }
+    return true;
+}
+static_assert(ProgressSetsComeFirst(), "the sets with a Progress entry are level types 0 to PROGRESS_LEVEL_TYPES - 1");
 
 }  // namespace
 
@@ -68,4 +86,16 @@ bool LevelTypeFromFiles(int levelType)
 {
     const LevelTypeFacts *facts = LevelTypeOf(levelType);
     return facts && facts->folder;
+}
+
+const char *LevelTypeName(int levelType)
+{
+    const LevelTypeFacts *facts = LevelTypeOf(levelType);
+    return facts ? facts->shownName : "";
+}
+
+bool KeepsProgress(int gameType, int levelType)
+{
+    const LevelTypeFacts *facts = LevelTypeOf(levelType);
+    return GameTypeOf(gameType) && facts && facts->keepsProgress;
 }

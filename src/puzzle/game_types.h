@@ -20,7 +20,8 @@ enum {
     LEVEL_RANDOM_HARD = 7,
 };
 const int LEVEL_TYPE_COUNT = 8;
-// Tutorial, easy, medium and hard keep a progress entry; custom and random never lock.
+// Tutorial, easy, medium and hard keep a progress entry (the first four rows
+// of the level types, keepsProgress); custom and random never lock.
 const int PROGRESS_LEVEL_TYPES = 4;
 
 struct GameTypeFacts {
@@ -48,8 +49,9 @@ const char *GameTypeFolder(int gameType);
 int GameTypeByFolder(const char *folder);
 
 struct LevelTypeFacts {
-    const char *folder;  // "./levels/<game type>/<folder>/"; null for the random sets
-    bool keepsProgress;  // levels open one by one as the set is solved
+    const char *folder;     // "./levels/<game type>/<folder>/"; null for the random sets
+    const char *shownName;  // as the panels show it
+    bool keepsProgress;     // levels open one by one as the set is solved (a Progress entry)
     int randomSize;      // 0, 1, 2 for random easy, medium, hard; -1 for the sets from files
 };
 
@@ -57,3 +59,8 @@ struct LevelTypeFacts {
 const LevelTypeFacts *LevelTypeOf(int levelType);
 // True for the sets read from level files.
 bool LevelTypeFromFiles(int levelType);
+// The panels' name; empty for an unknown level type.
+const char *LevelTypeName(int levelType);
+// True when the set has a Progress entry: its levels open one by one. False
+// for custom and random sets, and for numbers that are no game or level type.
+bool KeepsProgress(int gameType, int levelType);

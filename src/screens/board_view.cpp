@@ -17,33 +17,18 @@ int HintsFor(int device)
     return HINTS_HANDHELD;
 }
 
-// Only tutorial, easy, medium and hard keep a progress entry.
-static bool HasProgress(int gameType, int levelType)
-{
-    const LevelTypeFacts *level = LevelTypeOf(levelType);
-    return GameTypeOf(gameType) && level && level->keepsProgress;
-}
-
 bool LevelOpen(int gameType, int levelType, int levelNumber)
 {
-    if (!HasProgress(gameType, levelType))
+    if (!KeepsProgress(gameType, levelType))
         return true;
     return Progress[gameType][levelType] >= levelNumber;
 }
 
 const char *LockText(int gameType, int levelType, int levelNumber)
 {
-    if (!HasProgress(gameType, levelType))
+    if (!KeepsProgress(gameType, levelType))
         return "";
     return LevelOpen(gameType, levelType, levelNumber) ? "Unocked" : "Locked";
-}
-
-void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y)
-{
-    if (!picture || !target)
-        return;
-    SDL_Rect at = {(Sint16)x, (Sint16)y, 0, 0};
-    SDL_BlitSurface(picture, nullptr, target, &at);
 }
 
 PanelBackground::~PanelBackground()
@@ -63,7 +48,7 @@ void PanelBackground::Forget()
 
 void PanelBackground::DrawDirect(SDL_Surface *target, const std::string &text)
 {
-    BlitPicture(ImgBack, target, 0, 0);
+    DrawPicture(target, ImgBack, 0, 0);
     DrawText(target, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
              TextColor);
 }
@@ -108,5 +93,5 @@ void PanelBackground::Draw(SDL_Surface *target, const std::string &text)
         color_ = TextColor;
         text_ = text;
     }
-    BlitPicture(kept_, target, 0, 0);
+    DrawPicture(target, kept_, 0, 0);
 }

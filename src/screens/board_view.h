@@ -39,10 +39,6 @@ const int GRID_PIXELS = 10 * CELL_PIXELS;
 const int PANEL_X = 243;
 const int PANEL_Y = 1;
 
-// Blits a whole picture with its top-left corner at (x, y); a missing picture
-// draws nothing.
-void BlitPicture(SDL_Surface *picture, SDL_Surface *target, int x, int y);
-
 // The background picture with the text panel drawn on it.
 //
 // Rendering the panel's lines is the dearest part of a frame, and the text

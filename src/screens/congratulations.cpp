@@ -10,7 +10,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "puzzle/board.h"
-#include "screens/menus.h"
+#include "screens/screen_loop.h"
 #include "screens/screens.h"
 
 // One pulsing zoom factor: it swings between about 0.68 and 0.87, one step
@@ -31,7 +31,7 @@ struct Pulse {
 
 // Draws `picture` zoomed by `factor` (smoothed) with its centre at (x, y).
 // A picture that cannot be zoomed is left out of this frame.
-static void DrawZoomedCentred(SDL_Surface *picture, double factor, int x, int y)
+static void DrawZoomedCentred(SDL_Surface *frame, SDL_Surface *picture, double factor, int x, int y)
 {
     if (!picture)
         return;
@@ -39,7 +39,7 @@ static void DrawZoomedCentred(SDL_Surface *picture, double factor, int x, int y)
     if (!zoomed)
         return;
     SDL_Rect at = {(Sint16)(x * Scale - zoomed->w / 2), (Sint16)(y * Scale - zoomed->h / 2), 0, 0};
-    SDL_BlitSurface(zoomed, nullptr, Buffer, &at);
+    SDL_BlitSurface(zoomed, nullptr, frame, &at);
     SDL_FreeSurface(zoomed);
 }
 
@@ -86,32 +86,32 @@ void CongratulationsScreen()
     // No old level is left on the board behind the congratulations.
     if (GameBoard)
         GameBoard->Clear();
-    if (SoundOn)
-        PlaySound(SOUND_CONGRATS);
+    PlaySound(SOUND_CONGRATS);
     Pulse pulses[3] = {{0.75, -0.03}, {0.8, -0.03}, {0.85, -0.03}};
     static const char text[] = "Levels finished!\n\n\nCongratulations !";
 
-    while (GameState == STATE_CONGRATULATIONS) {
+    // The pictures pulse from the first frame on, and that frame is always
+    // seen: a press already waiting only counts once it has been shown.
+    ScreenLoop loop(STATE_CONGRATULATIONS, NO_MUSIC);
+    loop.fadeIn = false;
+    loop.inputAfterFrame = true;
+    loop.handle = [](const Input &input) {
+        if (IsQuit(input))
+            GameState = STATE_QUIT;
+        else if (IsBackPress(input))
+            GameState = STATE_TITLE;
+        else if (!HandleSkinAndVolume(input) && AnyPress(input))
+            ContinueToNextSet();
+    };
+    loop.draw = [&pulses](SDL_Surface *frame) {
         for (Pulse &pulse : pulses)
             pulse.Advance();
-
-        DrawPicture(Buffer, ImgBack, 0, 0);
-        DrawZoomedCentred(ImgCongratulations, pulses[0].factor, 120, 86);
-        DrawZoomedCentred(ImgYouHaveFinishedThe, pulses[1].factor, 120, 120);
-        DrawZoomedCentred(FinishedSetPicture(), pulses[2].factor, 120, 154);
-        DrawText(Buffer, SmallFont, text, (int)strlen(text), 243 * Scale, 1 * Scale, 0, TextColor);
-        PresentFrame();
-
-        Input input;
-        while (ReadInput(&input)) {
-            if (IsQuit(input))
-                GameState = STATE_QUIT;
-            else if (IsBackPress(input))
-                GameState = STATE_TITLE;
-            else if (HandleSkinAndVolume(input))
-                continue;
-            else if (AnyPress(input))
-                ContinueToNextSet();
-        }
-    }
+        DrawPicture(frame, ImgBack, 0, 0);
+        DrawZoomedCentred(frame, ImgCongratulations, pulses[0].factor, 120, 86);
+        DrawZoomedCentred(frame, ImgYouHaveFinishedThe, pulses[1].factor, 120, 120);
+        DrawZoomedCentred(frame, FinishedSetPicture(), pulses[2].factor, 120, 154);
+        DrawText(frame, SmallFont, text, (int)strlen(text), 243 * Scale, 1 * Scale, 0, TextColor);
+    };
+    loop.afterFrame = []() { return FRAME_REDRAW; };
+    loop.Run();
 }

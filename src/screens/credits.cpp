@@ -13,28 +13,28 @@ static const int PAGES = 3;
 void CreditsScreen()
 {
     PagedTimer pages(PAGE_MS);
-    RunScreenLoop(
-        STATE_CREDITS, MUSIC_TITLE,
-        [](const Input &input) {
-            if (IsQuit(input))
-                GameState = STATE_QUIT;
-            else
-                HandleSkinAndVolume(input);
-        },
-        [&pages](SDL_Surface *frame) {
-            SDL_Surface *pictures[PAGES] = {ImgCreditsInfo1, ImgCreditsInfo2, ImgCreditsInfo3};
-            DrawPicture(frame, ImgTitleScreen, 0, 0);
-            DrawPicture(frame, pictures[pages.page - 1], 17, 110);
-        },
-        [&pages]() {
-            if (!pages.Turn())
-                return false;
-            if (pages.page > PAGES) {
-                // The last page stays a moment longer; nothing is read meanwhile.
-                Delay(CLOSING_MS);
-                GameState = STATE_TITLE;
-                pages.page = PAGES;
-            }
-            return true;
-        });
+    ScreenLoop loop(STATE_CREDITS, MUSIC_TITLE);
+    loop.handle = [](const Input &input) {
+        if (IsQuit(input))
+            GameState = STATE_QUIT;
+        else
+            HandleSkinAndVolume(input);
+    };
+    loop.draw = [&pages](SDL_Surface *frame) {
+        SDL_Surface *pictures[PAGES] = {ImgCreditsInfo1, ImgCreditsInfo2, ImgCreditsInfo3};
+        DrawPicture(frame, ImgTitleScreen, 0, 0);
+        DrawPicture(frame, pictures[pages.page - 1], 17, 110);
+    };
+    loop.afterFrame = [&pages]() {
+        if (!pages.Turn())
+            return FRAME_STILL;
+        if (pages.page > PAGES) {
+            // The last page stays a moment longer; nothing is read meanwhile.
+            Delay(CLOSING_MS);
+            GameState = STATE_TITLE;
+            pages.page = PAGES;
+        }
+        return FRAME_NEW_PAGE;
+    };
+    loop.Run();
 }

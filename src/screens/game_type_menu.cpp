@@ -8,16 +8,15 @@ void GameTypeMenuScreen()
 {
     // The level set is kept when the player takes the game type they already had.
     const int typeOnEntry = GameType;
-    RunMenuScreen<GameTypeMenu>(STATE_GAME_TYPE_MENU, GameType,
-                                [typeOnEntry](GameTypeMenu &menu, const Input &input) {
+    RunMenuScreen(STATE_GAME_TYPE_MENU, GAME_TYPE_MENU, GameType, [typeOnEntry](Menu &menu, const Input &input) {
         bool back = false;
         if (HandleCarouselInput(menu, input, &back)) {
-            if (SoundOn)
-                PlaySound(SOUND_SELECT);
+            PlaySound(SOUND_SELECT);
             GameType = menu.selection;
             if (GameType != typeOnEntry)
                 LevelType = LEVEL_TUTORIAL;
-            GameState = STATE_LEVEL_TYPE_MENU;
+            if (const MenuItem *item = menu.Selected())
+                GameState = item->nextState;
         } else if (back) {
             GameState = STATE_TITLE;
         }

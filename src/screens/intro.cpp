@@ -12,27 +12,27 @@ void IntroScreen()
 {
     PagedTimer pages(PAGE_MS);
     bool lHeld = false;
-    RunScreenLoop(
-        STATE_INTRO, NO_MUSIC,
-        [&lHeld](const Input &input) {
-            if (IsQuit(input))
-                GameState = STATE_QUIT;
-            else if (IsChoosePress(input) || IsBackPress(input) || IsClick(input))
-                GameState = STATE_TITLE;
-            else if (!HandlePictureMoving(input, &lHeld))
-                HandleSkinAndVolume(input);
-        },
-        [&pages](SDL_Surface *frame) {
-            SDL_Surface *pictures[PAGES] = {ImgIntro1, ImgIntro2, ImgIntro3};
-            DrawPicture(frame, pictures[pages.page - 1], 0, 0);
-        },
-        [&pages]() {
-            if (!pages.Turn())
-                return false;
-            if (pages.page > PAGES) {
-                GameState = STATE_TITLE;
-                pages.page = PAGES;
-            }
-            return true;
-        });
+    ScreenLoop loop(STATE_INTRO, NO_MUSIC);
+    loop.handle = [&lHeld](const Input &input) {
+        if (IsQuit(input))
+            GameState = STATE_QUIT;
+        else if (IsChoosePress(input) || IsBackPress(input) || IsClick(input))
+            GameState = STATE_TITLE;
+        else if (!HandlePictureMoving(input, &lHeld))
+            HandleSkinAndVolume(input);
+    };
+    loop.draw = [&pages](SDL_Surface *frame) {
+        SDL_Surface *pictures[PAGES] = {ImgIntro1, ImgIntro2, ImgIntro3};
+        DrawPicture(frame, pictures[pages.page - 1], 0, 0);
+    };
+    loop.afterFrame = [&pages]() {
+        if (!pages.Turn())
+            return FRAME_STILL;
+        if (pages.page > PAGES) {
+            GameState = STATE_TITLE;
+            pages.page = PAGES;
+        }
+        return FRAME_NEW_PAGE;
+    };
+    loop.Run();
 }

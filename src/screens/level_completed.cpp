@@ -17,25 +17,16 @@
 #include "puzzle/board.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
-#include "screens/screen_common.h"
+#include "screens/screen_loop.h"
 #include "screens/screens.h"
 
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber)
 {
-    static const char *const formats[LEVEL_TYPE_COUNT] = {
-        "Game Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\nLevel Completed",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\nLevel Completed",
-    };
-    if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
+    if (!LevelTypeOf(levelType))
         return std::string();
     char text[256];
-    snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber);
+    snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\nLevel Completed",
+             GameTypeName(gameType), LevelTypeName(levelType), levelNumber);
     return text;
 }
 
@@ -76,7 +67,7 @@ int RippleRow(int phase)
 }
 
 // Draws the fourteen letters and carries the wave counter on.
-void DrawLetters(int *phase, int position, bool acknowledged)
+void DrawLetters(SDL_Surface *frame, int *phase, int position, bool acknowledged)
 {
     int p = *phase;
     for (int i = 0; i < LETTER_COUNT; i++) {
@@ -88,7 +79,7 @@ void DrawLetters(int *phase, int position, bool acknowledged)
             row = RippleRow(p);
         if (!LETTERS[i].tall)
             row += SHORT_LETTER_DROP;
-        BlitPicture(*LETTERS[i].picture, Buffer, LETTERS[i].x * Scale, row * Scale);
+        DrawPicture(frame, *LETTERS[i].picture, LETTERS[i].x, row);
     }
     *phase = p;
 }
@@ -99,49 +90,49 @@ void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
     KeepSolvedLevel();
-    if (SoundOn)
-        PlaySound(SOUND_WINNER);
+    PlaySound(SOUND_WINNER);
     bool acknowledged = false;
     int phase = 0;
     int position = LETTERS_START;
-
-    while (GameState == STATE_LEVEL_DONE) {
-        Input input;
-        while (ReadInput(&input)) {
-            if (IsQuit(input)) {
-                // Closing the window before the press still keeps what the
-                // press would have opened.
-                if (!acknowledged) {
-                    acknowledged = true;
-                    RecordSolvedLevel();
-                }
-                GameState = STATE_QUIT;
-            } else if (HandleSkinAndVolume(input)) {
-                // L, R and the volume buttons never count as the player's answer.
-            } else if (AnyPress(input)) {
-                if (!acknowledged) {
-                    acknowledged = true;
-                    RecordSolvedLevel();
-                }
-            }
+    auto acknowledge = [&acknowledged]() {
+        if (!acknowledged) {
+            acknowledged = true;
+            RecordSolvedLevel();
         }
+    };
 
-        // No fade here: the screen draws straight onto the picture.
-        BlitPicture(ImgBack, Buffer, 0, 0);
+    // No fade here: the letters move from the first frame on, one step
+    // every frame.
+    ScreenLoop loop(STATE_LEVEL_DONE, NO_MUSIC);
+    loop.fadeIn = false;
+    loop.handle = [&acknowledge](const Input &input) {
+        if (IsQuit(input)) {
+            // Closing the window before the press still keeps what the
+            // press would have opened.
+            acknowledge();
+            GameState = STATE_QUIT;
+        } else if (HandleSkinAndVolume(input)) {
+            // L, R and the volume buttons never count as the player's answer.
+        } else if (AnyPress(input)) {
+            acknowledge();
+        }
+    };
+    loop.draw = [&](SDL_Surface *frame) {
+        DrawPicture(frame, ImgBack, 0, 0);
         std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
-        DrawText(Buffer, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
-                 TextColor);
-        GameBoard->DrawTiles(Buffer);
-        GameBoard->FlowFromSource(Buffer);
-        DrawLetters(&phase, position, acknowledged);
-        PresentFrame();
+        DrawText(frame, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0, TextColor);
+        GameBoard->DrawTiles(frame);
+        GameBoard->FlowFromSource(frame);
+        DrawLetters(frame, &phase, position, acknowledged);
+    };
+    loop.afterFrame = [&]() {
         Delay(FRAME_DELAY_MS);
-
         if (position != LETTERS_REST || acknowledged) {
             position += LETTERS_STEP;
-            // A quit asked for in this frame stays a quit.
-            if (position >= LETTERS_GONE && GameState == STATE_LEVEL_DONE)
+            if (position >= LETTERS_GONE)
                 GameState = STATE_LEVEL_SELECT;
         }
-    }
+        return FRAME_REDRAW;
+    };
+    loop.Run();
 }

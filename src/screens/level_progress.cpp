@@ -7,7 +7,7 @@
 // earns no progress (a replayed level, a custom or random set).
 static int *EarnedProgress()
 {
-    if (LevelType < LEVEL_TUTORIAL || LevelType > LEVEL_HARD || GameType < 0 || GameType >= GAME_TYPE_COUNT)
+    if (!KeepsProgress(GameType, LevelType))
         return nullptr;
     int &progress = Progress[GameType][LevelType];
     return progress == LevelNumber ? &progress : nullptr;

@@ -25,36 +25,17 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
     static const char *const toPlay[] = {"Press Button", "Return", "Click Board"};
     if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
         hints = HINTS_HANDHELD;
-    static const char *const formats[LEVEL_TYPE_COUNT] = {
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\n%s\n\nTo Play:\n%s",
-        "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
-        "Select new with:\n%s\n\nTo Play:\n%s",
-    };
-    if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
+    if (!LevelTypeOf(levelType))
         return std::string();
+    // Each step through a random set makes a new level.
+    const char *select = LevelTypeFromFiles(levelType) ? "Select" : "Select new";
     char text[512];
-    snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
-             LockText(gameType, levelType, levelNumber), selectWith[hints], toPlay[hints]);
+    snprintf(text, sizeof text,
+             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
+             "%s with:\n%s\n\nTo Play:\n%s",
+             GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
+             LockText(gameType, levelType, levelNumber), select, selectWith[hints], toPlay[hints]);
     return text;
-}
-
-static void PlayEffect(int sound)
-{
-    if (SoundOn)
-        PlaySound(sound);
 }
 
 // Entry: the level of LevelNumber from its file, or a new random level. A
@@ -74,7 +55,7 @@ static void PutLevelOnBoard()
     }
     // Solving the last level raised the progress to the number of a level
     // that does not exist; take that step back.
-    if (LevelType != LEVEL_CUSTOM && GameType >= 0 && GameType < GAME_TYPE_COUNT)
+    if (KeepsProgress(GameType, LevelType))
         Progress[GameType][LevelType]--;
     GameState = STATE_CONGRATULATIONS;
 }
@@ -83,7 +64,7 @@ static void PreviousLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
         GameBoard->MakeRandomLevel(GameType, LevelType);
-        PlayEffect(SOUND_MENU);
+        PlaySound(SOUND_MENU);
         return;
     }
     if (LevelNumber < 2)
@@ -91,19 +72,19 @@ static void PreviousLevel()
     LevelNumber--;
     // A file gone missing below the current level leaves the board as it was.
     GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlayEffect(SOUND_MENU);
+    PlaySound(SOUND_MENU);
 }
 
 static void NextLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
         GameBoard->MakeRandomLevel(GameType, LevelType);
-        PlayEffect(SOUND_MENU);
+        PlaySound(SOUND_MENU);
         return;
     }
     LevelNumber++;
     if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber)) {
-        PlayEffect(SOUND_MENU);
+        PlaySound(SOUND_MENU);
     } else {
         // Past the last level file: stay where we were, silently.
         LevelNumber--;
@@ -117,7 +98,7 @@ static void FirstLevel()
         return;
     LevelNumber = 1;
     GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlayEffect(SOUND_MENU);
+    PlaySound(SOUND_MENU);
 }
 
 // End: the highest level of the set that may be played (of a custom set,
@@ -135,19 +116,17 @@ static void LastOpenLevel()
     if (LevelNumber == start)
         return;
     GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlayEffect(SOUND_MENU);
+    PlaySound(SOUND_MENU);
 }
 
 static void StartLevel()
 {
     if (!LevelOpen(GameType, LevelType, LevelNumber)) {
-        PlayEffect(SOUND_ERROR);
+        PlaySound(SOUND_ERROR);
         return;
     }
-    if (SoundOn) {
-        PlaySound(SOUND_SELECT);
-        FadeOutMusic();
-    }
+    PlaySound(SOUND_SELECT);
+    FadeOutMusic();
     GameState = STATE_GAME;
 }
 
@@ -248,25 +227,24 @@ void LevelSelectScreen()
     PutLevelOnBoard();
     PanelBackground panel;
     PointerOver over;
-    RunScreenLoop(
-        STATE_LEVEL_SELECT, MUSIC_TITLE,
-        [&panel, &over](const Input &input) {
-            over.Follow(input);
-            if (HandleInput(input))
-                panel.Forget();
-        },
-        [&panel, &over](SDL_Surface *frame) {
-            // The background and the panel text (which no tile ever covers),
-            // then the preview of the level with the water it holds now.
-            panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
-            GameBoard->DrawTiles(frame);
-            GameBoard->FlowFromSource(frame);
-            if (GameTypeSlides(GameType))
-                GameBoard->DrawArrows(frame, 0, 0);
-            if (LastInputDevice() == DEVICE_MOUSE) {
-                DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
-                DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);
-            }
-        },
-        NoAfterFrame);
+    ScreenLoop loop(STATE_LEVEL_SELECT, MUSIC_TITLE);
+    loop.handle = [&panel, &over](const Input &input) {
+        over.Follow(input);
+        if (HandleInput(input))
+            panel.Forget();
+    };
+    loop.draw = [&panel, &over](SDL_Surface *frame) {
+        // The background and the panel text (which no tile ever covers),
+        // then the preview of the level with the water it holds now.
+        panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
+        GameBoard->DrawTiles(frame);
+        GameBoard->FlowFromSource(frame);
+        if (GameTypeSlides(GameType))
+            GameBoard->DrawArrows(frame, 0, 0);
+        if (LastInputDevice() == DEVICE_MOUSE) {
+            DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
+            DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);
+        }
+    };
+    loop.Run();
 }

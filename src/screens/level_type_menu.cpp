@@ -6,14 +6,14 @@
 
 void LevelTypeMenuScreen()
 {
-    RunMenuScreen<LevelTypeMenu>(STATE_LEVEL_TYPE_MENU, LevelType, [](LevelTypeMenu &menu, const Input &input) {
+    RunMenuScreen(STATE_LEVEL_TYPE_MENU, LEVEL_TYPE_MENU, LevelType, [](Menu &menu, const Input &input) {
         bool back = false;
         if (HandleCarouselInput(menu, input, &back)) {
-            if (SoundOn)
-                PlaySound(SOUND_SELECT);
+            PlaySound(SOUND_SELECT);
             LevelType = menu.selection;
             LevelNumber = 1;  // a chosen set always starts at its first level
-            GameState = STATE_LEVEL_SELECT;
+            if (const MenuItem *item = menu.Selected())
+                GameState = item->nextState;
         } else if (back) {
             GameState = STATE_GAME_TYPE_MENU;
         }

@@ -3,34 +3,7 @@
 #include "display/display.h"
 #include "assets/images.h"
 #include "assets/sound.h"
-#include "assets/text.h"
-
-// Moves the highlight one step and wraps around at the ends; every move is
-// heard.
-static int32_t Step(int32_t selection, int step, int first, int last)
-{
-    selection += step;
-    if (selection > last)
-        selection = first;
-    if (selection < first)
-        selection = last;
-    if (SoundOn)
-        PlaySound(SOUND_MENU);
-    return selection;
-}
-
-void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y)
-{
-    if (!picture || !target)
-        return;
-    SDL_Rect at = {(Sint16)(x * Scale), (Sint16)(y * Scale), 0, 0};
-    SDL_BlitSurface(picture, nullptr, target, &at);
-}
-
-void KeepTitleMusic()
-{
-    KeepMusic(MUSIC_TITLE);
-}
+#include "assets/skin_switch.h"
 
 // One 2-pixel step of Buffer's place on OutputBuffer, refused when it would
 // push part of the picture off the screen.
@@ -83,74 +56,146 @@ bool HandlePictureMoving(const Input &input, bool *lHeld)
     return false;
 }
 
-// --- Title menu -----------------------------------------------------------
+// --- The menus' tables -----------------------------------------------------
 
-TitleMenu::TitleMenu(int32_t initial) : selection(initial) {}
-TitleMenu::~TitleMenu() {}
+namespace {
 
-void TitleMenu::Next()
+const int TITLE_ITEM_X = 79, TITLE_ITEM_WIDTH = 162, TITLE_ITEM_HEIGHT = 40;
+const MenuItem TITLE_ITEMS[] = {
+    {&ImgPlay1, &ImgPlay2, TITLE_ITEM_X, 73, TITLE_ITEM_WIDTH, TITLE_ITEM_HEIGHT, 1, STATE_GAME_TYPE_MENU},
+    {&ImgCredits1, &ImgCredits2, TITLE_ITEM_X, 121, TITLE_ITEM_WIDTH, TITLE_ITEM_HEIGHT, 2, STATE_CREDITS},
+    {&ImgQuit1, &ImgQuit2, TITLE_ITEM_X, 167, TITLE_ITEM_WIDTH, TITLE_ITEM_HEIGHT, 3, STATE_QUIT},
+};
+
+// The carousels' frame lies at (57, 108) and shows the choice at (111, 146),
+// with an arrow left and right of it.
+const int FRAME_X = 57, FRAME_Y = 108;
+const int CHOICE_X = 111, CHOICE_Y = 146, CHOICE_WIDTH = 98, CHOICE_HEIGHT = 24;
+const SDL_Rect PREVIOUS_ARROW = {57, 136, 54, 44};
+const SDL_Rect NEXT_ARROW = {209, 136, 54, 44};
+
+#define CHOICE(picture, value, next) {&picture, nullptr, CHOICE_X, CHOICE_Y, CHOICE_WIDTH, CHOICE_HEIGHT, value, next}
+const MenuItem GAME_TYPE_ITEMS[] = {
+    CHOICE(ImgRotating, GAME_ROTATING, STATE_LEVEL_TYPE_MENU),
+    CHOICE(ImgSliding, GAME_SLIDING, STATE_LEVEL_TYPE_MENU),
+    CHOICE(ImgSlidingRotating, GAME_SLIDING_ROTATING, STATE_LEVEL_TYPE_MENU),
+};
+const MenuItem LEVEL_TYPE_ITEMS[] = {
+    CHOICE(ImgTutorial, LEVEL_TUTORIAL, STATE_LEVEL_SELECT),
+    CHOICE(ImgEasy, LEVEL_EASY, STATE_LEVEL_SELECT),
+    CHOICE(ImgMedium, LEVEL_MEDIUM, STATE_LEVEL_SELECT),
+    CHOICE(ImgHard, LEVEL_HARD, STATE_LEVEL_SELECT),
+    CHOICE(ImgCustom, LEVEL_CUSTOM, STATE_LEVEL_SELECT),
+    CHOICE(ImgRandomEasy, LEVEL_RANDOM_EASY, STATE_LEVEL_SELECT),
+    CHOICE(ImgRandomMedium, LEVEL_RANDOM_MEDIUM, STATE_LEVEL_SELECT),
+    CHOICE(ImgRandomHard, LEVEL_RANDOM_HARD, STATE_LEVEL_SELECT),
+};
+#undef CHOICE
+
+template <class T, int N>
+constexpr int CountOf(const T (&)[N])
 {
-    selection = Step(selection, 1, 1, 3);
+    return N;
+}
+static_assert(CountOf(GAME_TYPE_ITEMS) == GAME_TYPE_COUNT, "one game-type item per game type");
+static_assert(CountOf(LEVEL_TYPE_ITEMS) == LEVEL_TYPE_COUNT, "one level-type item per level type");
+
+}  // namespace
+
+const MenuTable TITLE_MENU = {nullptr, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, TITLE_ITEMS, CountOf(TITLE_ITEMS)};
+const MenuTable GAME_TYPE_MENU = {&ImgSelect2,     FRAME_X,         FRAME_Y,
+                                  PREVIOUS_ARROW,  NEXT_ARROW,      GAME_TYPE_ITEMS,
+                                  CountOf(GAME_TYPE_ITEMS)};
+const MenuTable LEVEL_TYPE_MENU = {&ImgSelect,      FRAME_X,         FRAME_Y,
+                                   PREVIOUS_ARROW,  NEXT_ARROW,      LEVEL_TYPE_ITEMS,
+                                   CountOf(LEVEL_TYPE_ITEMS)};
+
+// --- Menu -----------------------------------------------------------------
+
+Menu::Menu(const MenuTable &table, int32_t initial) : selection(initial), table_(&table) {}
+
+void Menu::Step(int step)
+{
+    const int first = table_->items[0].value, last = table_->items[table_->count - 1].value;
+    selection += step;
+    if (selection > last)
+        selection = first;
+    if (selection < first)
+        selection = last;
+    PlaySound(SOUND_MENU);
 }
 
-void TitleMenu::Previous()
+void Menu::Next()
 {
-    selection = Step(selection, -1, 1, 3);
+    Step(1);
 }
 
-void TitleMenu::Draw(SDL_Surface *target)
+void Menu::Previous()
+{
+    Step(-1);
+}
+
+const MenuItem *Menu::Selected() const
+{
+    for (int i = 0; i < table_->count; i++) {
+        if (table_->items[i].value == selection)
+            return &table_->items[i];
+    }
+    return nullptr;
+}
+
+void Menu::Draw(SDL_Surface *target) const
 {
     DrawPicture(target, ImgTitleScreen, 0, 0);
-    DrawPicture(target, selection == 1 ? ImgPlay1 : ImgPlay2, 79, 73);
-    DrawPicture(target, selection == 2 ? ImgCredits1 : ImgCredits2, 79, 121);
-    DrawPicture(target, selection == 3 ? ImgQuit1 : ImgQuit2, 79, 167);
+    if (table_->frame)
+        DrawPicture(target, *table_->frame, table_->frameX, table_->frameY);
+    for (int i = 0; i < table_->count; i++) {
+        const MenuItem &item = table_->items[i];
+        SDL_Surface **picture = item.value == selection ? item.lit : item.plain;
+        if (picture)
+            DrawPicture(target, *picture, item.x, item.y);
+    }
 }
 
-// --- Game-type menu -------------------------------------------------------
-
-GameTypeMenu::GameTypeMenu(int32_t initial) : selection(initial) {}
-GameTypeMenu::~GameTypeMenu() {}
-
-void GameTypeMenu::Next()
+const MenuItem *Menu::ItemAt(const Input &input) const
 {
-    selection = Step(selection, 1, 0, GAME_TYPE_COUNT - 1);
+    for (int i = 0; i < table_->count; i++) {
+        const MenuItem &item = table_->items[i];
+        const bool shown = item.value == selection || item.plain;
+        if (shown && PointerIn(input, item.x, item.y, item.hitWidth, item.hitHeight))
+            return &item;
+    }
+    return nullptr;
 }
 
-void GameTypeMenu::Previous()
+bool HandleCarouselInput(Menu &menu, const Input &input, bool *back)
 {
-    selection = Step(selection, -1, 0, GAME_TYPE_COUNT - 1);
-}
-
-void GameTypeMenu::Draw(SDL_Surface *target)
-{
-    SDL_Surface *items[GAME_TYPE_COUNT] = {ImgRotating, ImgSliding, ImgSlidingRotating};
-    DrawPicture(target, ImgTitleScreen, 0, 0);
-    DrawPicture(target, ImgSelect2, 57, 108);
-    if (selection >= 0 && selection < GAME_TYPE_COUNT)
-        DrawPicture(target, items[selection], 111, 146);
-}
-
-// --- Level-type menu ------------------------------------------------------
-
-LevelTypeMenu::LevelTypeMenu(int32_t initial) : selection(initial) {}
-LevelTypeMenu::~LevelTypeMenu() {}
-
-void LevelTypeMenu::Next()
-{
-    selection = Step(selection, 1, 0, LEVEL_TYPE_COUNT - 1);
-}
-
-void LevelTypeMenu::Previous()
-{
-    selection = Step(selection, -1, 0, LEVEL_TYPE_COUNT - 1);
-}
-
-void LevelTypeMenu::Draw(SDL_Surface *target)
-{
-    SDL_Surface *items[LEVEL_TYPE_COUNT] = {ImgTutorial,   ImgEasy,         ImgMedium,         ImgHard,
-                                            ImgCustom,     ImgRandomEasy,   ImgRandomMedium,   ImgRandomHard};
-    DrawPicture(target, ImgTitleScreen, 0, 0);
-    DrawPicture(target, ImgSelect, 57, 108);
-    if (selection >= 0 && selection < LEVEL_TYPE_COUNT)
-        DrawPicture(target, items[selection], 111, 146);
+    *back = false;
+    if (IsQuit(input)) {
+        GameState = STATE_QUIT;
+    } else if (Clicked(input, MOUSE_LEFT)) {
+        if (PointerIn(input, menu.Table().previousArrow))
+            menu.Previous();
+        else if (PointerIn(input, menu.Table().nextArrow))
+            menu.Next();
+        else if (menu.ItemAt(input))
+            return true;
+    } else if (Clicked(input, MOUSE_RIGHT)) {
+        *back = true;
+    } else if (WheelStep(input) == WHEEL_BACK) {
+        menu.Previous();
+    } else if (WheelStep(input) == WHEEL_ON) {
+        menu.Next();
+    } else if (Pressed(input, BUTTON_LEFT)) {
+        menu.Previous();
+    } else if (Pressed(input, BUTTON_RIGHT)) {
+        menu.Next();
+    } else if (IsChoosePress(input)) {
+        return true;
+    } else if (IsBackPress(input)) {
+        *back = true;
+    } else {
+        HandleSkinAndVolume(input);
+    }
+    return false;
 }

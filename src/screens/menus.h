@@ -10,49 +10,56 @@
 #include "screens/screen_common.h"
 #include "screens/screen_loop.h"
 
+// One item of a menu: its pictures, its place in the 320x240 picture, and
+// where choosing it leads. The place is where the item is drawn and, from
+// there, the area a click takes it in.
+struct MenuItem {
+    SDL_Surface **lit;    // drawn while it is the selection
+    SDL_Surface **plain;  // drawn otherwise; null in a carousel, which shows the selection alone
+    int x, y;             // its top-left corner
+    int hitWidth, hitHeight;
+    int value;            // the menu's selection while it is highlighted
+    int nextState;        // the GameState choosing it leads to
+};
+
+// A menu: the items over the title picture, as a column with one of them
+// highlighted, or as a carousel that shows one item at a time in a frame
+// with arrows left and right of it.
+struct MenuTable {
+    SDL_Surface **frame;  // the carousel's frame; null for a column
+    int frameX, frameY;
+    SDL_Rect previousArrow, nextArrow;  // the carousel's arrows, where a click turns it
+    const MenuItem *items;
+    int count;
+};
+
 // Title menu: 1 Play, 2 Credits, 3 Quit, drawn as a column of items.
-class TitleMenu {
-public:
-    int32_t selection;
-
-    explicit TitleMenu(int32_t initial);
-    ~TitleMenu();
-    void Next();
-    void Previous();
-    void Draw(SDL_Surface *target);
-};
-
+extern const MenuTable TITLE_MENU;
 // Game-type menu: the selection is the GameType itself, one item shown at a time.
-class GameTypeMenu {
-public:
-    int32_t selection;
-
-    explicit GameTypeMenu(int32_t initial);
-    ~GameTypeMenu();
-    void Next();
-    void Previous();
-    void Draw(SDL_Surface *target);
-};
-
+extern const MenuTable GAME_TYPE_MENU;
 // Level-type menu: the selection is the LevelType itself, one item shown at a time.
-class LevelTypeMenu {
+extern const MenuTable LEVEL_TYPE_MENU;
+
+class Menu {
 public:
     int32_t selection;
 
-    explicit LevelTypeMenu(int32_t initial);
-    ~LevelTypeMenu();
+    Menu(const MenuTable &table, int32_t initial);
+    // Moves the highlight one step, wrapping around at the ends; every move is heard.
     void Next();
     void Previous();
-    void Draw(SDL_Surface *target);
+    void Draw(SDL_Surface *target) const;
+    // The item shown under the pointer, or null.
+    const MenuItem *ItemAt(const Input &input) const;
+    // The item of the selection, or null when the selection is none of them.
+    const MenuItem *Selected() const;
+    const MenuTable &Table() const { return *table_; }
+
+private:
+    void Step(int step);
+
+    const MenuTable *table_;
 };
-
-// Blits a picture whole with its top-left corner at (x, y) of the 320x240
-// layout (multiplied by Scale). A missing picture is skipped.
-void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
-
-// The title music keeps running on the menus and the credits: started again
-// whenever it has ended.
-void KeepTitleMusic();
 
 // On a TV the picture can be moved on the screen: while L is held, releasing
 // UP, LEFT, DOWN or RIGHT moves Buffer by 2 pixels on OutputBuffer, never
@@ -65,21 +72,15 @@ bool HandlePictureMoving(const Input &input, bool *lHeld);
 // The loop all three menu screens run: the title music, every pending input
 // through `handleInput`, the menu's picture fading in over the previous
 // screen's last one, until GameState leaves `state`.
-template <class Menu, class HandleInput>
-void RunMenuScreen(int state, int32_t initialSelection, HandleInput handleInput)
+template <class HandleInput>
+void RunMenuScreen(int state, const MenuTable &table, int32_t initialSelection, HandleInput handleInput)
 {
-    Menu menu(initialSelection);
-    RunScreenLoop(
-        state, MUSIC_TITLE, [&](const Input &input) { handleInput(menu, input); },
-        [&](SDL_Surface *frame) { menu.Draw(frame); }, NoAfterFrame);
+    Menu menu(table, initialSelection);
+    ScreenLoop loop(state, MUSIC_TITLE);
+    loop.handle = [&](const Input &input) { handleInput(menu, input); };
+    loop.draw = [&](SDL_Surface *frame) { menu.Draw(frame); };
+    loop.Run();
 }
-
-// Where the carousel menus' parts lie in the picture (the frame at (57, 108),
-// the choice at (111, 146)): the arrows left and right of the choice, and
-// the choice itself.
-const SDL_Rect CAROUSEL_LEFT_ARROW = {57, 136, 54, 44};
-const SDL_Rect CAROUSEL_RIGHT_ARROW = {209, 136, 54, 44};
-const SDL_Rect CAROUSEL_CHOICE = {111, 146, 98, 24};
 
 inline bool PointerIn(const Input &input, const SDL_Rect &area)
 {
@@ -90,35 +91,4 @@ inline bool PointerIn(const Input &input, const SDL_Rect &area)
 // click on the arrows, the wheel) turn the carousel, L/R switch skins, the
 // volume buttons, and quitting. Returns true for a choosing press or a click
 // on the choice; `back` is set for a back press or a right click.
-template <class Menu>
-bool HandleCarouselInput(Menu &menu, const Input &input, bool *back)
-{
-    *back = false;
-    if (IsQuit(input)) {
-        GameState = STATE_QUIT;
-    } else if (Clicked(input, MOUSE_LEFT)) {
-        if (PointerIn(input, CAROUSEL_LEFT_ARROW))
-            menu.Previous();
-        else if (PointerIn(input, CAROUSEL_RIGHT_ARROW))
-            menu.Next();
-        else if (PointerIn(input, CAROUSEL_CHOICE))
-            return true;
-    } else if (Clicked(input, MOUSE_RIGHT)) {
-        *back = true;
-    } else if (WheelStep(input) == WHEEL_BACK) {
-        menu.Previous();
-    } else if (WheelStep(input) == WHEEL_ON) {
-        menu.Next();
-    } else if (Pressed(input, BUTTON_LEFT)) {
-        menu.Previous();
-    } else if (Pressed(input, BUTTON_RIGHT)) {
-        menu.Next();
-    } else if (IsChoosePress(input)) {
-        return true;
-    } else if (IsBackPress(input)) {
-        *back = true;
-    } else {
-        HandleSkinAndVolume(input);
-    }
-    return false;
-}
+bool HandleCarouselInput(Menu &menu, const Input &input, bool *back);

@@ -7,17 +7,16 @@
 
 void NoLevelsScreen()
 {
-    RunScreenLoop(
-        STATE_NO_LEVELS, NO_MUSIC,
-        [](const Input &input) {
-            if (IsQuit(input))
-                GameState = STATE_QUIT;
-            else if (AnyPress(input))
-                GameState = STATE_LEVEL_TYPE_MENU;
-        },
-        [](SDL_Surface *frame) {
-            DrawPicture(frame, ImgTitleScreen, 0, 0);
-            DrawPicture(frame, ImgNoLevelsFound, 38, 118);
-        },
-        NoAfterFrame);
+    ScreenLoop loop(STATE_NO_LEVELS, NO_MUSIC);
+    loop.handle = [](const Input &input) {
+        if (IsQuit(input))
+            GameState = STATE_QUIT;
+        else if (AnyPress(input))
+            GameState = STATE_LEVEL_TYPE_MENU;
+    };
+    loop.draw = [](SDL_Surface *frame) {
+        DrawPicture(frame, ImgTitleScreen, 0, 0);
+        DrawPicture(frame, ImgNoLevelsFound, 38, 118);
+    };
+    loop.Run();
 }

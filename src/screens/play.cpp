@@ -24,29 +24,14 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
     static const char *const press[] = {"Press Button", "Space, Z or X", "Click"};
     if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
         hints = HINTS_HANDHELD;
-    static const char *const formats[LEVEL_TYPE_COUNT] = {
-        "Game Type:\n%s\n\nLevel Type:\nTutorial\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nEasy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nMedium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nHard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nCustom\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-        "Game Type:\n%s\n\nLevel Type:\nRandom Hard\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
-        "Select with:\n%s\n\n%s\n%s",
-    };
-    if (levelType < 0 || levelType >= LEVEL_TYPE_COUNT)
+    if (!LevelTypeOf(levelType))
         return std::string();
     const GameTypeFacts *game = GameTypeOf(gameType);
     char text[512];
-    snprintf(text, sizeof text, formats[levelType], GameTypeName(gameType), levelNumber,
+    snprintf(text, sizeof text,
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+             "Select with:\n%s\n\n%s\n%s",
+             GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
              game ? game->counterLabel : "", moves, selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
@@ -78,8 +63,7 @@ struct Cursor {
 
 void MoveMade(int *moves)
 {
-    if (SoundOn)
-        PlaySound(SOUND_ROTATE);
+    PlaySound(SOUND_ROTATE);
     (*moves)++;
 }
 
@@ -152,33 +136,33 @@ void PlayScreen()
     PanelBackground panel;
     int moves = 0;
     bool quit = false;  // the window was closed in this frame
-    RunScreenLoop(
-        STATE_GAME, MUSIC_GAME,
-        [&](const Input &input) {
-            if (HandleInput(input, &cursor, &moves, &quit))
-                panel.Forget();
-        },
-        [&](SDL_Surface *frame) {
-            // The background and the panel text (which no tile ever covers),
-            // the dry tiles, then the water from scratch.
-            panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())));
-            board.DrawTiles(frame);
-            board.FlowFromSource(frame);
-            // Solved wins over whatever else the frame's inputs asked for;
-            // the solved board is still shown once. All of a frame's inputs
-            // come first, so the test sees the board after its last move.
-            // A window closed in the solving frame keeps what the
-            // level-completed screen's press would have opened, and closes.
-            if (board.IsSolved()) {
-                if (quit)
-                    RecordSolvedLevel();
-                GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
-            }
-            if (GameTypeSlides(GameType))
-                board.DrawArrows(frame, cursor.x, cursor.y);
-            BlitPicture(ImgCursor, frame, cursor.x * TileWidth, cursor.y * TileHeight);
-        },
-        NoAfterFrame);
-    if (SoundOn)
-        FadeOutMusic();
+    ScreenLoop loop(STATE_GAME, MUSIC_GAME);
+    loop.handle = [&](const Input &input) {
+        if (HandleInput(input, &cursor, &moves, &quit))
+            panel.Forget();
+    };
+    loop.update = [&]() {
+        // Solved wins over whatever else the frame's inputs asked for; the
+        // solved board is still shown once. All of a frame's inputs come
+        // first, so the test sees the board after its last move. A window
+        // closed in the solving frame keeps what the level-completed
+        // screen's press would have opened, and closes.
+        if (board.IsSolved()) {
+            if (quit)
+                RecordSolvedLevel();
+            GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
+        }
+    };
+    loop.draw = [&](SDL_Surface *frame) {
+        // The background and the panel text (which no tile ever covers),
+        // the dry tiles, then the water.
+        panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())));
+        board.DrawTiles(frame);
+        board.FlowFromSource(frame);
+        if (GameTypeSlides(GameType))
+            board.DrawArrows(frame, cursor.x, cursor.y);
+        DrawPicture(frame, ImgCursor, cursor.x * CELL_PIXELS, cursor.y * CELL_PIXELS);
+    };
+    loop.Run();
+    FadeOutMusic();
 }

@@ -2,7 +2,7 @@
 
 #include "display/display.h"
 #include "assets/sound.h"
-#include "assets/text.h"
+#include "assets/skin_switch.h"
 #include "platform/buttons.h"
 #include "screens/screen_loop.h"
 
@@ -38,6 +38,14 @@ void FadeStep(SDL_Surface *work, int *fade)
     // frame of the screen: drop the per-surface alpha instead.
     if (work)
         SDL_SetAlpha(work, 0, 255);
+}
+
+void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y)
+{
+    if (!picture || !target)
+        return;
+    SDL_Rect at = {(Sint16)(x * Scale), (Sint16)(y * Scale), 0, 0};
+    SDL_BlitSurface(picture, nullptr, target, &at);
 }
 
 void ShowFrame(SDL_Surface *work)
@@ -86,8 +94,3 @@ bool HandleSkinAndVolume(const Input &input)
     return HandleVolume(input);
 }
 
-void KeepMusic(int music)
-{
-    if (SoundOn && music >= 0)
-        KeepMusicPlaying(music);
-}

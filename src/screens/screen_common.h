@@ -18,6 +18,10 @@ SDL_Surface *FrameSurface(SDL_Surface *work);
 // a plain copy instead of a blend).
 void FadeStep(SDL_Surface *work, int *fade);
 
+// Blits a picture whole with its top-left corner at (x, y) of the 320x240
+// layout (multiplied by Scale). A missing picture is skipped.
+void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
+
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.
 void ShowFrame(SDL_Surface *work);
 

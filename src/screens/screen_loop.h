@@ -1,18 +1,20 @@
-// The loop every faded screen runs, written once: the work surface, the
-// music, the pending input, the screen's own drawing, the fade-in and the
+// The loop every screen runs, written once: the work surface, the music, the
+// pending input, the screen's own rules and drawing, the fade-in and the
 // presented frame, until GameState leaves the screen's state.
 //
-// A new screen gives three things:
+// A new screen says what it is and gives its parts:
 //
 //   void ExampleScreen()
 //   {
-//       RunScreenLoop(STATE_EXAMPLE, MUSIC_TITLE,
-//           [](const Input &input) { if (IsBackPress(input)) GameState = STATE_TITLE; },
-//           [](SDL_Surface *frame) { DrawPicture(frame, ImgTitleScreen, 0, 0); },
-//           NoAfterFrame);
+//       ScreenLoop loop(STATE_EXAMPLE, MUSIC_TITLE);
+//       loop.handle = [](const Input &input) { if (IsBackPress(input)) GameState = STATE_TITLE; };
+//       loop.draw = [](SDL_Surface *frame) { DrawPicture(frame, ImgTitleScreen, 0, 0); };
+//       loop.Run();
 //   }
 #pragma once
 #include <SDL.h>
+
+#include <functional>
 
 #include "app/state.h"
 #include "assets/sound.h"
@@ -23,60 +25,47 @@
 // For screens that play no music of their own (what plays goes on).
 const int NO_MUSIC = -1;
 
-// Starts `music` again whenever it has ended; nothing with the sound off.
-void KeepMusic(int music);
+// What a screen's picture does after a frame has been shown.
+enum FrameChange {
+    FRAME_STILL,     // nothing changes by itself: shown again as it is
+    FRAME_REDRAW,    // it moves (an animation): composed afresh
+    FRAME_NEW_PAGE,  // a new picture: composed afresh and faded in again
+};
 
-// `handle(input)` for every pending input, then `draw(frame)` on the surface
-// the frame is composed on. `afterFrame()` runs after each shown frame while
-// the state holds; it returns true when the screen's picture changed whole
-// (a new page), which then fades in afresh. A screen whose state has already
-// been left on entry shows no frame at all.
-//
 // What these screens show follows from their inputs, their pages and the
-// fade alone. So once faded in, a frame without any input and without a new
-// page is not composed again: the work surface still holds it and is shown
-// as it is (PresentFrame keeps the pace and does not flip it again), which is
-// what makes a still screen cost next to nothing.
-template <class Handle, class Draw, class AfterFrame>
-void RunScreenLoop(int state, int music, Handle handle, Draw draw, AfterFrame afterFrame)
-{
-    SDL_Surface *work = MakeWorkSurface();
-    if (GameState == state) {
-        SDL_Surface *frame = FrameSurface(work);
-        int fade = 0;
-        bool changed = true;
-        for (;;) {
-            KeepMusic(music);
-            Input input;
-            while (ReadInput(&input)) {
-                handle(input);
-                changed = true;
-            }
-            if (changed || fade != 255) {
-                draw(frame);
-                FadeStep(work, &fade);
-            }
-            ShowFrame(work);
-            changed = false;
-            // A quit or a choice taken in this frame is not overruled by
-            // what the screen does after it.
-            if (GameState != state)
-                break;
-            if (afterFrame()) {
-                fade = 0;
-                changed = true;
-            }
-            if (GameState != state)
-                break;
-        }
-    }
-    FreeWorkSurface(work);
-}
+// fade alone. So once faded in, a frame without any input and without a
+// change asked for by `afterFrame` is not composed again: the work surface
+// still holds it and is shown as it is (PresentFrame keeps the pace and does
+// not flip it again), which is what makes a still screen cost next to nothing.
+struct ScreenLoop {
+    int state;
+    int music;  // kept playing while the screen runs; NO_MUSIC leaves it alone
 
-inline bool NoAfterFrame()
-{
-    return false;
-}
+    // A screen fades in over the last picture of the one before it, or is
+    // opaque from its first frame.
+    bool fadeIn = true;
+    // Most screens take a frame's input before composing it. One whose every
+    // frame must be seen before a press can end it takes the input after
+    // showing the frame instead (and so never shows the frame after a press).
+    bool inputAfterFrame = false;
+
+    // Every pending input, one at a time.
+    std::function<void(const Input &)> handle;
+    // Once a frame is to be composed, after all of its inputs: the screen's
+    // own rules (a solved board ends the play screen). May be left empty.
+    std::function<void()> update;
+    // Composes the frame on the surface given.
+    std::function<void(SDL_Surface *)> draw;
+    // After each shown frame while the state holds (a quit or a choice taken
+    // in the frame is never overruled by it). May be left empty: FRAME_STILL.
+    std::function<FrameChange()> afterFrame;
+
+    ScreenLoop(int screenState, int screenMusic) : state(screenState), music(screenMusic) {}
+
+    // Runs the screen. A screen whose state has already been left on entry
+    // shows no frame at all.
+    void Run();
+};
 
 // Pages that turn by themselves every `pageMs` milliseconds (intro, credits).
 struct PagedTimer {

@@ -147,13 +147,14 @@ void CountingScreen()
 {
     composed = 0;
     framesRun = 0;
-    RunScreenLoop(
-        STATE_CREDITS, NO_MUSIC, [](const Input &) {},
-        [](SDL_Surface *frame) {
-            composed++;
-            SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, (Uint8)(composed * 4), 0));
-        },
-        []() { return ++framesRun == 40; });
+    ScreenLoop loop(STATE_CREDITS, NO_MUSIC);
+    loop.handle = [](const Input &) {};
+    loop.draw = [](SDL_Surface *frame) {
+        composed++;
+        SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, 0, (Uint8)(composed * 4), 0));
+    };
+    loop.afterFrame = []() { return ++framesRun == 40 ? FRAME_NEW_PAGE : FRAME_STILL; };
+    loop.Run();
 }
 
 }  // namespace

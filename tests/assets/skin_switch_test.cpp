@@ -11,7 +11,7 @@
 #include "harness/fake_art.h"
 #include "assets/images.h"
 #include "assets/sdl_spy.h"
-#include "assets/text.h"
+#include "assets/skin_switch.h"
 #include "harness/harness.h"
 
 using fakeart::ColourOf;

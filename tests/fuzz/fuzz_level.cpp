@@ -43,7 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     CheckTiles(b);
-    b.FlowFromSource(nullptr);
     b.IsSolved();
     return 0;
 }

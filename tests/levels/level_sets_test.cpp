@@ -48,11 +48,6 @@ bool ReadSolution(const std::string &path, std::vector<SolutionMove> *moves, std
     return true;
 }
 
-bool Solved(Board &board)
-{
-    board.FlowFromSource(nullptr);
-    return board.IsSolved();
-}
 
 // How many levels each set ships (the files level1.lev, level2.lev, ...
 // up to the first number that does not load).
@@ -93,7 +88,7 @@ TEST_F(LevelSets, EveryLevelStartsUnsolvedAndItsSolutionSolvesIt)
                 const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
                 SCOPED_TRACE(name);
                 ASSERT_GE(board.sourceX, 0) << "no source";
-                EXPECT_FALSE(Solved(board)) << "solved at its start";
+                EXPECT_FALSE(board.IsSolved()) << "solved at its start";
 
                 std::vector<SolutionMove> moves;
                 std::string problem;
@@ -114,7 +109,7 @@ TEST_F(LevelSets, EveryLevelStartsUnsolvedAndItsSolutionSolvesIt)
                     }
                     ASSERT_TRUE(moved) << "move " << i + 1 << " refused: " << m.kind << " " << m.x << " " << m.y;
                 }
-                EXPECT_TRUE(Solved(board)) << "not solved after its " << moves.size() << " moves";
+                EXPECT_TRUE(board.IsSolved()) << "not solved after its " << moves.size() << " moves";
                 played++;
             }
         }

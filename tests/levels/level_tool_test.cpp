@@ -233,7 +233,6 @@ TEST(LevelTool, SolveGivesMovesThatFinishTheLevel)
                               : kind == "slide" ? board.Slide(x, y) : false;
             ASSERT_TRUE(done) << line;
         }
-        board.FlowFromSource(nullptr);
         EXPECT_TRUE(board.IsSolved());
     }
 }

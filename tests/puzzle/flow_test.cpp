@@ -98,7 +98,7 @@ TEST(Flow, WaterAndCompletionInEveryDirection)
                              (farCorner ? ", bottom-right corner" : ", top-left corner"));
                 const int left = farCorner ? BOARD_SIZE - w : 0, top = farCorner ? BOARD_SIZE - h : 0;
                 Board b = BoardWith(left, top, layout.rows, left + layout.sourceColumn, top + layout.sourceRow);
-                b.FlowFromSource(nullptr);
+                b.Flow();
                 const std::string water = WaterMap(b);
                 EXPECT_EQ(layout.water, water);
                 EXPECT_EQ(c.solved, b.IsSolved());
@@ -127,15 +127,18 @@ TEST(Flow, TurningALayoutFourTimesGivesItBack)
     EXPECT_EQ(1, column.sourceRow);
 }
 
-TEST(Flow, OnlyTheDryPartKeepsTheJoinedNetworkUnsolved)
+TEST(Flow, ADryRingKeepsTheJoinedNetworkUnsolvedWhateverWaterWasLeft)
 {
     // Every joint of the two rings matches and every row and column is
-    // linked: marking the inner ring watered by hand makes it solved.
+    // linked: only the inner ring's missing water keeps it unsolved. Water
+    // marked by hand (as a stale flow would leave it) changes nothing: the
+    // test floods the board as it is.
     Board b = BoardWith(0, 0, {{7, 16, 16, 20}, {15, 17, 20, 15}, {15, 18, 19, 15}, {18, 16, 16, 19}}, 0, 0);
-    b.FlowFromSource(nullptr);
     EXPECT_FALSE(b.IsSolved());
+    EXPECT_EQ(WaterMap(b), "####\n#..#\n#..#\n####\n");
     b.watered[1][1] = b.watered[2][1] = b.watered[1][2] = b.watered[2][2] = 1;
-    EXPECT_TRUE(b.IsSolved());
+    EXPECT_FALSE(b.IsSolved());
+    EXPECT_EQ(WaterMap(b), "####\n#..#\n#..#\n####\n");
 }
 
 TEST(Flow, AnEmptyRowOrColumnBetweenTilesIsNeverSolved)
@@ -148,7 +151,7 @@ TEST(Flow, AnEmptyRowOrColumnBetweenTilesIsNeverSolved)
         Board b = BoardWith(2, 2, *rows, 3, 2);
         if (rows == &emptyColumn)
             b.sourceX = 2, b.sourceY = 3;
-        b.FlowFromSource(nullptr);
+        b.Flow();
         EXPECT_FALSE(b.IsSolved());
         for (int x = 0; x < BOARD_SIZE; x++)
             for (int y = 0; y < BOARD_SIZE; y++)
@@ -175,18 +178,18 @@ TEST(Flow, WaterNeverLeavesThePlayArea)
             b.minX++;
         if (turn == 3)
             b.minY++;
-        b.FlowFromSource(nullptr);
+        b.Flow();
         EXPECT_EQ(b.watered[outer[turn][0]][outer[turn][1]], 0);
         EXPECT_EQ(fixtures::WateredCount(b), 3);
     }
 }
 
-TEST(Flow, FlowFromSourceStartsAfresh)
+TEST(Flow, FlowStartsAfresh)
 {
     Board b = BoardWith(0, 0, {{6, 21}}, 0, 0);
     b.watered[1][0] = 1;
     b.watered[9][9] = 1;
-    b.FlowFromSource(nullptr);
+    b.Flow();
     EXPECT_EQ(WaterMap(b), "#.\n");
     EXPECT_EQ(b.watered[9][9], 0);
 }
@@ -197,19 +200,19 @@ TEST(Flow, FlowFromKeepsEarlierWaterAndDoesNotEnterIt)
     // source stops there and never reaches (3, 0).
     Board b = BoardWith(0, 0, {{21, 6, 16, 23}}, 1, 0);
     b.watered[2][0] = 1;
-    b.FlowFrom(nullptr, 1, 0);
+    b.FlowFrom(1, 0);
     EXPECT_EQ(WaterMap(b), "###.\n");
 }
 
 TEST(Flow, NoPlayAreaIsSolvedAndNoSourceWatersNothing)
 {
     Board empty;
-    empty.FlowFromSource(nullptr);
+    empty.Flow();
     EXPECT_EQ(fixtures::WateredCount(empty), 0);
     EXPECT_TRUE(empty.IsSolved());
 
     Board noSource = BoardWith(0, 0, {{21, 6, 23}}, -1, -1);
-    noSource.FlowFromSource(nullptr);
+    noSource.Flow();
     EXPECT_EQ(fixtures::WateredCount(noSource), 0);
     EXPECT_FALSE(noSource.IsSolved());
 }
@@ -218,7 +221,7 @@ TEST(Flow, AnEmptySourceCellIsMarkedAndOpensNowhere)
 {
     // The neighbours all open toward the empty source cell (1, 1).
     Board b = BoardWith(0, 0, {{0, 24, 0}, {21, 0, 23}, {0, 22, 0}}, 1, 1);
-    b.FlowFromSource(nullptr);
+    b.Flow();
     EXPECT_EQ(WaterMap(b), "...\n.#.\n...\n");
     EXPECT_FALSE(b.IsSolved());
 }
@@ -227,11 +230,11 @@ TEST(Flow, NumbersOutsideTheCatalogueOpenNowhere)
 {
     // Boards are only filled from the catalogue, but nothing may read past it.
     Board b = BoardWith(0, 0, {{6, 99, 23}, {-5, 0, 0}}, 0, 0);
-    b.FlowFromSource(nullptr);
+    b.Flow();
     EXPECT_EQ(WaterMap(b), "#..\n...\n");
     EXPECT_FALSE(b.IsSolved());
 
     Board sourceOnJunk = BoardWith(0, 0, {{1000, 23}}, 0, 0);
-    sourceOnJunk.FlowFromSource(nullptr);
+    sourceOnJunk.Flow();
     EXPECT_EQ(WaterMap(sourceOnJunk), "#.\n");
 }

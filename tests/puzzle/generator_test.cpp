@@ -80,7 +80,7 @@ void ExpectSolvedNetwork(Board &b, int s, int left, unsigned seed)
     }
     ASSERT_EQ(sources, 1);
     ASSERT_EQ(JointCount(b), s * s - 1) << "a spanning tree has one joint less than cells\n" << TileMap(b);
-    b.FlowFromSource(nullptr);
+    b.Flow();
     ASSERT_EQ(fixtures::WateredCount(b), s * s) << TileMap(b);
     ASSERT_TRUE(b.IsSolved()) << TileMap(b);
 }

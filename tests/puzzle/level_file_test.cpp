@@ -136,7 +136,7 @@ TEST(LevelFile, ALevelWithoutSourceKeepsTheEarlierSourceAndLeavesWaterAlone)
     EXPECT_EQ(b.watered[3][3], 1);
     ExpectBounds(b, 5, 5, 6, 5);
     // The old source now lies outside the play area: the water goes nowhere.
-    b.FlowFromSource(nullptr);
+    b.Flow();
     EXPECT_EQ(fixtures::WateredCount(b), 0);
     EXPECT_FALSE(b.IsSolved());
 }
@@ -158,7 +158,6 @@ TEST(LevelFile, LineBreaksMayStandAnywhereBetweenNumbers)
     EXPECT_TRUE(SameBoard(loaded[0], loaded[1]));
     EXPECT_TRUE(SameBoard(loaded[0], loaded[2]));
     ExpectBounds(loaded[0], 3, 4, 4, 5);
-    loaded[0].FlowFromSource(nullptr);
     EXPECT_TRUE(loaded[0].IsSolved());
 }
 

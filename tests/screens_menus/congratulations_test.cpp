@@ -221,3 +221,23 @@ TEST_F(Congratulations, APictureThatCannotBeZoomedIsLeftOut)
     EXPECT_EQ(r.captured[2].At(120, 86), ColourOf(&ImgBack));
     EXPECT_EQ(r.captured[2].At(120, 120), ColourOf(&ImgYouHaveFinishedThe));
 }
+
+TEST_F(Congratulations, APressAlreadyWaitingStillShowsTheFirstFrame)
+{
+    // This screen shows each frame before it reads the presses, so even a
+    // press waiting on entry leaves its first frame seen, and no frame is
+    // shown after the press that ends it (the menus read first, then show
+    // one more frame).
+    LevelType = LEVEL_EASY;
+    At(0, ButtonPress(BUTTON_A));
+    harness::RunResult r = harness::RunScreen(CongratulationsScreen, STATE_CONGRATULATIONS, 50, true);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(GameState, STATE_LEVEL_SELECT);
+    ASSERT_EQ(r.frames, 1);
+    EXPECT_GT(RunOf(r.captured[0], 154, ColourOf(&ImgEasyLevels)).length, 0);
+
+    LevelType = LEVEL_EASY;
+    At(2, ButtonPress(BUTTON_A));
+    r = harness::RunScreen(CongratulationsScreen, STATE_CONGRATULATIONS, 50, true);
+    EXPECT_EQ(r.frames, 2) << "the press reaches the queue after frame 2 is shown, and ends it";
+}

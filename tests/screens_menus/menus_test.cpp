@@ -50,15 +50,15 @@ TEST_F(Menus, NextAndPreviousWrapAroundInEveryMenu)
         std::string name = c.menu;
         int got = -1;
         if (name == "title") {
-            TitleMenu m(c.start);
+            Menu m(TITLE_MENU, c.start);
             c.next ? m.Next() : m.Previous();
             got = m.selection;
         } else if (name == "game") {
-            GameTypeMenu m(c.start);
+            Menu m(GAME_TYPE_MENU, c.start);
             c.next ? m.Next() : m.Previous();
             got = m.selection;
         } else {
-            LevelTypeMenu m(c.start);
+            Menu m(LEVEL_TYPE_MENU, c.start);
             c.next ? m.Next() : m.Previous();
             got = m.selection;
         }
@@ -75,7 +75,7 @@ TEST_F(Menus, TitleDrawsTheHighlightedItemAtItsPlace)
     const Item items[] = {
         {73, &ImgPlay1, &ImgPlay2}, {121, &ImgCredits1, &ImgCredits2}, {167, &ImgQuit1, &ImgQuit2}};
     for (int selection = 1; selection <= 3; selection++) {
-        TitleMenu menu(selection);
+        Menu menu(TITLE_MENU, selection);
         menu.Draw(Buffer);
         harness::Frame f = harness::CaptureBuffer();
         EXPECT_EQ(f.At(0, 0), ColourOf(&ImgTitleScreen));
@@ -96,7 +96,7 @@ TEST_F(Menus, CarouselMenusDrawTheirFrameAndOnlyTheSelectedItem)
     SDL_Surface **levelItems[] = {&ImgTutorial,   &ImgEasy,         &ImgMedium,         &ImgHard,
                                   &ImgCustom,     &ImgRandomEasy,   &ImgRandomMedium,   &ImgRandomHard};
     for (int s = 0; s < 3; s++) {
-        GameTypeMenu menu(s);
+        Menu menu(GAME_TYPE_MENU, s);
         menu.Draw(Buffer);
         harness::Frame f = harness::CaptureBuffer();
         EXPECT_EQ(f.At(0, 0), ColourOf(&ImgTitleScreen));
@@ -107,7 +107,7 @@ TEST_F(Menus, CarouselMenusDrawTheirFrameAndOnlyTheSelectedItem)
         EXPECT_EQ(f.At(211, 185), ColourOf(&ImgSelect2));
     }
     for (int s = 0; s < 8; s++) {
-        LevelTypeMenu menu(s);
+        Menu menu(LEVEL_TYPE_MENU, s);
         menu.Draw(Buffer);
         harness::Frame f = harness::CaptureBuffer();
         EXPECT_EQ(f.At(57, 108), ColourOf(&ImgSelect));

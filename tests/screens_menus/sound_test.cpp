@@ -62,9 +62,9 @@ TEST_F(MenuSounds, WithoutAnAudioDeviceNothingIsPlayed)
     EXPECT_EQ(GameType, GAME_SLIDING);
     EXPECT_EQ(LevelType, LEVEL_EASY);
 
-    TitleMenu title(1);
+    Menu title(TITLE_MENU, 1);
     title.Next();
-    GameTypeMenu game(0);
+    Menu game(GAME_TYPE_MENU, 0);
     game.Previous();
     EXPECT_TRUE(sounds.calls().empty());
 }

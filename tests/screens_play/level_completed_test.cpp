@@ -75,13 +75,13 @@ protected:
 harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
 {
     SDL_Surface *s = NewFrameSurface();
-    BlitPicture(ImgBack, s, 0, 0);
+    DrawPicture(s, ImgBack, 0, 0);
     std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
     DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X, PANEL_Y, 0, TextColor);
     GameBoard->DrawTiles(s);
     GameBoard->FlowFromSource(s);
     for (int i = 0; i < 14; i++)
-        BlitPicture(*kLetters[i].picture, s, kLetters[i].x, rows[i]);
+        DrawPicture(s, *kLetters[i].picture, kLetters[i].x, rows[i]);
     harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;

@@ -129,13 +129,13 @@ static void DrawPanel(SDL_Surface *s, const std::string &text)
 harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int cursorY, bool arrows)
 {
     SDL_Surface *s = NewFrameSurface();
-    BlitPicture(ImgBack, s, 0, 0);
+    DrawPicture(s, ImgBack, 0, 0);
     GameBoard->DrawTiles(s);
     GameBoard->FlowFromSource(s);
     DrawPanel(s, panel);
     if (arrows)
         GameBoard->DrawArrows(s, cursorX, cursorY);
-    BlitPicture(ImgCursor, s, cursorX * TileWidth, cursorY * TileHeight);
+    DrawPicture(s, ImgCursor, cursorX * CELL_PIXELS, cursorY * CELL_PIXELS);
     harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;
@@ -144,7 +144,7 @@ harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int curso
 harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arrowX, int arrowY)
 {
     SDL_Surface *s = NewFrameSurface();
-    BlitPicture(ImgBack, s, 0, 0);
+    DrawPicture(s, ImgBack, 0, 0);
     GameBoard->DrawTiles(s);
     GameBoard->FlowFromSource(s);
     DrawPanel(s, panel);
@@ -158,7 +158,7 @@ harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arr
 harness::Frame ComposeBackWithText(const std::string &text)
 {
     SDL_Surface *s = NewFrameSurface();
-    BlitPicture(ImgBack, s, 0, 0);
+    DrawPicture(s, ImgBack, 0, 0);
     DrawPanel(s, text);
     harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);

@@ -23,6 +23,7 @@
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
+#include "screens/screen_common.h"
 #include "screens/screens.h"
 
 namespace playtest {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "assets/text.h"
+#include "assets/skin_switch.h"
 #include "settings_fixture.h"
 
 namespace {

@@ -55,7 +55,7 @@ bool Replay(const Board &start, int gameType, const std::string &path, int *leng
             return false;
         }
     }
-    if (!SolvedNow(&b)) {
+    if (!b.IsSolved()) {
         *why = "the level is not complete after its " + std::to_string(moves.size()) + " moves";
         return false;
     }
@@ -79,7 +79,7 @@ void CheckAs(const Board &board, int gameType, const std::string &solutionPath, 
                                 " level: " + why);
     }
 
-    if (gameType == GAME_ROTATING) {
+    if (!GameTypeSlides(gameType)) {
         RotatingSearch r = SolveRotations(board, 2, ROTATING_BUDGET);
         if (r.solutions == 0 && r.complete) {
             v->faults.push_back("cannot be solved by turning tiles");
@@ -105,7 +105,7 @@ void CheckAs(const Board &board, int gameType, const std::string &solutionPath, 
     }
 
     const bool alone = !solutionOk;
-    SlideSearch s = gameType == GAME_SLIDING
+    SlideSearch s = !GameTypeTurns(gameType)
                         ? SolveSliding(board, MOST_SLIDES, alone ? SLIDING_BUDGET_ALONE : SLIDING_BUDGET)
                         : SolveSlidingRotating(board, MOST_SLIDES,
                                                alone ? SLIDING_ROTATING_BUDGET_ALONE : SLIDING_ROTATING_BUDGET);
@@ -191,13 +191,13 @@ int CheckLevels(const std::vector<std::string> &files, const CheckOptions &optio
                           " empty cells, source at (" + std::to_string(board.sourceX) + "," +
                           std::to_string(board.sourceY) + ")");
         std::string suits;
-        for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++)
+        for (int g = 0; g < GAME_TYPE_COUNT; g++)
             if (SuitsGameType(area, g))
                 suits += std::string(suits.empty() ? "" : ", ") + GameTypeFolder(g);
         v.lines.push_back("suits: " + suits + (area.slidable ? "" : " (not sliding: " + area.whyNotSlidable + ")"));
 
         Board start = board;
-        if (SolvedNow(&start))
+        if (start.IsSolved())
             v.faults.push_back("is already solved at its start");
 
         int gameType = options.gameType >= 0 ? options.gameType : GameTypeFromPath(file);
@@ -213,7 +213,7 @@ int CheckLevels(const std::vector<std::string> &files, const CheckOptions &optio
             // No game type known: fine when some game type it suits solves it.
             bool any = false;
             std::vector<std::string> lines;
-            for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
+            for (int g = 0; g < GAME_TYPE_COUNT; g++) {
                 if (!SuitsGameType(area, g))
                     continue;
                 Verdict as;

@@ -162,29 +162,29 @@ bool MakeOne(int gameType, const Recipe &r, uint64_t seed, Made *made)
     Board board;
     PutOnBoard(TubesFor(open, &random), &board);
     const AreaInfo area = DescribeArea(board);
-    if (gameType != GAME_ROTATING && !area.slidable)
+    if (GameTypeSlides(gameType) && !area.slidable)
         return false;
 
     std::vector<Move> undoTurns, undoSlides;
     if (r.turned > 0)
-        undoTurns = ScrambleTurns(&board, r.turned, gameType == GAME_ROTATING || r.turned >= 100, &random);
+        undoTurns = ScrambleTurns(&board, r.turned, !GameTypeSlides(gameType) || r.turned >= 100, &random);
     if (r.slides > 0)
         undoSlides = ScrambleSlidesBy(&board, r.slides, &random);
     Board start = board;
-    if (SolvedNow(&start))
+    if (start.IsSolved())
         return false;
 
     std::vector<Move> solution = undoSlides;
     solution.insert(solution.end(), undoTurns.begin(), undoTurns.end());
     bool shortest = false;
-    if (gameType == GAME_ROTATING) {
+    if (!GameTypeSlides(gameType)) {
         RotatingSearch s = SolveRotations(board, 2, 5000000);
         if (s.solutions != 1 || !s.complete)
             return false;
         solution = TurnsTo(board, s.found[0].tiles);
         shortest = true;
     } else {
-        SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, (int)solution.size(), 3000000)
+        SlideSearch s = !GameTypeTurns(gameType) ? SolveSliding(board, (int)solution.size(), 3000000)
                                                  : SolveSlidingRotating(board, (int)undoSlides.size(), 1500000);
         if (s.found && s.moves.size() <= solution.size()) {
             solution = s.moves;
@@ -192,14 +192,14 @@ bool MakeOne(int gameType, const Recipe &r, uint64_t seed, Made *made)
         }
     }
     // Slides that cancel out make a weaker level than its recipe asks for.
-    const int wanted = r.slides - r.slides / 4 + (r.turned > 0 && gameType != GAME_ROTATING ? 1 : 0);
-    if (gameType != GAME_ROTATING && (int)solution.size() < wanted)
+    const int wanted = r.slides - r.slides / 4 + (r.turned > 0 && GameTypeSlides(gameType) ? 1 : 0);
+    if (GameTypeSlides(gameType) && (int)solution.size() < wanted)
         return false;
     Board replay = board;
     for (const Move &m : solution)
         if (!ApplyMove(&replay, m))
             return false;
-    if (!SolvedNow(&replay))
+    if (!replay.IsSolved())
         return false;
     bool capped;
     made->effort = SolverEffort(board, gameType, solution, &capped);

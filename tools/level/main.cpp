@@ -134,7 +134,7 @@ int Solve(const Args &a)
         return 1;
     }
     std::vector<Move> moves;
-    if (gameType == GAME_ROTATING) {
+    if (!GameTypeSlides(gameType)) {
         RotatingSearch r = SolveRotations(board, 1, 20000000);
         if (r.found.empty()) {
             fprintf(stderr, "%s: %s\n", file.c_str(),
@@ -143,7 +143,7 @@ int Solve(const Args &a)
         }
         moves = TurnsTo(board, r.found[0].tiles);
     } else {
-        SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, 40, 20000000)
+        SlideSearch s = !GameTypeTurns(gameType) ? SolveSliding(board, 40, 20000000)
                                                  : SolveSlidingRotating(board, 40, 2000000);
         if (!s.found) {
             fprintf(stderr, "%s: %s\n", file.c_str(),
@@ -174,7 +174,7 @@ int Render(const Args &a)
     int gameType = a.type.empty() ? GameTypeFromPath(a.positional[0]) : GameTypeByFolder(a.type.c_str());
     if (!a.type.empty() && gameType < 0)
         return Usage("unknown game type");
-    const bool arrows = gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING;
+    const bool arrows = GameTypeSlides(gameType);
     std::string error;
     if (!RenderLevel(&board, arrows, a.graphics.empty() ? DefaultGraphics() : a.graphics, a.positional[1], &error)) {
         fprintf(stderr, "%s\n", error.c_str());
@@ -188,9 +188,9 @@ int New(const Args &a)
     const int gameType = GameTypeByFolder(a.type.c_str());
     if (gameType < 0)
         return Usage("new needs --type rotating, sliding or slidingrotating");
-    const int most = gameType == GAME_ROTATING ? 10 : 8;
+    const int most = !GameTypeSlides(gameType) ? 10 : 8;
     if (a.size < 3 || a.size > most)
-        return Usage(gameType == GAME_ROTATING ? "--size is 3 to 10 for rotating levels"
+        return Usage(!GameTypeSlides(gameType) ? "--size is 3 to 10 for rotating levels"
                                                : "--size is 3 to 8 for sliding levels (room for the arrows)");
     if (a.seed < 0)
         return Usage("new needs --seed S (0 or more)");
@@ -199,9 +199,9 @@ int New(const Args &a)
     Board board;
     board.GenerateMaze(a.size, a.size);
     board.CentrePlayArea();
-    if (gameType == GAME_ROTATING || gameType == GAME_SLIDING_ROTATING)
+    if (GameTypeTurns(gameType))
         board.ScrambleRotations();
-    if (gameType == GAME_SLIDING || gameType == GAME_SLIDING_ROTATING)
+    if (GameTypeSlides(gameType))
         board.ScrambleSlides();
     const LevelGrid grid = GridOf(board);
     if (a.out.empty()) {
@@ -267,7 +267,8 @@ int Measure(const Args &a)
 {
     std::vector<int> types;
     if (a.type.empty())
-        types = {GAME_ROTATING, GAME_SLIDING, GAME_SLIDING_ROTATING};
+        for (int g = 0; g < GAME_TYPE_COUNT; g++)
+            types.push_back(g);
     else if (GameTypeByFolder(a.type.c_str()) >= 0)
         types = {GameTypeByFolder(a.type.c_str())};
     else

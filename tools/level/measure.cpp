@@ -40,7 +40,7 @@ bool Exists(const std::string &path)
 
 long SolverEffort(const Board &board, int gameType, const std::vector<Move> &solution, bool *capped)
 {
-    if (gameType == GAME_ROTATING) {
+    if (!GameTypeSlides(gameType)) {
         RotatingSearch r = SolveRotations(board, 2, ROTATING_BUDGET);
         *capped = r.budgetHit;
         return r.nodes;
@@ -48,7 +48,7 @@ long SolverEffort(const Board &board, int gameType, const std::vector<Move> &sol
     int slides = 0;
     for (const Move &m : solution)
         slides += m.kind == MOVE_SLIDE;
-    SlideSearch s = gameType == GAME_SLIDING ? SolveSliding(board, slides, SLIDING_BUDGET)
+    SlideSearch s = !GameTypeTurns(gameType) ? SolveSliding(board, slides, SLIDING_BUDGET)
                                              : SolveSlidingRotating(board, slides, SLIDING_ROTATING_BUDGET, true);
     *capped = s.budgetHit;
     return s.nodes;
@@ -99,7 +99,7 @@ bool MeasureSet(const std::string &dataDir, int gameType, const std::string &set
                 *error = solution + ": move \"" + MoveText(m) + "\" is not a move of this level";
                 return false;
             }
-        if (!SolvedNow(&played)) {
+        if (!played.IsSolved()) {
             *error = solution + ": does not solve " + level;
             return false;
         }

@@ -96,8 +96,3 @@ bool MoveAllowed(int gameType, MoveKind kind)
     return kind == MOVE_SLIDE ? GameTypeSlides(gameType) : GameTypeTurns(gameType);
 }
 
-bool SolvedNow(Board *board)
-{
-    board->FlowFromSource(nullptr);
-    return board->IsSolved();
-}

@@ -30,6 +30,3 @@ bool ApplyMove(Board *board, const Move &move);
 // Whether the game type allows this kind of move.
 bool MoveAllowed(int gameType, MoveKind kind);
 
-// Runs the water from the source without drawing and asks the board
-// whether the level is complete.
-bool SolvedNow(Board *board);

@@ -28,7 +28,7 @@ AreaInfo DescribeArea(const Board &b)
 
 bool SuitsGameType(const AreaInfo &area, int gameType)
 {
-    return gameType == GAME_ROTATING || area.slidable;
+    return !GameTypeSlides(gameType) || area.slidable;
 }
 
 std::string AreaPicture(const Board &b, const std::string &indent)

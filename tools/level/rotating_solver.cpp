@@ -281,7 +281,7 @@ private:
             solved.tiles[cells_[i].x][cells_[i].y] = cells_[i].tile[k];
             s.turns += cells_[i].cost[k];
         }
-        if (!SolvedNow(&solved))
+        if (!solved.IsSolved())
             return;  // only the board's own test decides
         memcpy(s.tiles, solved.tiles, sizeof s.tiles);
         result_.solutions++;

@@ -410,7 +410,7 @@ private:
                 return INF;
             if (sets.empty()) {
                 Board check = work_;
-                if (SolvedNow(&check)) {
+                if (check.IsSolved()) {
                     *goal = true;
                     return 0;
                 }
@@ -518,7 +518,7 @@ bool Confirms(const Board &board, const std::vector<Move> &moves)
     for (const Move &m : moves)
         if (!ApplyMove(&b, m))
             return false;
-    return SolvedNow(&b);
+    return b.IsSolved();
 }
 
 }  // namespace
