@@ -1,5 +1,6 @@
 #include "screens/level_progress.h"
 
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
 
@@ -33,4 +34,13 @@ void KeepSolvedLevel()
     *progress = LevelNumber + 1;
     SaveSettings();
     *progress = now;
+}
+
+int SolvedMoves = 0;
+int SolvedRecord = RECORD_NONE;
+
+void RecordSolvedMoves(int moves)
+{
+    SolvedMoves = moves;
+    SolvedRecord = OfferRecord(GameType, LevelType, LevelNumber, moves);
 }

@@ -14,3 +14,11 @@ void RecordSolvedLevel();
 // opens, so that a process killed or a browser tab closed before the press
 // (neither of which the game hears about) still keeps the level just earned.
 void KeepSolvedLevel();
+
+// The count the level was solved in and what it did to the level's record
+// (RECORD_* of app/records.h), for the level-completed screen to show.
+extern int SolvedMoves;
+extern int SolvedRecord;
+// Takes the count of a level just solved: records.dat keeps it when it is
+// the level's first record or beats it.
+void RecordSolvedMoves(int moves);

@@ -141,7 +141,7 @@ TEST_F(LevelSets, EveryLevelsParIsTheLengthOfItsReplayedSolution)
                                                          : board.RotateCounterClockwise(m.x, m.y);
                     ASSERT_TRUE(moved) << m.kind << " " << m.x << " " << m.y;
                 }
-                ASSERT_TRUE(Solved(board));
+                ASSERT_TRUE(board.IsSolved());
                 EXPECT_EQ(ParFor(g, l, n), (int)moves.size());
                 levels++;
             }

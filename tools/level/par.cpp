@@ -52,7 +52,7 @@ int ReplayedLength(int gameType, const std::string &level, const std::string &so
             return -1;
         }
     }
-    if (!SolvedNow(&board)) {
+    if (!board.IsSolved()) {
         fprintf(stderr, "%s: does not solve %s\n", solution.c_str(), level.c_str());
         return -1;
     }
