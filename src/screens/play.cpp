@@ -131,7 +131,8 @@ void Word(Play &play, int word)
 
 // A click on a cell of the grid puts the cursor there and acts as A (left
 // button, counter-clockwise) or B (right button, clockwise) would; on a
-// slide arrow both push; the middle button locks or unlocks the tile. A
+// slide arrow both push; the middle button locks or unlocks the tile under
+// the pointer. A
 // left click on a word of the panel does what it says. Other clicks beside
 // the grid do nothing.
 void HandleClick(Play &play, const Input &input)
@@ -142,12 +143,17 @@ void HandleClick(Play &play, const Input &input)
     }
     if (!PointerIn(input, 0, 0, GRID_PIXELS, GRID_PIXELS))
         return;
+    if (Clicked(input, MOUSE_MIDDLE)) {
+        // The tile under the pointer; the cursor stays where the keys left it.
+        if (GameTypeTurns(GameType))
+            play.board.ToggleLock(input.x / CELL_PIXELS, input.y / CELL_PIXELS);
+        return;
+    }
+    if (!Clicked(input, MOUSE_LEFT) && !Clicked(input, MOUSE_RIGHT))
+        return;
     play.cursor.x = input.x / CELL_PIXELS;
     play.cursor.y = input.y / CELL_PIXELS;
-    if (Clicked(input, MOUSE_MIDDLE))
-        Lock(play);
-    else if (Clicked(input, MOUSE_LEFT) || Clicked(input, MOUSE_RIGHT))
-        Action(play, Clicked(input, MOUSE_RIGHT));
+    Action(play, Clicked(input, MOUSE_RIGHT));
 }
 
 // Returns true when the input switched the skin.
