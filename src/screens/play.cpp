@@ -19,8 +19,11 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
-// The panel's clickable words, one a line from PLAY_WORDS_LINE on.
-#define PLAY_WORDS "Undo\nRedo\nRestart\nBack"
+// The panel's clickable words from PLAY_WORDS_LINE on: undo and redo side
+// by side, then restart and back, and a free line before the hints.
+#define UNDO_WORD "Undo"
+#define WORD_GAP "    "
+#define PLAY_WORDS UNDO_WORD WORD_GAP "Redo\nRestart\nBack\n"
 const int PLAY_WORDS_LINE = 12;
 enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_BACK, WORD_COUNT };
 
@@ -115,8 +118,15 @@ int WordAt(const Input &input)
     const int skip = TTF_FontLineSkip(SmallFont);
     if (skip <= 0 || input.y < PANEL_Y)
         return -1;
-    const int word = (input.y - PANEL_Y) * Scale / skip - PLAY_WORDS_LINE;
-    return word >= 0 && word < WORD_COUNT ? word : -1;
+    const int line = (input.y - PANEL_Y) * Scale / skip - PLAY_WORDS_LINE;
+    if (line == 0) {
+        // Redo starts after Undo and half the gap.
+        int undo = 0, gap = 0, h = 0;
+        TTF_SizeText(SmallFont, UNDO_WORD, &undo, &h);
+        TTF_SizeText(SmallFont, WORD_GAP, &gap, &h);
+        return (input.x - PANEL_X) * Scale < undo + gap / 2 ? WORD_UNDO : WORD_REDO;
+    }
+    return line >= 1 && line <= 2 ? line + 1 : -1;
 }
 
 void Word(Play &play, int word)

@@ -50,7 +50,7 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         // the words a click acts on.
         std::string above = handheldPlay.substr(0, handheldPlay.rfind("Select"));
         if (c.hints == HINTS_MOUSE)
-            above.replace(above.size() - 5, 5, "\nUndo\nRedo\nRestart\nBack\n");
+            above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart\nBack\n\n");
         EXPECT_EQ(above, play.substr(0, play.rfind("Select")));
         EXPECT_EQ(handheldSelect.substr(0, handheldSelect.rfind("Select")), select.substr(0, select.rfind("Select")));
     }

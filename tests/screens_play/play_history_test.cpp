@@ -136,15 +136,15 @@ TEST_F(PlayHistory, TheMouseUndoesRestartsAndLeavesWithThePanelsWords)
 {
     Start();
     Load(GAME_ROTATING, RotatingLevel());
-    // The words' lines: 12 Undo, 13 Redo, 14 Restart, 15 Back.
+    // The words' lines: 12 Undo and Redo, 13 Restart, 14 Back.
     const int skip = TTF_FontLineSkip(SmallFont) / Scale;
     auto word = [&](int line) { return PANEL_Y + line * skip + skip / 2; };
     harness::ClickAt(16, 4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5, SDL_BUTTON_RIGHT);  // a turn: 1
     harness::ClickAt(17, 4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5, SDL_BUTTON_RIGHT);  // 2
-    harness::ClickAt(18, 260, word(12));  // Undo: 1
-    harness::ClickAt(19, 260, word(13));  // Redo: 2
-    harness::ClickAt(20, 260, word(14));  // Restart: 0
-    harness::ClickAt(21, 260, word(12));  // Undo: 2 again
+    harness::ClickAt(18, 250, word(12));  // Undo: 1
+    harness::ClickAt(19, 285, word(12));  // Redo: 2
+    harness::ClickAt(20, 250, word(13));  // Restart: 0
+    harness::ClickAt(21, 250, word(12));  // Undo: 2 again
     const int moves[] = {1, 2, 1, 2, 0, 2};
     std::vector<int> sources, diffs;
     harness::OnFrame([&](int frame) {
@@ -162,7 +162,8 @@ TEST_F(PlayHistory, TheMouseUndoesRestartsAndLeavesWithThePanelsWords)
     EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0}), diffs);
     // The keyboard's panel has no words, and a click there does nothing.
     EXPECT_EQ(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 1, 0, HINTS_KEYBOARD).find("Undo"));
-    harness::ClickAt(16, 260, word(15));  // Back
+    harness::ClickAt(16, 250, word(15));  // under the words: nothing
+    harness::ClickAt(17, 250, word(14));  // Back
     Run(30);
     EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
 }
