@@ -2,14 +2,26 @@
 #   PREFIX/lib/plumbix/plumbix            the game
 #   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins
 #   PREFIX/bin/plumbix                    the launcher: prepares the player's own folder and starts the game there
-#   PREFIX/share/applications/plumbix.desktop, PREFIX/share/icons/hicolor/128x128/apps/plumbix.png
+#   PREFIX/bin/plumbix-level              the level tool
+#   PREFIX/share/applications/plumbix.desktop, PREFIX/share/metainfo/ (AppStream),
+#   PREFIX/share/icons/hicolor/*/apps/plumbix.{png,svg}, PREFIX/share/man/man6/plumbix{,-level}.6.gz
+# With PLUMBIX_DEBIAN the folders follow Debian's games instead (cmake/debian.cmake):
+#   /usr/games/plumbix, /usr/games/plumbix-level, /usr/lib/games/plumbix/plumbix, /usr/share/games/plumbix/
 # The launcher finds the game and its data from its own place, so the
 # installed tree can be moved as a whole.
+if(PLUMBIX_DEBIAN)
+  set(CMAKE_INSTALL_BINDIR "games" CACHE PATH "Folder of the commands, relative to the installation prefix")
+  set(plumbix_gamedir "lib/games/plumbix")
+  set(plumbix_datadir "share/games/plumbix")
+else()
+  set(plumbix_gamedir "lib/plumbix")
+  set(plumbix_datadir "share/plumbix")
+endif()
 include(GNUInstallDirs)
 
-set(PLUMBIX_INSTALL_GAMEDIR "lib/plumbix" CACHE STRING
+set(PLUMBIX_INSTALL_GAMEDIR "${plumbix_gamedir}" CACHE STRING
   "Folder of the game's binary, relative to the installation prefix")
-set(PLUMBIX_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/plumbix" CACHE STRING
+set(PLUMBIX_INSTALL_DATADIR "${plumbix_datadir}" CACHE STRING
   "Folder of the game's data, relative to the installation prefix")
 foreach(dir CMAKE_INSTALL_BINDIR PLUMBIX_INSTALL_GAMEDIR PLUMBIX_INSTALL_DATADIR)
   if(IS_ABSOLUTE "${${dir}}")
@@ -28,11 +40,28 @@ configure_file(${CMAKE_SOURCE_DIR}/dist/plumbix-launcher.sh ${CMAKE_BINARY_DIR}/
 
 install(TARGETS plumbix RUNTIME DESTINATION ${PLUMBIX_INSTALL_GAMEDIR})
 install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/plumbix DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET plumbix-level)
+  install(TARGETS plumbix-level RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  # `render` draws with the installed pictures when run elsewhere.
+  file(RELATIVE_PATH plumbix_bin_to_data /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${PLUMBIX_INSTALL_DATADIR})
+  target_compile_definitions(plumbix-level PRIVATE PLUMBIX_INSTALLED_DATA="${plumbix_bin_to_data}")
+endif()
 
 # The data as the build assembled it in the run directory. The asset tools
 # make graphics, skins, sound and music; a build without the tools has none
 # of them, and the game then cannot start (graphics) or stays silent.
-install(FILES ${PLUMBIX_RUN_DIR}/font.ttf DESTINATION ${PLUMBIX_INSTALL_DATADIR})
+if(PLUMBIX_DEBIAN)
+  # Debian ships the font in fonts-dejavu-extra: a link to it, no copy.
+  file(RELATIVE_PATH plumbix_font_link ${CMAKE_INSTALL_PREFIX}/${PLUMBIX_INSTALL_DATADIR} ${PLUMBIX_FONT_SOURCE})
+  install(CODE "
+    set(font \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLUMBIX_INSTALL_DATADIR}/font.ttf\")
+    message(STATUS \"Installing: \${font} -> ${plumbix_font_link}\")
+    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${PLUMBIX_INSTALL_DATADIR}\")
+    file(REMOVE \"\${font}\")
+    file(CREATE_LINK \"${plumbix_font_link}\" \"\${font}\" SYMBOLIC)")
+else()
+  install(FILES ${PLUMBIX_RUN_DIR}/font.ttf DESTINATION ${PLUMBIX_INSTALL_DATADIR})
+endif()
 # The window's icon (the menu icon, copied there by the asset tool's step).
 install(FILES ${PLUMBIX_RUN_DIR}/icon.png DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 foreach(dir graphics skins sound music levels)
@@ -43,7 +72,20 @@ install(CODE "
     message(WARNING \"Installing Plumbix without its pictures (${PLUMBIX_RUN_DIR}/graphics): build with PLUMBIX_TOOLS=ON first\")
   endif()")
 
-# The menu entry and its icon (made by the asset tool).
+# The menu entry, its icons at every size (drawn by the asset tool) and the
+# software centres' page (AppStream).
 install(FILES ${CMAKE_SOURCE_DIR}/dist/plumbix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_BINARY_DIR}/desktop/plumbix.png
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/128x128/apps OPTIONAL)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
+include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
+install(FILES ${PLUMBIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual pages, compressed as man and Debian expect them.
+foreach(page plumbix.6 plumbix-level.6)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${page}.gz
+    COMMAND gzip -9n -c ${CMAKE_SOURCE_DIR}/dist/man/${page} > ${CMAKE_BINARY_DIR}/dist/${page}.gz
+    DEPENDS ${CMAKE_SOURCE_DIR}/dist/man/${page}
+    COMMENT "Compressing the manual page ${page}")
+  list(APPEND plumbix_man_pages ${CMAKE_BINARY_DIR}/dist/${page}.gz)
+endforeach()
+add_custom_target(plumbix_man ALL DEPENDS ${plumbix_man_pages})
+install(FILES ${plumbix_man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)

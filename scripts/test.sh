@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite:
 # the normal build, the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, and
-# the web build played in headless Chromium, and the 32-bit ARM (armhf) cross
-# build with its unit suite under qemu-user and its handheld package
+# UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, the
+# web build played in headless Chromium, the Debian package (built, checked
+# by lintian, installed with apt, played, purged), and the 32-bit ARM (armhf)
+# cross build with its unit suite under qemu-user and its handheld package
 # (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM).
 # Exits non-zero on any failure.
 set -euo pipefail
@@ -42,6 +43,10 @@ bash tests/fuzz/run.sh build-fuzz "${PLUMBIX_FUZZ_SECONDS:-45}"
 
 echo "== the web build, played in headless Chromium"
 bash scripts/web.sh test
+
+echo "== the Debian package: built and checked, installed with apt, played from PATH, purged"
+deb=$(bash scripts/package.sh | tail -n 1)
+bash tests/debian/install.sh "$deb" build-deb/test-output
 
 # The 32-bit build is the one that finds what 64-bit machines hide.
 for arch in ${PLUMBIX_CROSS_ARCHS:-armhf}; do

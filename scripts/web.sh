@@ -5,8 +5,10 @@
 #   bash scripts/web.sh build   only installs and builds
 #   bash scripts/web.sh test    builds, then plays the page in headless Chromium
 #                               (tests/web/, screenshots in build-web/test-output/)
+#                               and prints what a still screen costs the browser
 # build-web/site/ is static files (index.html, page.js, plumbix.js,
-# plumbix.wasm, plumbix.data, icon.png) that any web server can host.
+# plumbix.wasm, plumbix.data, the icons, manifest.webmanifest and the service
+# worker sw.js) that any web server can host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -53,7 +55,11 @@ case $MODE in
     (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
     rm -rf build-web/test-output
     # Bounded: every wait in the tests has its own limit, and the whole run
-    # is stopped after five minutes.
-    timeout 300 node --test --test-concurrency=1 tests/web/
+    # is stopped after seven minutes.
+    started=$SECONDS
+    timeout 420 node --test --test-concurrency=1 tests/web/
+    # A figure for BENCHMARKS.md, not a test.
+    timeout 120 node tests/web/idle_cpu.mjs
+    echo "web: the browser tests and the figures took $((SECONDS - started)) s"
     ;;
 esac

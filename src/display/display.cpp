@@ -58,20 +58,53 @@ bool SameAsShown()
     return same;
 }
 
-}  // namespace
+// Where the machine numbers the pictures of its surfaces (a page), what
+// the last flipped frame showed: Buffer's number, where it sat and on which
+// video surface.
+struct ShownPicture {
+    unsigned id = 0;
+    int x = 0, y = 0;
+    SDL_Surface *on = nullptr;
+};
+ShownPicture shownPicture;
 
-void PresentFrame()
+void FlipOutput()
+{
+    SDL_Rect origin = {0, 0, 0, 0};
+    SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
+    SDL_Flip(Screen);
+    framesShown++;
+}
+
+void ComposeOutput()
 {
     SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
     SDL_Rect at = {(Sint16)StartScreenX, (Sint16)StartScreenY, (Uint16)Buffer->w, (Uint16)Buffer->h};
     SDL_BlitSurface(Buffer, nullptr, OutputBuffer, &at);
+}
+
+}  // namespace
+
+void PresentFrame()
+{
     // Clicks land on the picture as it is shown, wherever it sits on a TV.
     SetPointerPicture(StartScreenX, StartScreenY, Scale);
-    if (!SameAsShown()) {
-        SDL_Rect origin = {0, 0, 0, 0};
-        SDL_BlitSurface(OutputBuffer, nullptr, Screen, &origin);
-        SDL_Flip(Screen);
-        framesShown++;
+    const unsigned picture = SurfacePictureId(Buffer);
+    if (picture != 0) {
+        // The number tells a picture already on the screen without composing
+        // it or reading a pixel: in a page, reading the pixels back from the
+        // browser's canvas would cost more than everything else of a frame.
+        const bool redraw = TakeRedrawRequest();
+        if (redraw || picture != shownPicture.id || StartScreenX != shownPicture.x ||
+            StartScreenY != shownPicture.y || Screen != shownPicture.on) {
+            ComposeOutput();
+            FlipOutput();
+            shownPicture = {picture, StartScreenX, StartScreenY, Screen};
+        }
+    } else {
+        ComposeOutput();
+        if (!SameAsShown())
+            FlipOutput();
     }
     if (FramePresentedHook)
         FramePresentedHook();

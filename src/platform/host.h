@@ -4,6 +4,8 @@
 // browser's storage.
 #pragma once
 
+struct SDL_Surface;
+
 // Ends every presented frame, keeping the game at 60 frames a second
 // (platform/frame_pacer.h) whatever the display does. In a page it hands
 // control back to the browser until the next frame is due, so that the page
@@ -15,3 +17,10 @@ void WaitForNextFrame();
 // storage at once, since a tab is closed without the game being asked to
 // end; elsewhere the file is on disk already.
 void KeepSavedFile(const char *path);
+
+// A number for the picture a surface holds, where the machine can tell
+// without reading its pixels: in a page every drawing on a surface gives it
+// a new number, and a surface that took a plain copy of another whole one
+// takes that one's number. 0 where the machine cannot tell (a desktop, the
+// handheld), and PresentFrame compares the pixels instead.
+unsigned SurfacePictureId(SDL_Surface *surface);

@@ -23,3 +23,8 @@ void WaitForNextFrame()
 }
 
 void KeepSavedFile(const char *) {}
+
+unsigned SurfacePictureId(SDL_Surface *)
+{
+    return 0;
+}

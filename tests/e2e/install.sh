@@ -69,8 +69,16 @@ start_line=$(grep -n 'exec ./plumbix' "$SOURCE/scripts/play.sh" | cut -d: -f1)
 
 # --- 2. The installed tree ----------------------------------------------------
 cmake --install "$BUILD" --prefix "$PREFIX" >"$OUT/install.log" 2>&1 || e2e_fail "cmake --install: $(tail "$OUT/install.log")"
-for f in bin/plumbix lib/plumbix/plumbix; do
+for f in bin/plumbix bin/plumbix-level lib/plumbix/plumbix; do
   [ -x "$PREFIX/$f" ] || e2e_fail "$f is not installed as a program"
+done
+for f in share/man/man6/plumbix.6.gz share/man/man6/plumbix-level.6.gz share/icons/hicolor/scalable/apps/plumbix.svg; do
+  [ -s "$PREFIX/$f" ] || e2e_fail "$f is not installed"
+done
+ls "$PREFIX"/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || e2e_fail "no AppStream file installed"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$PREFIX/share/icons/hicolor/${size}x$size/apps/plumbix.png
+  [ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG ${size}x$size" ] || e2e_fail "icon: $(identify "$icon" 2>&1)"
 done
 for f in font.ttf icon.png graphics/back.png graphics/tubes.png sound/select.wav music/title.ogg levels; do
   [ -e "$PREFIX/share/plumbix/$f" ] || e2e_fail "share/plumbix/$f is not installed"
@@ -78,8 +86,6 @@ done
 desktop=$PREFIX/share/applications/plumbix.desktop
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || e2e_fail "menu entry: $(cat "$desktop")"
 grep -qx 'Exec=plumbix' "$desktop" && grep -qx 'Icon=plumbix' "$desktop" || e2e_fail "menu entry: $(cat "$desktop")"
-icon=$PREFIX/share/icons/hicolor/128x128/apps/plumbix.png
-[ "$(identify -format '%m %wx%h' "$icon" 2>/dev/null)" = "PNG 128x128" ] || e2e_fail "icon: $(identify "$icon" 2>&1)"
 
 status=0
 no_display HOME="$TMP/nohome" "$PREFIX/bin/plumbix" >"$TMP/out" 2>"$TMP/err" || status=$?

@@ -2,18 +2,21 @@
 // contact sheet. Nothing is read but the DejaVu fonts; the same program
 // always writes the same bytes.
 //
-//   artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]
+//   artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]
 //
 // writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
-// skin.
+// skin; --icons the menu icon at every size, as DIR/hicolor/; --app-icons the
+// web page's home screen icons.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "app_icons.h"
 #include "canvas.h"
 #include "desktop.h"
+#include "icons.h"
 #include "pictureset.h"
 #include "theme.h"
 
@@ -27,7 +30,7 @@ struct Skin {
 
 void Usage()
 {
-    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--contact-sheet FILE]\n");
+    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]\n");
 }
 
 bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
@@ -49,7 +52,7 @@ bool WriteTextColor(const Theme &theme, const std::string &dir)
 
 int main(int argc, char **argv)
 {
-    std::string runDir, icon, contactSheet;
+    std::string runDir, icon, icons, contactSheet, appIcons;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -60,8 +63,12 @@ int main(int argc, char **argv)
             runDir = argv[++i];
         else if (arg == "--icon")
             icon = argv[++i];
+        else if (arg == "--icons")
+            icons = argv[++i];
         else if (arg == "--contact-sheet")
             contactSheet = argv[++i];
+        else if (arg == "--app-icons")
+            appIcons = argv[++i];
         else {
             Usage();
             return 2;
@@ -103,6 +110,10 @@ int main(int argc, char **argv)
     }
     if (!icon.empty())
         ok &= WritePng(desktop[0].pixels, icon);
+    if (!icons.empty())
+        ok &= WriteIcons(DefaultTheme(), icons);
+    if (!appIcons.empty())
+        ok &= WriteAppIcons(DefaultTheme(), appIcons);
 
     if (!contactSheet.empty()) {
         std::vector<PictureGroup> groups;

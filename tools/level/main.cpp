@@ -156,11 +156,25 @@ int Solve(const Args &a)
     return 0;
 }
 
+// ./graphics in a run directory or a player's folder; else the installed
+// game's, found from this program's own place as the launcher finds it; else
+// the build's run directory.
 std::string DefaultGraphics()
 {
     struct stat st;
     if (stat("graphics/back.png", &st) == 0)
         return "graphics";
+#ifdef PLUMBIX_INSTALLED_DATA
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (n > 0) {
+        self[n] = '\0';
+        std::string installed(self);
+        installed = installed.substr(0, installed.rfind('/')) + "/" PLUMBIX_INSTALLED_DATA "/graphics";
+        if (stat((installed + "/back.png").c_str(), &st) == 0)
+            return installed;
+    }
+#endif
     return std::string(PLUMBIX_RUN_DIR) + "/graphics";
 }
 

@@ -1,10 +1,13 @@
-// The page's side of platform/host.h: both calls go to the JavaScript of
+// The page's side of platform/host.h: every call goes to the JavaScript of
 // sdl_web.js.
 #include "platform/host.h"
+
+#include <SDL.h>
 
 extern "C" {
 void plumbix_wait_frame();
 void plumbix_keep_file(const char *path);
+unsigned plumbix_picture_id(SDL_Surface *surface);
 }
 
 void WaitForNextFrame()
@@ -15,4 +18,9 @@ void WaitForNextFrame()
 void KeepSavedFile(const char *path)
 {
     plumbix_keep_file(path);
+}
+
+unsigned SurfacePictureId(SDL_Surface *surface)
+{
+    return plumbix_picture_id(surface);
 }

@@ -3,7 +3,9 @@
 // they take the place of the functions of the same name. Each says why the
 // shipped one does not do for Plumbix. Also the few functions of our own
 // that src/platform/web/*.cpp call: waiting for the next frame, the
-// browser's gamepads, keeping a saved file.
+// browser's gamepads, keeping a saved file, the numbers of the surfaces'
+// pictures; and what the page (page.js) hands to the game: clicks and keys
+// of its own, and the sound stopped while the tab is hidden.
 //
 // Surfaces in that layer are canvases: a blit is a drawImage, the pixels in
 // wasm memory are only a copy made when a surface is locked.
@@ -18,19 +20,38 @@ mergeInto(LibraryManager.library, {
   // the handheld's speed on a 60, 120 or 144 Hz display, the page shows each
   // picture, input arrives, and a hidden tab (no animation frames) costs
   // nothing. Pads are read here, once a frame, as SDL reads its joysticks.
-  $PlumbixFrames__deps: ['$PlumbixPads'],
+  //
+  // A frame that drew nothing at all (a still screen: PresentFrame flips
+  // nothing, PlumbixPictures counts no drawing) has no picture to show, and
+  // asking for an animation frame would only make the browser go through
+  // making one (a third of a still page's cost): the game then sleeps on a
+  // timer to the same moment instead. A hidden tab still waits for an
+  // animation frame, which it does not get.
+  $PlumbixFrames__deps: ['$PlumbixPads', '$PlumbixPictures'],
   $PlumbixFrames: {
     PERIOD: 1000 / 60,
     // Animation frames come a millisecond or two early or late.
     EARLY: 4,
     due: 0,
     count: 0,
+    drawn: -1,  // PlumbixPictures.last at the end of the frame before
     wait: function(wakeUp) {
-      if (!PlumbixFrames.count && !Module['plumbixFirstFrameAt']) Module['plumbixFirstFrameAt'] = performance.now();
-      function tick(now) {
-        var frames = PlumbixFrames;
-        if (frames.due && now < frames.due - frames.EARLY) {
+      var frames = PlumbixFrames;
+      if (!frames.count && !Module['plumbixFirstFrameAt']) Module['plumbixFirstFrameAt'] = performance.now();
+      var drew = PlumbixPictures.last !== frames.drawn;
+      frames.drawn = PlumbixPictures.last;
+      function later() {
+        if (drew || !frames.due || document.hidden) {
           requestAnimationFrame(tick);
+        } else {
+          setTimeout(function() {
+            tick(performance.now());
+          }, Math.max(0, frames.due - performance.now()));
+        }
+      }
+      function tick(now) {
+        if (frames.due && now < frames.due - frames.EARLY) {
+          later();
           return;
         }
         // After a hidden tab or a long pause the game goes on from now,
@@ -42,7 +63,7 @@ mergeInto(LibraryManager.library, {
         PlumbixPads.poll();
         wakeUp();
       }
-      requestAnimationFrame(tick);
+      later();
     },
   },
 
@@ -125,9 +146,73 @@ mergeInto(LibraryManager.library, {
       SDL.keyCodes[173] = 45;
     },
   },
-  SDL_Init__deps: ['$PlumbixKeys', '$zeroMemory'],
+  SDL_Init__deps: ['$PlumbixKeys', '$zeroMemory', '$PlumbixPictures', '$PlumbixPage'],
 
   // ---- Surfaces -----------------------------------------------------------
+
+  // Every surface's picture has a number (SurfacePictureId, platform/host.h):
+  // any drawing on its canvas gives it a new one, and a plain copy of a
+  // whole opaque surface onto another of its size gives that one the copied
+  // number, since both then hold the same pixels. PresentFrame tells a frame
+  // already on the screen by it, where comparing pixels would read the whole
+  // canvas back into wasm memory every frame. `opaque` says that no pixel
+  // of the surface lets anything through.
+  $PlumbixPictures__deps: ['$SDL'],
+  $PlumbixPictures__postset: 'PlumbixPictures.install();',
+  $PlumbixPictures: {
+    last: 0,
+    DRAWING: ['drawImage', 'fillRect', 'clearRect', 'putImageData', 'fillText', 'strokeText', 'fill', 'stroke',
+              'strokeRect'],
+    install: function() {
+      var make = SDL.makeSurface;
+      SDL.makeSurface = function() {
+        var surf = make.apply(SDL, arguments);
+        PlumbixPictures.watch(SDL.surfaces[surf]);
+        return surf;
+      };
+    },
+    // Every way of drawing on a surface goes through its canvas context,
+    // whichever function of the layer draws. A freed surface's canvas is
+    // used again for a new one: its context is wrapped once, and draws for
+    // whichever surface holds it now.
+    watch: function(data) {
+      if (!data || !data.ctx) return;
+      data.picture = ++PlumbixPictures.last;
+      data.opaque = false;
+      var ctx = data.ctx;
+      ctx.plumbixSurface = data;
+      if (ctx.plumbixWatched) return;
+      ctx.plumbixWatched = true;
+      PlumbixPictures.DRAWING.forEach(function(name) {
+        var draw = ctx[name];
+        if (typeof draw != 'function') return;
+        ctx[name] = function() {
+          var on = ctx.plumbixSurface;
+          on.picture = ++PlumbixPictures.last;
+          if (name === 'clearRect' || name === 'putImageData' || ctx.globalCompositeOperation !== 'source-over') {
+            on.opaque = false;
+          } else if (name === 'fillRect' && PlumbixPictures.fillsOpaque(on, arguments)) {
+            on.opaque = true;
+          }
+          return draw.apply(ctx, arguments);
+        };
+      });
+    },
+    // A fill of the whole surface with a colour that lets nothing through.
+    fillsOpaque: function(data, rect) {
+      var ctx = data.ctx;
+      var style = ctx.fillStyle;
+      return rect[0] <= 0 && rect[1] <= 0 && rect[0] + rect[2] >= data.width && rect[1] + rect[3] >= data.height &&
+             ctx.globalAlpha === 1 && typeof style == 'string' &&
+             (/^#[0-9a-f]{6}$/i.test(style) || /^rgba?\([^,]+,[^,]+,[^,]+(,\s*1(\.0*)?)?\)$/.test(style));
+    },
+  },
+
+  plumbix_picture_id__deps: ['$PlumbixPictures'],
+  plumbix_picture_id: function(surf) {
+    var data = SDL.surfaces[surf];
+    return data && data.picture ? data.picture : 0;
+  },
 
   // Missing from the shipped layer. Every surface there has the same 32-bit
   // format; the display format has no alpha, so the copy is made opaque (as
@@ -145,6 +230,7 @@ mergeInto(LibraryManager.library, {
     to.ctx.globalCompositeOperation = 'source-over';
     to.ctx.drawImage(from.canvas, 0, 0);
     to.ctx.restore();
+    to.opaque = true;
     return copy;
   },
 
@@ -181,7 +267,12 @@ mergeInto(LibraryManager.library, {
   // busy time of a frame. Nothing in the game reads pixels it has drawn.
   // It also throws on a blit from a missing picture, where SDL answers -1
   // (the game draws nothing for a picture that could not be loaded).
-  $PlumbixBlit__deps: ['$SDL'],
+  //
+  // A plain copy of a whole opaque surface onto another of its size hands
+  // its picture's number on, and is not drawn at all when the destination
+  // holds that picture already: a still screen copies its unchanged work
+  // surface onto the frame sixty times a second.
+  $PlumbixBlit__deps: ['$SDL', '$PlumbixPictures'],
   $PlumbixBlit: function(src, srcrect, dst, dstrect) {
     var from = SDL.surfaces[src];
     var to = SDL.surfaces[dst];
@@ -200,11 +291,18 @@ mergeInto(LibraryManager.library, {
     }
     if (dstrect) SDL.updateRect(dstrect, dr);
     if (sr.w <= 0 || sr.h <= 0) return 0;
+    var whole = from.opaque && from.alpha === 255 && sr.x === 0 && sr.y === 0 && sr.w === from.width &&
+                sr.h === from.height && dr.x === 0 && dr.y === 0 && sr.w === to.width && sr.h === to.height;
+    if (whole && to.picture === from.picture) return 0;
     var ctx = to.ctx;
     var alpha = ctx.globalAlpha;
     ctx.globalAlpha = from.alpha / 255;
     ctx.drawImage(from.canvas, sr.x, sr.y, sr.w, sr.h, dr.x, dr.y, sr.w, sr.h);
     ctx.globalAlpha = alpha;
+    if (whole && from.picture) {
+      to.picture = from.picture;
+      to.opaque = true;
+    }
     return 0;
   },
   SDL_UpperBlit__deps: ['$PlumbixBlit'],
@@ -392,6 +490,70 @@ mergeInto(LibraryManager.library, {
     var playing = audio.play();
     if (playing && playing.catch) playing.catch(function() {});
     return 0;
+  },
+
+  // ---- The page's own input and the tab -------------------------------------
+
+  // What page.js hands to the game: a click of its own (a tap or a long
+  // press on a touch screen) at a place on the page, a key (the page's Back,
+  // Undo and Restart buttons), the sound stopped and started again with
+  // the tab, and the screen that runs (Undo and Restart show only in play).
+  // They enter the layer's event queue as the browser's own would.
+  $PlumbixPage__deps: ['$SDL'],
+  $PlumbixPage__postset: 'PlumbixPage.install();',
+  $PlumbixPage: {
+    // What the layer asks of a browser event it queues.
+    event: function(fields) {
+      fields.preventDefault = function() {};
+      return fields;
+    },
+    install: function() {
+      // `button`: 1 left, 3 right (SDL's numbers); x, y: the page's
+      // coordinates, as a touch gives them.
+      Module['plumbixClick'] = function(button, x, y) {
+        if (!SDL.startTime) return;
+        var at = {button: button - 1, pageX: x + window.scrollX, pageY: y + window.scrollY};
+        ['mousedown', 'mouseup'].forEach(function(type) {
+          SDL.receiveEvent(PlumbixPage.event(Object.assign({type: type}, at)));
+        });
+      };
+      // `keyCode`: the browser's code of the key.
+      Module['plumbixKey'] = function(keyCode) {
+        if (!SDL.startTime) return;
+        ['keydown', 'keyup'].forEach(function(type) {
+          SDL.receiveEvent(PlumbixPage.event({type: type, keyCode: keyCode, location: 0}));
+        });
+      };
+      // Web Audio plays every sound and the music (noAudioDecoding): its
+      // context stopped, everything stops where it is, and goes on from
+      // there once started again. A track played by an <audio> element
+      // instead is paused and resumed itself.
+      Module['plumbixAudio'] = function(shown) {
+        var context = SDL.audioContext;
+        if (context) {
+          var change = shown ? context.resume() : context.suspend();
+          if (change && change.catch) change.catch(function() {});
+        }
+        var music = SDL.music && SDL.music.audio;
+        if (music && typeof HTMLMediaElement != 'undefined' && music instanceof HTMLMediaElement) {
+          if (!shown && !music.paused) {
+            music.plumbixHidden = true;
+            music.pause();
+          } else if (shown && music.plumbixHidden) {
+            music.plumbixHidden = false;
+            var playing = music.play();
+            if (playing && playing.catch) playing.catch(function() {});
+          }
+        }
+      };
+      Module['plumbixAudioState'] = function() {
+        return SDL.audioContext ? SDL.audioContext.state : 'none';
+      };
+    },
+  },
+
+  plumbix_screen_changed: function(state) {
+    if (Module['plumbixScreenChanged']) Module['plumbixScreenChanged'](state);
   },
 
   // ---- Saved files ----------------------------------------------------------

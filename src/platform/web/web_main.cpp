@@ -1,7 +1,8 @@
 // The game in a web page: the same GameMain as on a desktop, started by the
 // page (page.js) once the player has clicked its cover, in the run directory
 // that the data package fills. A tab is closed, not quit, so settings.dat is
-// written whenever what it holds has changed, at the end of that frame.
+// written whenever what it holds has changed, at the end of that frame; and
+// the page hears which screen runs.
 #include <emscripten.h>
 #include <stdio.h>
 #include <string.h>
@@ -16,7 +17,10 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 
-extern "C" void plumbix_game_ended();
+extern "C" {
+void plumbix_game_ended();
+void plumbix_screen_changed(int state);
+}
 
 namespace {
 
@@ -62,6 +66,23 @@ void SaveWhatChanged()
     started = true;
 }
 
+// The page shows Undo and Restart only in a level: it hears of every
+// change of screen.
+void TellScreen()
+{
+    static int told = -1;
+    if (GameState != told) {
+        told = GameState;
+        plumbix_screen_changed(told);
+    }
+}
+
+void AfterFrame()
+{
+    SaveWhatChanged();
+    TellScreen();
+}
+
 }  // namespace
 
 int main(int, char **)
@@ -70,7 +91,7 @@ int main(int, char **)
         printf("Failed to find the game's files\n");
         return 0;
     }
-    FramePresentedHook = SaveWhatChanged;
+    FramePresentedHook = AfterFrame;
     GameMain();
     plumbix_game_ended();
     return 0;

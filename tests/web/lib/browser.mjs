@@ -21,13 +21,14 @@ export const SCREEN = {
 
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream', '.png': 'image/png',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.webmanifest': 'application/manifest+json',
 };
 
-// The site, and /blank.html: a page of the same origin (and so the same
-// browser storage) on which a test prepares the storage before the game's
-// page reads it.
-export function serveSite() {
+// The site (`site`, build-web/site by default), and /blank.html: a page of
+// the same origin (and so the same browser storage) on which a test prepares
+// the storage before the game's page reads it. Each server has a port, and
+// so a browser storage and service worker, of its own.
+export function serveSite(site = SITE) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     if (url.pathname === '/blank.html') {
@@ -36,8 +37,8 @@ export function serveSite() {
       return;
     }
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
-    const file = path.join(SITE, name);
-    if (!file.startsWith(SITE + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+    const file = path.join(site, name);
+    if (!file.startsWith(site + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       response.writeHead(404);
       response.end();
       return;
@@ -53,6 +54,14 @@ export function serveSite() {
       server.url = `http://127.0.0.1:${server.address().port}/`;
       resolve(server);
     });
+  });
+}
+
+// Stops a server at once, open connections included: the site is gone.
+export function stopServer(server) {
+  return new Promise((resolve) => {
+    server.close(() => resolve());
+    server.closeAllConnections();
   });
 }
 
@@ -102,7 +111,7 @@ export async function openGame(page, url) {
 export function coverText(page) {
   return page.evaluate(() => {
     const cover = document.getElementById('cover');
-    return cover.hidden ? null : cover.innerText;
+    return cover.hidden ? null : document.getElementById('cover-text').innerText;
   });
 }
 

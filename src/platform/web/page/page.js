@@ -1,11 +1,18 @@
-// The page around the game: the picture scaled to the window in whole steps,
-// the cover that waits for the first click or key (browsers let a page
-// play sound only after one), starting the game, and what the page shows
+// The page around the game: the picture fitted to the window, the cover that
+// waits for the first click or key (browsers let a page play sound only
+// after one) and offers the progress file, starting the game, touch play
+// (taps, long presses and the buttons a keyboard would have), the service
+// worker, sound that stops while the tab is hidden, and what the page shows
 // once the game has ended.
 var Module = (function() {
   var frame = document.getElementById('frame');
   var canvas = document.getElementById('screen');
   var cover = document.getElementById('cover');
+  var coverText = document.getElementById('cover-text');
+  var progress = document.getElementById('progress');
+  var progressNote = document.getElementById('progress-note');
+  var pad = document.getElementById('pad');
+  var hint = document.getElementById('hint');
 
   // loading -> ready (cover waits) -> running -> ending -> ended (cover
   // offers a new game)
@@ -15,40 +22,196 @@ var Module = (function() {
   var times = {};
   window.plumbixTimes = times;
 
-  // The 320x240 picture at the largest whole number of device pixels per
-  // picture pixel that fits the window, placed on whole device pixels, so
-  // every picture pixel is a sharp square of the same size.
+  // GameState's play screen (src/app/state.h).
+  var STATE_GAME = 2;
+
+  // ---- The picture's size -------------------------------------------------
+
+  // A touch screen has no keys: it gets the page's own buttons, and the
+  // picture as large as it fits, since a finger needs large tiles.
+  var touchSeen = false;
+  function touchScreen() {
+    return touchSeen || navigator.maxTouchPoints > 0 ||
+           (window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+  }
+
+  // Room kept for the buttons under or beside the picture, in CSS pixels.
+  var PAD_ROOM = 88;
+  // A whole number of device pixels per picture pixel keeps every pixel the
+  // same square; on a touch screen it is taken only when it fills nearly as
+  // much as the largest size that fits.
+  var WHOLE_STEP_SHARE = 0.95;
+
+  // The 320x240 picture placed on whole device pixels. With a mouse, at the
+  // largest whole number of device pixels per picture pixel that fits the
+  // window. On a touch screen, in the largest size that fits beside or under
+  // the buttons (whichever leaves the larger picture), sharp all the same:
+  // the canvas is enlarged nearest-neighbour (image-rendering: pixelated).
   function fit() {
     var dpr = window.devicePixelRatio || 1;
     var width = Math.round(window.innerWidth * dpr);
     var height = Math.round(window.innerHeight * dpr);
-    var scale = Math.max(1, Math.floor(Math.min(width / 320, height / 240)));
+    var touch = touchScreen();
+    var room = Math.round(PAD_ROOM * dpr);
+    var areaW = width, areaH = height, beside = false;
+    var scale;
+    if (!touch) {
+      scale = Math.max(1, Math.floor(Math.min(width / 320, height / 240)));
+    } else {
+      var under = Math.min(width / 320, (height - room) / 240);
+      var side = Math.min((width - room) / 320, height / 240);
+      beside = side > under;
+      if (beside) areaW = width - room;
+      else areaH = height - room;
+      var largest = Math.max(under, side);
+      var whole = Math.floor(largest);
+      scale = whole >= 1 && whole / largest >= WHOLE_STEP_SHARE ? whole : Math.max(largest, 0.25);
+    }
+    var picW = Math.floor(320 * scale), picH = Math.floor(240 * scale);
+    // The picture and its buttons together, in the middle of the window.
+    var groupW = picW + (touch && beside ? room : 0);
+    var groupH = picH + (touch && !beside ? room : 0);
+    var left = Math.max(0, Math.floor((width - groupW) / 2));
+    var top = Math.max(0, Math.floor((height - groupH) / 2));
     var style = frame.style;
     style.position = 'absolute';
-    style.width = (320 * scale / dpr) + 'px';
-    style.height = (240 * scale / dpr) + 'px';
-    style.left = (Math.max(0, Math.floor((width - 320 * scale) / 2)) / dpr) + 'px';
-    style.top = (Math.max(0, Math.floor((height - 240 * scale) / 2)) / dpr) + 'px';
-    cover.style.fontSize = Math.max(12, 8 * scale / dpr) + 'px';
+    style.width = (picW / dpr) + 'px';
+    style.height = (picH / dpr) + 'px';
+    style.left = (left / dpr) + 'px';
+    style.top = (top / dpr) + 'px';
+    cover.style.fontSize = Math.max(12, 8 * Math.min(scale, 2.5 * dpr) / dpr) + 'px';
+
+    pad.hidden = !touch;
+    if (touch) {
+      var ps = pad.style;
+      ps.flexDirection = beside ? 'column' : 'row';
+      ps.left = ((beside ? left + picW : left) / dpr) + 'px';
+      ps.top = ((beside ? top : top + picH) / dpr) + 'px';
+      ps.width = ((beside ? room : picW) / dpr) + 'px';
+      ps.height = ((beside ? picH : room) / dpr) + 'px';
+    }
   }
   window.addEventListener('resize', fit);
+  window.addEventListener('orientationchange', fit);
+  if (window.matchMedia) {
+    var coarse = window.matchMedia('(pointer: coarse)');
+    if (coarse.addEventListener) coarse.addEventListener('change', fit);
+  }
   fit();
 
   // A right click turns a tile clockwise: it opens no menu.
-  canvas.addEventListener('contextmenu', function(event) {
-    event.preventDefault();
-  });
-  cover.addEventListener('contextmenu', function(event) {
-    event.preventDefault();
+  [canvas, cover, pad].forEach(function(element) {
+    element.addEventListener('contextmenu', function(event) {
+      event.preventDefault();
+    });
   });
 
+  // ---- Touch ----------------------------------------------------------------
+
+  // The game takes a tap as the left click it is (a counter-clockwise turn,
+  // a menu choice) and a press held for half a second as a right click (a
+  // clockwise turn, back in a menu), which a touch screen cannot otherwise
+  // give. The click reaches the game through its SDL layer (sdl_web.js) at
+  // the finger's place; the browser's own handling of the touch (scrolling,
+  // zooming, its emulated mouse) is held back.
+  var LONG_PRESS_MS = 500;
+  // A finger that wanders further than this (CSS pixels) is no press.
+  var SLOP = 12;
+  var press = null;
+
+  function hintAt(x, y, shown) {
+    hint.style.left = x + 'px';
+    hint.style.top = y + 'px';
+    hint.className = shown ? 'taken' : '';
+  }
+
+  function endPress() {
+    if (!press) return;
+    clearTimeout(press.timer);
+    press = null;
+    hint.className = '';
+  }
+
+  frame.addEventListener('touchstart', function(event) {
+    if (!touchSeen) {
+      touchSeen = true;
+      fit();
+    }
+    // The cover takes its tap as a click of its own.
+    if (state !== 'running' || event.target !== canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (press || event.touches.length !== 1) {
+      // A second finger: no press at all.
+      endPress();
+      return;
+    }
+    var touch = event.changedTouches[0];
+    press = {id: touch.identifier, x: touch.clientX, y: touch.clientY, long: false};
+    press.timer = setTimeout(function() {
+      if (!press) return;
+      press.long = true;
+      hintAt(press.x, press.y, true);
+      Module['plumbixClick'](3, press.x, press.y);
+    }, LONG_PRESS_MS);
+  }, {capture: true, passive: false});
+
+  frame.addEventListener('touchmove', function(event) {
+    if (state !== 'running' || event.target !== canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!press) return;
+    for (var i = 0; i < event.changedTouches.length; i++) {
+      var touch = event.changedTouches[i];
+      if (touch.identifier === press.id && !press.long &&
+          Math.hypot(touch.clientX - press.x, touch.clientY - press.y) > SLOP) {
+        endPress();
+      }
+    }
+  }, {capture: true, passive: false});
+
+  function touchEnd(event) {
+    if (state !== 'running' || event.target !== canvas) return;
+    event.preventDefault();
+    event.stopPropagation();
+    if (!press) return;
+    var tapped = !press.long && event.type === 'touchend';
+    var x = press.x, y = press.y;
+    endPress();
+    if (tapped) Module['plumbixClick'](1, x, y);
+  }
+  frame.addEventListener('touchend', touchEnd, {capture: true, passive: false});
+  frame.addEventListener('touchcancel', touchEnd, {capture: true, passive: false});
+
+  // The keys the buttons stand for (browser key codes): Escape goes back,
+  // Backspace undoes a move, R restarts the level.
+  var PAD_KEYS = {back: 27, undo: 8, restart: 82};
+  Object.keys(PAD_KEYS).forEach(function(id) {
+    var button = document.getElementById(id);
+    button.addEventListener('click', function(event) {
+      event.preventDefault();
+      if (state === 'running') Module['plumbixKey'](PAD_KEYS[id]);
+    });
+  });
+
+  // Undo and Restart only mean something in a level.
+  function screenChanged(screen) {
+    var playing = screen === STATE_GAME;
+    document.getElementById('undo').hidden = !playing;
+    document.getElementById('restart').hidden = !playing;
+  }
+
+  // ---- The cover ----------------------------------------------------------
+
   function showCover(text, waiting) {
-    cover.textContent = '';
+    coverText.textContent = '';
     text.split('\n').forEach(function(line, i) {
-      if (i) cover.appendChild(document.createElement('br'));
-      cover.appendChild(document.createTextNode(line));
+      if (i) coverText.appendChild(document.createElement('br'));
+      coverText.appendChild(document.createTextNode(line));
     });
     cover.className = waiting ? 'waiting' : '';
+    progress.hidden = waiting || !Module['FS'];
+    progressNote.textContent = '';
     cover.hidden = false;
   }
 
@@ -56,6 +219,7 @@ var Module = (function() {
     state = 'running';
     cover.hidden = true;
     times.started = performance.now();
+    keepStorage();
     Module['callMain']([]);
   }
 
@@ -89,6 +253,118 @@ var Module = (function() {
     event.preventDefault();
     coverInput();
   });
+  // A tap, on the finger's release too; the browser then makes no click of
+  // it for the game's picture under the cover.
+  cover.addEventListener('touchend', function(event) {
+    if (progress.contains(event.target)) return;
+    event.preventDefault();
+    coverInput();
+  });
+
+  // ---- The progress file ----------------------------------------------------
+
+  // settings.dat holds the player's progress; the cover offers it as a file
+  // to keep, and takes one back (for another browser or phone). A file
+  // loaded here is put in place of settings.dat and read by the game's own
+  // reader as it starts, so a damaged one gives what a damaged settings.dat
+  // gives: every entry that can be read, first-start values for the rest.
+  var PROGRESS_FILE = 'settings.dat';
+  function progressPath() {
+    return Module['plumbixRunDir'] + '/' + PROGRESS_FILE;
+  }
+
+  [progress, progressNote].forEach(function(element) {
+    element.addEventListener('mouseup', function(event) {
+      event.stopPropagation();
+    });
+  });
+
+  document.getElementById('save-progress').addEventListener('click', function() {
+    var bytes;
+    try {
+      bytes = Module['FS'].readFile(progressPath());
+    } catch (e) {
+      progressNote.textContent = 'Nothing to save yet: no level has been won in this browser.';
+      return;
+    }
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+    link.download = 'plumbix-progress.dat';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(function() {
+      URL.revokeObjectURL(link.href);
+    }, 10000);
+    progressNote.textContent = 'Progress saved as plumbix-progress.dat.';
+  });
+
+  var chooser = document.getElementById('progress-file');
+  document.getElementById('load-progress').addEventListener('click', function() {
+    chooser.value = '';
+    chooser.click();
+  });
+  chooser.addEventListener('change', function() {
+    var file = chooser.files && chooser.files[0];
+    if (!file) return;
+    file.arrayBuffer().then(function(buffer) {
+      Module['FS'].writeFile(progressPath(), new Uint8Array(buffer));
+      Module['plumbixStore'].keep(progressPath());
+      return Module['plumbixStore'].written();
+    }).then(function() {
+      progressNote.textContent = 'Progress loaded from ' + file.name + '.';
+      times.progressLoaded = performance.now();
+    }, function(e) {
+      progressNote.textContent = 'That file could not be read (' + e + ').';
+    });
+  });
+
+  // Kept progress should outlive the browser's clean-ups of storage it
+  // needs room for; asked once the player has started (some browsers ask
+  // the player, which is better done after a click).
+  function keepStorage() {
+    if (!navigator.storage || !navigator.storage.persist) return;
+    navigator.storage.persist().then(function(granted) {
+      times.persistent = granted;
+    }, function() {
+      times.persistent = false;
+    });
+  }
+
+  // ---- Sound while hidden -----------------------------------------------------
+
+  // A hidden tab gets no animation frames, so the game waits; its sound
+  // would go on. It stops with the tab and comes back with it.
+  document.addEventListener('visibilitychange', function() {
+    if (Module['plumbixAudio']) Module['plumbixAudio'](!document.hidden);
+  });
+
+  // ---- Offline ------------------------------------------------------------------
+
+  // The service worker (sw.js) keeps the site for visits without the
+  // network. A new version of the site waits until this page has loaded
+  // everything of its own version, then takes over for the next visit.
+  function keepSiteOffline() {
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('sw.js').then(function(registration) {
+      function takeOver() {
+        if (registration.waiting) registration.waiting.postMessage('take-over');
+      }
+      function watch(worker) {
+        if (!worker) return;
+        worker.addEventListener('statechange', function() {
+          if (worker.state === 'installed') takeOver();
+        });
+      }
+      takeOver();
+      watch(registration.installing);
+      registration.addEventListener('updatefound', function() {
+        watch(registration.installing);
+      });
+    }, function(e) {
+      console.log('plumbix: the page cannot be kept for offline visits (' + e + ')');
+    });
+  }
 
   return {
     canvas: canvas,
@@ -108,12 +384,15 @@ var Module = (function() {
         times.ready = performance.now();
         state = 'ready';
         showCover('click or press a key to start', false);
+        keepSiteOffline();
       });
     },
+    plumbixScreenChanged: screenChanged,
     // Quit on the title menu: the saves are in, the picture is not left
     // standing as if the game had frozen.
     plumbixEnded: function() {
       state = 'ending';
+      screenChanged(-1);
       Module['plumbixStore'].written().then(function() {
         state = 'ended';
         showCover('Plumbix has ended.\nClick or press a key to play again.', false);

@@ -1,0 +1,21 @@
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files and, as the
+# version, a hash of their names and contents, so that any change of the
+# site gives a new cache name. Run by the build after every other file of the
+# site is in place (cmake -DSITE=... -DTEMPLATE=... -P service_worker.cmake).
+file(GLOB files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
+set(all "")
+set(quoted "'./'")
+foreach(file ${files})
+  if(IS_DIRECTORY ${SITE}/${file})
+    continue()
+  endif()
+  file(SHA256 ${SITE}/${file} hash)
+  string(APPEND all "${file} ${hash}\n")
+  string(APPEND quoted ", '${file}'")
+endforeach()
+string(SHA256 version "${all}")
+string(SUBSTRING ${version} 0 16 VERSION)
+set(FILES ${quoted})
+configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

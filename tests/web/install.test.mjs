@@ -1,0 +1,260 @@
+// The web build installed and offline: the manifest and its icons, the
+// service worker and its cache of every file of the site, a reload with the
+// network gone, a new version of the site taking the old one's place, and
+// the progress file saved and loaded back. Each test serves the site on a
+// port of its own, so its service worker and storage are its own.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {
+  ROOT, SCREEN, SITE, coverText, newPage, openGame, press, screen, serveSite, shot, sleep, startBrowser,
+  stopBrowser, stopServer, waitFrames, waitScreen,
+} from './lib/browser.mjs';
+
+let browser;
+
+before(async () => {
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await stopBrowser(browser);
+});
+
+// The files of a site folder, sw.js aside: what its worker must keep.
+function siteFiles(site) {
+  return fs.readdirSync(site).filter((f) => f !== 'sw.js' && fs.statSync(path.join(site, f)).isFile()).sort();
+}
+
+// Waits until the page is controlled by its service worker and returns the
+// names of the page's caches.
+async function waitForWorker(page) {
+  await page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller,
+    {timeout: 30000, polling: 100});
+  return page.evaluate(() => caches.keys());
+}
+
+// For each name: whether the page's one cache answers for it.
+function cached(page, names) {
+  return page.evaluate(async (files) => {
+    const [name] = await caches.keys();
+    const cache = await caches.open(name);
+    const found = {};
+    for (const file of files) found[file] = Boolean(await cache.match(file));
+    return found;
+  }, names);
+}
+
+// The browser's own profile rather than a private window: Chromium installs
+// nothing from a private one.
+async function withSite(site, play) {
+  const server = await serveSite(site);
+  const page = await newPage(browser);
+  try {
+    await play(page, server);
+  } finally {
+    await page.close();
+    await stopServer(server);
+  }
+}
+
+test('the manifest names the game, its icons and how it shows, and the browser finds the page installable', async () => {
+  await withSite(SITE, async (page, server) => {
+    await openGame(page, server.url);
+    await waitForWorker(page);
+    const manifest = await page.evaluate(async () => {
+      const link = document.querySelector('link[rel=manifest]');
+      const response = await fetch(link.href);
+      return {type: response.headers.get('content-type'), body: await response.json()};
+    });
+    assert.equal(manifest.type, 'application/manifest+json');
+    assert.equal(manifest.body.name, 'Plumbix');
+    assert.ok(['standalone', 'fullscreen'].includes(manifest.body.display), manifest.body.display);
+    assert.match(manifest.body.orientation, /^landscape/);
+    for (const size of [192, 512]) {
+      const icon = manifest.body.icons.find((i) => i.sizes === `${size}x${size}`);
+      assert.ok(icon, `no ${size} pixel icon`);
+      const drawn = await page.evaluate(async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        const canvas = document.createElement('canvas');
+        canvas.width = image.naturalWidth;
+        canvas.height = image.naturalHeight;
+        const ctx = canvas.getContext('2d');
+        ctx.drawImage(image, 0, 0);
+        const pixels = ctx.getImageData(0, 0, canvas.width, canvas.height).data;
+        const colours = new Set();
+        for (let i = 0; i < pixels.length; i += 4 * 97) colours.add(pixels.slice(i, i + 4).join(','));
+        return {width: image.naturalWidth, height: image.naturalHeight, colours: colours.size, corner: pixels[3]};
+      }, icon.src);
+      assert.deepEqual([drawn.width, drawn.height], [size, size]);
+      assert.ok(drawn.colours > 20, `the ${size} pixel icon is nearly empty (${drawn.colours} colours)`);
+      assert.equal(drawn.corner, 255, 'the icon is not full-bleed');
+    }
+    // Chromium's own verdict: manifest, icons and service worker as it
+    // wants them for installing.
+    const client = await page.createCDPSession();
+    const {installabilityErrors} = await client.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const {errors: parsing} = await client.send('Page.getAppManifest');
+    assert.deepEqual(parsing.filter((e) => e.critical), []);
+  });
+});
+
+test('the service worker keeps every file of the site, and the page starts with the network gone', async () => {
+  await withSite(SITE, async (page, server) => {
+    await openGame(page, server.url);
+    const names = await waitForWorker(page);
+    const version = fs.readFileSync(path.join(SITE, 'sw.js'), 'utf8').match(/VERSION = '([0-9a-f]+)'/)[1];
+    assert.deepEqual(names, [`plumbix-${version}`]);
+    const files = siteFiles(SITE);
+    assert.ok(files.includes('plumbix.data') && files.includes('manifest.webmanifest'), files.join(' '));
+    const kept = await cached(page, ['./', ...files]);
+    assert.deepEqual(Object.keys(kept).filter((f) => !kept[f]), [], 'files the worker does not keep');
+
+    // No server, no network, and no HTTP cache: only the worker can answer.
+    await page.setCacheEnabled(false);
+    await stopServer(server);
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
+    assert.equal(await page.title(), 'Plumbix');
+    assert.equal(await coverText(page), 'click or press a key to start');
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.INTRO);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.TITLE);
+    await waitFrames(page, 20);
+    await shot(page, 'offline-title');
+    const lit = await page.evaluate(() => {
+      const pixels = document.getElementById('screen').getContext('2d').getImageData(0, 0, 320, 240).data;
+      let count = 0;
+      for (let i = 0; i < pixels.length; i += 4) if (pixels[i] + pixels[i + 1] + pixels[i + 2] > 60) count++;
+      return count;
+    });
+    assert.ok(lit > 320 * 240 / 4, `the offline title is nearly black (${lit} lit pixels)`);
+  });
+});
+
+test('a new version of the site replaces the old cache on the next visit', async () => {
+  // A site of its own to change: the build's files, then a page.js that
+  // differs and sw.js made again by the build's own script.
+  const site = fs.mkdtempSync(path.join(os.tmpdir(), 'plumbix-site-'));
+  try {
+    fs.cpSync(SITE, site, {recursive: true});
+    await withSite(site, async (page, server) => {
+      await openGame(page, server.url);
+      const [first] = await waitForWorker(page);
+
+      fs.appendFileSync(path.join(site, 'page.js'), '\n// the next version\n');
+      const made = spawnSync('cmake', [`-DSITE=${site}`, `-DTEMPLATE=${path.join(ROOT, 'src/platform/web/page/sw.js.in')}`,
+        '-P', path.join(ROOT, 'src/platform/web/page/service_worker.cmake')], {encoding: 'utf8'});
+      assert.equal(made.status, 0, made.stderr);
+
+      // The next visit still starts the version it has, whole, while the
+      // new one is fetched; once it has everything, the new one takes over.
+      await page.reload();
+      await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
+      await page.waitForFunction(async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old;
+      }, {timeout: 30000, polling: 200}, first);
+      const [second] = await page.evaluate(() => caches.keys());
+      assert.notEqual(second, first);
+
+      // The visit after: the new files, from the new cache, without the
+      // network.
+      await page.setCacheEnabled(false);
+      await stopServer(server);
+      await page.setOfflineMode(true);
+      await page.reload();
+      await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
+      const script = await page.evaluate(() => fetch('page.js').then((r) => r.text()));
+      assert.match(script, /the next version/);
+    });
+  } finally {
+    fs.rmSync(site, {recursive: true, force: true});
+  }
+});
+
+test('progress saved to a file and loaded back in another browser, a damaged file read as a damaged settings.dat', async () => {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), 'plumbix-downloads-'));
+  try {
+    // A browser with progress (the tutorial's level 3 open), saved to a file.
+    await withSite(SITE, async (page, server) => {
+      await page.goto(server.url + 'blank.html');
+      await page.evaluate(() => new Promise((resolve) => {
+        const request = indexedDB.open('plumbix', 1);
+        request.onupgradeneeded = () => request.result.createObjectStore('files');
+        request.onsuccess = () => {
+          const tx = request.result.transaction('files', 'readwrite');
+          tx.objectStore('files').put(new TextEncoder().encode('Volume=64\n03=3\n'), 'settings.dat');
+          tx.oncomplete = () => { request.result.close(); resolve(); };
+        };
+      }));
+      await openGame(page, server.url);
+      const client = await page.createCDPSession();
+      await client.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads, eventsEnabled: true});
+      const done = new Promise((resolve) => client.on('Browser.downloadProgress', (e) => {
+        if (e.state === 'completed') resolve();
+      }));
+      await shot(page, 'progress-cover');
+      await page.click('#save-progress');
+      await done;
+      // The player's first click asks for lasting storage.
+      await press(page, 'Enter');
+      await page.waitForFunction(() => typeof window.plumbixTimes.persistent === 'boolean', {timeout: 5000});
+    });
+    const file = path.join(downloads, 'plumbix-progress.dat');
+    assert.match(fs.readFileSync(file, 'utf8'), /^03=3$/m);
+
+    // Loaded into browsers that know nothing of the player: as saved, and
+    // damaged (bytes of garbage, a cut line, a bad volume around one good
+    // entry), which the game reads as it reads a damaged settings.dat.
+    const damaged = path.join(downloads, 'damaged.dat');
+    fs.writeFileSync(damaged, Buffer.concat([Buffer.from([0, 0xff, 0x07, 0x0a]), Buffer.from('Volume=loud\n03=2\n01=')]));
+    const cases = [
+      {name: 'saved', file, level3: true},
+      {name: 'damaged', file: damaged, level3: false},
+    ];
+    for (const c of cases) {
+      await withSite(SITE, async (page, server) => {
+        await openGame(page, server.url);
+        const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#load-progress')]);
+        await chooser.accept([c.file]);
+        await page.waitForFunction(() => window.plumbixTimes.progressLoaded, {timeout: 5000});
+        await shot(page, `progress-loaded-${c.name}`);
+        await press(page, 'Enter');
+        await waitScreen(page, SCREEN.INTRO);
+        await press(page, 'Enter');
+        await waitScreen(page, SCREEN.TITLE);
+        for (const next of [SCREEN.GAME_TYPE_MENU, SCREEN.LEVEL_TYPE_MENU, SCREEN.LEVEL_SELECT]) {
+          await press(page, 'Enter');
+          await waitScreen(page, next);
+        }
+        // Level 2 is open in both; level 3 only as saved.
+        await press(page, 'ArrowRight');
+        await press(page, 'ArrowRight');
+        await press(page, 'Enter');
+        await waitFrames(page, 10);
+        assert.equal(await screen(page), c.level3 ? SCREEN.GAME : SCREEN.LEVEL_SELECT, `${c.name}: level 3`);
+        if (!c.level3) {
+          await press(page, 'ArrowLeft');
+          await press(page, 'Enter');
+          await waitScreen(page, SCREEN.GAME, 3000);
+        }
+        // What the game writes next holds what it read.
+        await press(page, 'NumpadAdd');
+        await sleep(300);
+        const saved = await page.evaluate(() => new TextDecoder().decode(Module.FS.readFile('/game/settings.dat')));
+        assert.match(saved, /^03=[23]$/m, `${c.name}: ${saved}`);
+      });
+    }
+  } finally {
+    fs.rmSync(downloads, {recursive: true, force: true});
+  }
+});

@@ -1,0 +1,220 @@
+// The web build on a phone's screen (390x844 CSS pixels, three device pixels
+// to each, touch only): the picture's size upright and turned, taps and long
+// presses that play a level, the page's Back button, Undo and Restart shown
+// only in a level, and the sound stopped while the tab is hidden.
+// Screenshots of each step go to build-web/test-output/.
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import {
+  ROOT, SCREEN, newPage, openGame, press, screen, serveSite, shot, sleep, solveRotating, startBrowser,
+  stopBrowser, tileCentre, waitFrames, waitScreen,
+} from './lib/browser.mjs';
+
+const TUTORIAL = path.join(ROOT, 'data/levels/rotating/tutorial');
+const PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
+const LANDSCAPE = {...PORTRAIT, width: 844, height: 390};
+let server;
+let browser;
+
+before(async () => {
+  server = await serveSite();
+  browser = await startBrowser();
+});
+
+after(async () => {
+  await stopBrowser(browser);
+  server.close();
+});
+
+// A page the size of a phone's, touch only, with storage of its own.
+async function withPhone(play) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, 390, 844);
+  try {
+    await page.setViewport(PORTRAIT);
+    await play(page);
+  } finally {
+    await context.close();
+  }
+}
+
+function rectOf(page, selector) {
+  return page.evaluate((s) => {
+    const element = document.querySelector(s);
+    const r = element.getBoundingClientRect();
+    return {
+      left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+      shown: !element.hidden && getComputedStyle(element).display !== 'none' && r.width > 0,
+    };
+  }, selector);
+}
+
+const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+
+async function tap(page, x, y) {
+  await page.touchscreen.tap(x, y);
+  await waitFrames(page, 3);
+}
+
+// A finger held `ms` milliseconds on one place; `whileHeld` runs before it
+// lets go.
+async function hold(page, x, y, ms, whileHeld) {
+  await page.touchscreen.touchStart(x, y);
+  await sleep(ms);
+  if (whileHeld) await whileHeld();
+  await page.touchscreen.touchEnd();
+  await waitFrames(page, 3);
+}
+
+// The cover and the intro taken away with taps, then the keys' way to the
+// rotating tutorial's selector (the menus' touch use is the clicks' use,
+// tested with the mouse).
+async function tapToTutorialSelector(page) {
+  const canvas = await rectOf(page, '#screen');
+  // Above the cover's buttons.
+  const middle = {x: (canvas.left + canvas.right) / 2, y: canvas.top + canvas.height * 0.15};
+  await tap(page, middle.x, middle.y);
+  await waitScreen(page, SCREEN.INTRO);
+  await tap(page, middle.x, middle.y);
+  await waitScreen(page, SCREEN.TITLE);
+  for (const next of [SCREEN.GAME_TYPE_MENU, SCREEN.LEVEL_TYPE_MENU, SCREEN.LEVEL_SELECT]) {
+    await press(page, 'Enter');
+    await waitScreen(page, next);
+  }
+  await waitFrames(page, 15);
+}
+
+test('the picture fills a phone screen upright and turned, sharp, beside buttons that leave it free', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, server.url);
+    const cases = [
+      {name: 'portrait', viewport: PORTRAIT, fills: (r) => r.width >= 0.95 * 390, what: 'of the width'},
+      {name: 'landscape', viewport: LANDSCAPE, fills: (r) => r.height >= 0.9 * 390, what: 'of the height'},
+      {name: 'portrait again', viewport: PORTRAIT, fills: (r) => r.width >= 0.95 * 390, what: 'of the width'},
+    ];
+    for (const c of cases) {
+      await page.setViewport(c.viewport);
+      await page.waitForFunction((w) => innerWidth === w, {timeout: 5000}, c.viewport.width);
+      await sleep(200);  // the page's resize handler has run
+      const picture = await rectOf(page, '#screen');
+      const back = await rectOf(page, '#back');
+      await shot(page, `phone-${c.name.replace(' ', '-')}`);
+      assert.ok(c.fills(picture), `${c.name}: the picture is ${picture.width}x${picture.height}, too little ${c.what}`);
+      assert.ok(Math.abs(picture.width * 3 - picture.height * 4) <= 4, `${c.name}: ${picture.width}x${picture.height} is not 4:3`);
+      assert.ok(picture.left >= 0 && picture.top >= 0 && picture.right <= c.viewport.width + 0.01 &&
+        picture.bottom <= c.viewport.height + 0.01, `${c.name}: the picture leaves the screen`);
+      assert.ok(back.shown, `${c.name}: no Back button on a touch screen`);
+      assert.ok(!overlap(picture, back), `${c.name}: Back covers the picture`);
+      assert.ok(back.right <= c.viewport.width + 0.01 && back.bottom <= c.viewport.height + 0.01,
+        `${c.name}: Back is off the screen`);
+      assert.ok(back.width >= 44 && back.height >= 44, `${c.name}: Back is ${back.width}x${back.height}, too small a target`);
+      const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering);
+      assert.equal(rendering, 'pixelated');
+    }
+  });
+});
+
+test('on a phone a level is solved with a tap and a long press, and Back leaves it', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, server.url);
+    await tapToTutorialSelector(page);
+    const undoOutside = await rectOf(page, '#undo');
+    assert.equal(undoOutside.shown, false, 'Undo shows outside a level');
+
+    // Level 1 in, Back out, again in: the Back button is Escape.
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-play-level1');
+    for (const id of ['#back', '#undo', '#restart']) {
+      const button = await rectOf(page, id);
+      assert.ok(button.shown, `${id} does not show in a level`);
+      assert.ok(!overlap(button, await rectOf(page, '#screen')), `${id} covers the picture`);
+    }
+    const back = await rectOf(page, '#back');
+    await tap(page, (back.left + back.right) / 2, (back.top + back.bottom) / 2);
+    await waitScreen(page, SCREEN.LEVEL_SELECT, 3000);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-back-to-selector');
+    assert.equal((await rectOf(page, '#undo')).shown, false, 'Undo stays after the level');
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+
+    // Tile (4,4) wants three clockwise turns: one tap, counter-clockwise.
+    // Tile (6,4) wants one: a long press, with its hint while it is held.
+    const {turns} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
+    assert.deepEqual(turns.map((t) => t.count).sort(), [1, 3]);
+    for (const {count, x, y} of turns) {
+      const at = await tileCentre(page, x, y);
+      if (count === 3) {
+        await tap(page, at.x, at.y);
+        assert.equal(await screen(page), SCREEN.GAME, 'a tap did more than one turn');
+      } else {
+        let hint = null;
+        await hold(page, at.x, at.y, 700, async () => {
+          await shot(page, 'phone-long-press-hint');
+          hint = await page.evaluate(() => {
+            const h = document.getElementById('hint');
+            return {taken: h.className === 'taken', opacity: Number(getComputedStyle(h).opacity)};
+          });
+        });
+        assert.ok(hint.taken && hint.opacity > 0.5, `no hint that the long press was taken: ${JSON.stringify(hint)}`);
+      }
+    }
+    await waitFrames(page, 5);
+    assert.equal(await screen(page), SCREEN.LEVEL_DONE, 'the tap and the long press did not solve the level');
+    await waitFrames(page, 30);
+    await shot(page, 'phone-level-completed');
+    const scroll = await page.evaluate(() => ({x: scrollX, y: scrollY, zoom: visualViewport.scale,
+      selected: String(getSelection())}));
+    assert.deepEqual(scroll, {x: 0, y: 0, zoom: 1, selected: ''}, 'the page scrolled, zoomed or selected');
+    assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
+  });
+});
+
+test('a short touch that wanders off is no tap, and a long press stays one turn', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, server.url);
+    await tapToTutorialSelector(page);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    const at = await tileCentre(page, 6, 4);
+    const shown = await page.evaluate(() => Module.plumbixFrames);
+    // A swipe across the tile turns nothing and scrolls nothing.
+    await page.touchscreen.touchStart(at.x, at.y);
+    await page.touchscreen.touchMove(at.x + 60, at.y + 40);
+    await page.touchscreen.touchEnd();
+    await waitFrames(page, 5);
+    assert.ok(await page.evaluate((n) => Module.plumbixFrames > n, shown));
+    // One long press on (6,4), which wants one clockwise turn, and one tap
+    // on (4,4), which wants three: solved. Had the swipe turned anything,
+    // it would not be.
+    await hold(page, at.x, at.y, 1500);
+    assert.equal(await screen(page), SCREEN.GAME);
+    const other = await tileCentre(page, 4, 4);
+    await tap(page, other.x, other.y);
+    await waitFrames(page, 5);
+    assert.equal(await screen(page), SCREEN.LEVEL_DONE, 'a swipe turned a tile, or a long press turned it twice');
+  });
+});
+
+test('the sound stops while the tab is hidden and comes back when it is shown', async () => {
+  await withPhone(async (page) => {
+    const client = await page.createCDPSession();
+    await openGame(page, server.url);
+    await tapToTutorialSelector(page);
+    await page.waitForFunction(() => Module.plumbixAudioState() === 'running', {timeout: 5000});
+    // The browser's own hiding of the tab: its window minimized.
+    const {windowId} = await client.send('Browser.getWindowForTarget');
+    await client.send('Browser.setWindowBounds', {windowId, bounds: {windowState: 'minimized'}});
+    await page.waitForFunction(() => document.hidden, {timeout: 5000});
+    await page.waitForFunction(() => Module.plumbixAudioState() === 'suspended', {timeout: 5000});
+    await client.send('Browser.setWindowBounds', {windowId, bounds: {windowState: 'normal'}});
+    await page.waitForFunction(() => !document.hidden, {timeout: 5000});
+    await page.waitForFunction(() => Module.plumbixAudioState() === 'running', {timeout: 5000});
+    await waitFrames(page, 5);
+  });
+});
