@@ -81,6 +81,12 @@ const Case kCases[] = {
     {"a restart of locks alone", "lock 4 4\nrestart\nundo\n!cw 4 4", 0, 0, "(4,4)"},
 };
 
+// Named in the test's output by what it plays.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class History : public testing::TestWithParam<Case> {};
 
 TEST_P(History, PlaysOut)
