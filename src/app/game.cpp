@@ -5,6 +5,7 @@
 #include <time.h>
 
 #include "display/display.h"
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"
@@ -142,6 +143,7 @@ bool StartUp()
 
     BuildSkinList();
     LoadSettings();
+    LoadRecords();
     LoadSounds();
     if (!LoadImages()) {
         // Without the default pictures there is nothing to draw with.

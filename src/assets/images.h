@@ -23,11 +23,13 @@ extern SDL_Surface *ImgIntro1, *ImgIntro2, *ImgIntro3;
 extern SDL_Surface *ImgL1, *ImgL2, *ImgE, *ImgV, *ImgC, *ImgO, *ImgM, *ImgP, *ImgT, *ImgD;
 extern SDL_Surface *ImgCongratulations, *ImgYouHaveFinishedThe;
 extern SDL_Surface *ImgEasyLevels, *ImgMediumLevels, *ImgHardLevels, *ImgTutorialLevels, *ImgCustomLevels;
+extern SDL_Surface *ImgLock;        // the mark over a locked tile
+extern SDL_Surface *ImgHelpButton;  // the title's "?"
 
-const int IMAGE_COUNT = 49;
+const int IMAGE_COUNT = 51;
 
 void BuildSkinList();
-// Reads the skin's text colour and (re)loads all 49 pictures for SkinName.
+// Reads the skin's text colour and (re)loads all 51 pictures for SkinName.
 // False when a picture could be loaded neither from the skin nor from
 // "./graphics/"; MissingImage then names the first such file.
 bool LoadImages();

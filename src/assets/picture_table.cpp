@@ -51,5 +51,7 @@ const PictureFile PICTURE_FILES[] = {
     {"hardlevels.png", &ImgHardLevels, ALPHA_SCALE_FIRST},
     {"tutoriallevels.png", &ImgTutorialLevels, ALPHA_SCALE_FIRST},
     {"customlevels.png", &ImgCustomLevels, ALPHA_SCALE_FIRST},
+    {"lock.png", &ImgLock, KEYED_RLE},
+    {"help.png", &ImgHelpButton, KEYED_RLE},
 };
 static_assert(sizeof PICTURE_FILES / sizeof PICTURE_FILES[0] == IMAGE_COUNT, "one table entry per picture");

@@ -1,5 +1,9 @@
 #include "platform/input.h"
 
+#include <string.h>
+
+#include "platform/buttons.h"
+#include "platform/clock.h"
 #include "platform/fullscreen.h"
 #include "platform/keyboard.h"
 #include "platform/pad_mapping.h"
@@ -13,6 +17,53 @@ bool redrawRequested = false;
 // of the chord, not a release of the button Return stands for.
 bool swallowReturnRelease = false;
 bool cursorShown = false;
+
+// The direction held down last, which steps again while it stays down.
+struct HeldDirection {
+    int button = -1;  // BUTTON_UP .. BUTTON_UP_RIGHT; -1 when none is held
+    int device = DEVICE_BUTTONS;
+    Uint32 next = 0;  // when it steps again
+} held;
+
+// Keys that went down as a command (Ctrl+Z): their release is no button's.
+bool downAsCommand[SDLK_LAST];
+
+bool IsDirection(int button)
+{
+    return button >= BUTTON_UP && button <= BUTTON_UP_RIGHT;
+}
+
+// Follows the presses and releases of directions for the repeat.
+void FollowDirection(const Input &input)
+{
+    if (input.kind == INPUT_PRESS && IsDirection(input.button)) {
+        held.button = input.button;
+        held.device = input.device;
+        held.next = Ticks() + REPEAT_DELAY_MS;
+    } else if (input.kind == INPUT_RELEASE && input.button == held.button) {
+        held.button = -1;
+    }
+}
+
+// The held direction's next step when it is due. A late frame does not
+// bring a burst of steps to catch up: the pace starts again from now.
+bool RepeatDue(Input *input)
+{
+    if (held.button < 0)
+        return false;
+    const Uint32 now = Ticks();
+    if ((Sint32)(now - held.next) < 0)
+        return false;
+    held.next = (Sint32)(now - held.next) >= (Sint32)REPEAT_EVERY_MS ? now + REPEAT_EVERY_MS
+                                                                       : held.next + REPEAT_EVERY_MS;
+    input->kind = INPUT_PRESS;
+    input->button = held.button;
+    input->device = held.device;
+    input->x = input->y = -1;
+    input->command = COMMAND_NONE;
+    input->repeat = true;
+    return true;
+}
 
 // Rounds toward minus infinity, so that a place left of or above the picture
 // (on a TV's border) never counts as its first column or row.
@@ -81,7 +132,21 @@ bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
     if (HandleWindowKey(key))
         return false;
     input->device = DEVICE_KEYBOARD;
-    int button = ButtonForKey(key.keysym.sym);
+    const SDLKey sym = key.keysym.sym;
+    const bool known = (int)sym >= 0 && (int)sym < (int)SDLK_LAST;
+    if (key.type == SDL_KEYUP && known && downAsCommand[sym]) {
+        downAsCommand[sym] = false;
+        return false;
+    }
+    const int command = ChordCommand(sym, key.keysym.mod);
+    if (command != COMMAND_NONE) {
+        if (known)
+            downAsCommand[sym] = true;
+        input->kind = INPUT_OTHER_KEY;
+        input->command = command;
+        return key.type == SDL_KEYDOWN;
+    }
+    int button = ButtonForKey(sym);
     if (button < 0) {
         // Only a key going down is "another key".
         input->kind = INPUT_OTHER_KEY;
@@ -126,6 +191,7 @@ bool Translate(const SDL_Event &event, Input *input)
     input->button = -1;
     input->x = input->y = -1;
     input->command = COMMAND_NONE;
+    input->repeat = false;
     switch (event.type) {
     case SDL_QUIT:
         input->kind = INPUT_QUIT;
@@ -156,6 +222,11 @@ bool Translate(const SDL_Event &event, Input *input)
     case SDL_VIDEORESIZE:
         RequestRedraw();
         return false;
+    case SDL_ACTIVEEVENT:
+        // A key let go of in another window never comes up in this one.
+        if ((event.active.state & SDL_APPINPUTFOCUS) && !event.active.gain)
+            held.button = -1;
+        return false;
     }
     return false;
 }
@@ -184,10 +255,11 @@ bool ReadInput(Input *input)
                 lastDevice = input->device;
                 ShowPointer(input->device == DEVICE_MOUSE);
             }
+            FollowDirection(*input);
             return true;
         }
     }
-    return false;
+    return RepeatDue(input);
 }
 
 int LastInputDevice()
@@ -199,6 +271,13 @@ void ForgetLastInputDevice()
 {
     lastDevice = DEVICE_BUTTONS;
     cursorShown = false;
+    LetGoOfDirections();
+    memset(downAsCommand, 0, sizeof downAsCommand);
+}
+
+void LetGoOfDirections()
+{
+    held.button = -1;
 }
 
 void SetPointerPicture(int offsetX, int offsetY, int scale)

@@ -11,6 +11,8 @@
 #pragma once
 #include <SDL.h>
 
+#include "platform/buttons.h"
+
 enum {
     INPUT_PRESS = 0,         // a handheld button went down, or a key that stands for one
     INPUT_RELEASE = 1,       // ... came up again
@@ -43,14 +45,27 @@ enum {
     WHEEL_ON = 1,
 };
 
-// Keys of the desktop keyboard with a meaning of their own on one screen
-// (Home and End in the level selector). Everywhere else they stay "another
-// key", as they were before they had a meaning.
+// Keys of the desktop keyboard with a meaning of their own on some screens
+// (Home and End in the level selector; undo, redo, restart and lock in play;
+// help on the menus). Everywhere else they stay "another key", as they were
+// before they had a meaning.
 enum {
     COMMAND_NONE = 0,
-    COMMAND_FIRST = 1,  // Home
-    COMMAND_LAST = 2,   // End
+    COMMAND_FIRST = 1,    // Home
+    COMMAND_LAST = 2,     // End
+    COMMAND_UNDO = 3,     // Backspace, Ctrl+Z
+    COMMAND_REDO = 4,     // Ctrl+Y, Ctrl+Shift+Z
+    COMMAND_RESTART = 5,  // R
+    COMMAND_LOCK = 6,     // C
+    COMMAND_HELP = 7,     // F1, H
 };
+
+// A held direction (an arrow key, a d-pad direction) steps again after
+// REPEAT_DELAY_MS and then every REPEAT_EVERY_MS until it comes up: long
+// enough that a tap is one step, fast enough to cross the 10-cell grid in
+// about a second, slow enough to stop on the cell wanted.
+const Uint32 REPEAT_DELAY_MS = 300;
+const Uint32 REPEAT_EVERY_MS = 90;
 
 struct Input {
     int kind;     // INPUT_*
@@ -58,11 +73,14 @@ struct Input {
     int device;   // DEVICE_*
     int x, y;     // pointer inputs: the place in the 320x240 picture's own pixels (may lie outside it on a TV)
     int command;  // COMMAND_* of another key
+    bool repeat = false;  // a press made again by a held direction, not by the player's finger
 };
 
 // Takes the next pending input; false when there is none. Events that mean
 // nothing to the game (focus, key releases of other keys, pad buttons the
-// handheld does not have, mouse button releases) are passed over.
+// handheld does not have, mouse button releases) are
+// passed over. Once the events are read, a direction held long enough comes
+// as another press of it (`repeat` set), on the game's clock.
 bool ReadInput(Input *input);
 
 inline bool Pressed(const Input &input, int button)
@@ -92,15 +110,41 @@ inline bool IsClick(const Input &input)
 }
 
 // Any button pressed, any key or any mouse click: what "press any key"
-// screens wait for. Moving the pointer and turning the wheel are not presses.
+// screens wait for. Moving the pointer and turning the wheel are not
+// presses, nor is a held direction stepping again.
 inline bool AnyPress(const Input &input)
 {
-    return input.kind == INPUT_PRESS || input.kind == INPUT_OTHER_KEY || input.kind == INPUT_CLICK;
+    return (input.kind == INPUT_PRESS && !input.repeat) || input.kind == INPUT_OTHER_KEY ||
+           input.kind == INPUT_CLICK;
 }
 
 inline bool IsCommand(const Input &input, int command)
 {
     return input.kind == INPUT_OTHER_KEY && input.command == command;
+}
+
+// The controls of play beyond the design's: the keyboard's commands, START
+// on the handheld (which has no other use in play) for undo, the middle
+// mouse button for a lock.
+inline bool IsUndo(const Input &input)
+{
+    return IsCommand(input, COMMAND_UNDO) || Pressed(input, BUTTON_START);
+}
+inline bool IsRedo(const Input &input)
+{
+    return IsCommand(input, COMMAND_REDO);
+}
+inline bool IsRestart(const Input &input)
+{
+    return IsCommand(input, COMMAND_RESTART);
+}
+inline bool IsLock(const Input &input)
+{
+    return IsCommand(input, COMMAND_LOCK) || Clicked(input, MOUSE_MIDDLE);
+}
+inline bool IsHelp(const Input &input)
+{
+    return IsCommand(input, COMMAND_HELP);
 }
 
 // WHEEL_BACK or WHEEL_ON for a notch of the wheel, 0 for anything else.
@@ -123,7 +167,10 @@ inline bool PointerIn(const Input &input, int x, int y, int w, int h)
 // until a keyboard or a mouse is used.
 int LastInputDevice();
 // Back to DEVICE_BUTTONS, as at the start of a run.
+// Also lets go of a held direction.
 void ForgetLastInputDevice();
+// A held direction stops stepping, as if it had come up.
+void LetGoOfDirections();
 
 // Where the picture lies in the video surface, for turning SDL's mouse
 // positions into the picture's own pixels: the picture's offset (on a TV)

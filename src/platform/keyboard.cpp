@@ -42,3 +42,25 @@ int CommandForKey(SDLKey key)
     default: return COMMAND_NONE;
     }
 }
+
+int ChordCommand(SDLKey key, int mod)
+{
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    const bool shift = (mod & KMOD_SHIFT) != 0;
+    if (ctrl) {
+        // With Ctrl held, Z is undo, not the A button's turn.
+        if (key == SDLK_z)
+            return shift ? COMMAND_REDO : COMMAND_UNDO;
+        if (key == SDLK_y)
+            return COMMAND_REDO;
+        return COMMAND_NONE;
+    }
+    switch (key) {
+    case SDLK_BACKSPACE: return COMMAND_UNDO;
+    case SDLK_r: return COMMAND_RESTART;
+    case SDLK_c: return COMMAND_LOCK;
+    case SDLK_F1:
+    case SDLK_h: return COMMAND_HELP;
+    default: return COMMAND_NONE;
+    }
+}

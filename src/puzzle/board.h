@@ -31,6 +31,10 @@ public:
     TileType tileTypes[TILE_KINDS];           // the catalogue, indexed by tile number
     int32_t minX, minY, maxX, maxY;           // the play area; 10, 10, -1, -1 when empty
     int32_t sourceX, sourceY;                 // the water source; -1, -1 when none
+    // Tiles the player marked as settled (nonzero): they do not turn, and
+    // they slide with their row or column. Not part of a level: nothing
+    // reads or writes them but play, which forgets them with the level.
+    uint8_t locked[BOARD_SIZE][BOARD_SIZE] = {};
 
     Board();
 
@@ -51,6 +55,11 @@ public:
     bool RotateClockwise(int x, int y);
     bool RotateCounterClockwise(int x, int y);
     bool Slide(int x, int y);
+
+    // Locks or unlocks the tile at (x, y); false where there is no tile.
+    bool ToggleLock(int x, int y);
+    bool IsLocked(int x, int y) const;  // false off the grid
+    void ForgetLocks();
 
     // The water: fills `watered` from the source through every joined tube.
     void Flow();

@@ -50,6 +50,48 @@ bool Board::RotateCounterClockwise(int x, int y)
     return Turn(*this, x, y, +1);
 }
 
+namespace {
+
+// Shifts one line of a per-cell grid by one place, the cell pushed off one
+// end coming back in at the other: the tiles and their locks move alike.
+template <class Grid>
+bool ShiftLine(Grid &grid, const Board &board, int x, int y)
+{
+    const bool inColumns = x >= board.minX && x <= board.maxX;
+    const bool inRows = y >= board.minY && y <= board.maxY;
+    if (y == board.minY - 1 && inColumns) {  // arrow above: the column goes up
+        const auto top = grid[x][board.minY];
+        for (int r = board.minY; r < board.maxY; r++)
+            grid[x][r] = grid[x][r + 1];
+        grid[x][board.maxY] = top;
+        return true;
+    }
+    if (y == board.maxY + 1 && inColumns) {  // arrow below: the column goes down
+        const auto bottom = grid[x][board.maxY];
+        for (int r = board.maxY - 1; r >= board.minY; r--)
+            grid[x][r + 1] = grid[x][r];
+        grid[x][board.minY] = bottom;
+        return true;
+    }
+    if (x == board.minX - 1 && inRows) {  // arrow on the left: the row goes left
+        const auto leftmost = grid[board.minX][y];
+        for (int c = board.minX; c < board.maxX; c++)
+            grid[c][y] = grid[c + 1][y];
+        grid[board.maxX][y] = leftmost;
+        return true;
+    }
+    if (x == board.maxX + 1 && inRows) {  // arrow on the right: the row goes right
+        const auto rightmost = grid[board.maxX][y];
+        for (int c = board.maxX - 1; c >= board.minX; c--)
+            grid[c + 1][y] = grid[c][y];
+        grid[board.minX][y] = rightmost;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Board::Slide(int x, int y)
 {
     // The source's column and row never move, so the source keeps its cell.
@@ -57,36 +99,8 @@ bool Board::Slide(int x, int y)
         return false;
     if (!HasPlayArea(*this))
         return false;
-
-    const bool inColumns = x >= minX && x <= maxX;
-    const bool inRows = y >= minY && y <= maxY;
-    if (y == minY - 1 && inColumns) {  // arrow above: the column goes up
-        const int top = tiles[x][minY];
-        for (int r = minY; r < maxY; r++)
-            tiles[x][r] = tiles[x][r + 1];
-        tiles[x][maxY] = top;
-        return true;
-    }
-    if (y == maxY + 1 && inColumns) {  // arrow below: the column goes down
-        const int bottom = tiles[x][maxY];
-        for (int r = maxY - 1; r >= minY; r--)
-            tiles[x][r + 1] = tiles[x][r];
-        tiles[x][minY] = bottom;
-        return true;
-    }
-    if (x == minX - 1 && inRows) {  // arrow on the left: the row goes left
-        const int leftmost = tiles[minX][y];
-        for (int c = minX; c < maxX; c++)
-            tiles[c][y] = tiles[c + 1][y];
-        tiles[maxX][y] = leftmost;
-        return true;
-    }
-    if (x == maxX + 1 && inRows) {  // arrow on the right: the row goes right
-        const int rightmost = tiles[maxX][y];
-        for (int c = maxX - 1; c >= minX; c--)
-            tiles[c + 1][y] = tiles[c][y];
-        tiles[minX][y] = rightmost;
-        return true;
-    }
-    return false;
+    if (!ShiftLine(tiles, *this, x, y))
+        return false;
+    ShiftLine(locked, *this, x, y);
+    return true;
 }

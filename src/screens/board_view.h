@@ -27,7 +27,11 @@ int HintsFor(int device);
 // The panel texts exactly as the screens draw them; empty for an unknown level type.
 std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD);
 std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
-std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber);
+// With a count (moves >= 0), the lines under "Level Completed" give it, the
+// level's record and par where it has them (-1: none) and "New best" when
+// the count beat the record.
+std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves = -1, int record = -1,
+                                int par = -1, bool newBest = false);
 
 // One cell of the grid, and the whole 10x10 grid from the picture's top-left
 // corner, in unscaled pixels (where clicks land, and the arrow pictures' cells).

@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"
@@ -20,14 +21,25 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
-std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber)
+std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves, int record, int par,
+                                bool newBest)
 {
     if (!LevelTypeOf(levelType))
         return std::string();
     char text[256];
     snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\nLevel Completed",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber);
-    return text;
+    std::string panel = text;
+    if (moves >= 0) {
+        panel += "\n\nMoves: " + std::to_string(moves);
+        if (record >= 0)
+            panel += "\nBest: " + std::to_string(record);
+        if (par >= 0)
+            panel += "\nPar: " + std::to_string(par);
+        if (newBest)
+            panel += "\n\nNew best";
+    }
+    return panel;
 }
 
 namespace {
@@ -40,6 +52,10 @@ const int LETTERS_GONE = 260;
 const int LETTERS_STEP = 5;
 const int SHORT_LETTER_DROP = 10;
 const Uint32 FRAME_DELAY_MS = 65;
+// A press this soon after the level was solved is the end of the solving
+// click or key (a double click, a key bouncing), not an answer to the
+// screen: it is not taken.
+const Uint32 DEAF_MS = 500;
 
 // The wave counter of the first letter and of the others wrap at these.
 const int FIRST_PHASE_LIMIT = 5026;
@@ -89,9 +105,14 @@ void DrawLetters(SDL_Surface *frame, int *phase, int position, bool acknowledged
 void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
-    // The sound of victory first: the save after it waits for the storage.
+    const Uint32 opened = Ticks();
+    // The sound of victory first: the saves after it wait for the storage.
     PlaySound(SOUND_WINNER);
     KeepSolvedLevel();
+    RecordSolvedMoves(SolvedMoves);
+    const std::string panelText =
+        LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
+                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN);
     bool acknowledged = false;
     int phase = 0;
     int position = LETTERS_START;
@@ -106,7 +127,7 @@ void LevelCompletedScreen()
     // every frame.
     ScreenLoop loop(STATE_LEVEL_DONE, NO_MUSIC);
     loop.fadeIn = false;
-    loop.handle = [&acknowledge](const Input &input) {
+    loop.handle = [&acknowledge, opened](const Input &input) {
         if (IsQuit(input)) {
             // Closing the window before the press still keeps what the
             // press would have opened.
@@ -114,7 +135,7 @@ void LevelCompletedScreen()
             GameState = STATE_QUIT;
         } else if (HandleSkinAndVolume(input)) {
             // L, R and the volume buttons never count as the player's answer.
-        } else if (AnyPress(input)) {
+        } else if (AnyPress(input) && Ticks() - opened >= DEAF_MS) {
             acknowledge();
         }
     };
@@ -125,8 +146,8 @@ void LevelCompletedScreen()
     loop.draw = [&](SDL_Surface *frame) {
         composedAt = Ticks();
         DrawPicture(frame, ImgBack, 0, 0);
-        std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
-        DrawText(frame, SmallFont, text.c_str(), (int)text.size(), PANEL_X * Scale, PANEL_Y * Scale, 0, TextColor);
+        DrawText(frame, SmallFont, panelText.c_str(), (int)panelText.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
+                 TextColor);
         GameBoard->DrawTiles(frame);
         GameBoard->FlowFromSource(frame);
         DrawLetters(frame, &phase, position, acknowledged);

@@ -1,5 +1,6 @@
 #include "screens/level_progress.h"
 
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
 
@@ -32,4 +33,13 @@ void KeepSolvedLevel()
     *progress = LevelNumber + 1;
     WriteSettings();
     *progress = now;
+}
+
+int SolvedMoves = -1;
+int SolvedRecord = RECORD_NONE;
+
+void RecordSolvedMoves(int moves)
+{
+    SolvedMoves = moves;
+    SolvedRecord = OfferRecord(GameType, LevelType, LevelNumber, moves);
 }

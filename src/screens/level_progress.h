@@ -16,3 +16,13 @@ void RecordSolvedLevel();
 // about) still keeps the level just earned. The save waits for the file and
 // its folder to reach the storage, never for the whole system's write-back.
 void KeepSolvedLevel();
+
+// The count the level was solved in (-1 before a solve) and what it did to
+// the level's record (RECORD_* of app/records.h), for the level-completed
+// screen to show. The play screen takes the count; the level-completed screen
+// offers it to the records once it has sounded the victory.
+extern int SolvedMoves;
+extern int SolvedRecord;
+// Takes the count of a level just solved: records.dat keeps it when it is
+// the level's first record or beats it.
+void RecordSolvedMoves(int moves);

@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"
@@ -29,12 +30,19 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
         return std::string();
     // Each step through a random set makes a new level.
     const char *select = LevelTypeFromFiles(levelType) ? "Select" : "Select new";
+    // Under the lock line: the player's record, which only a solved level
+    // has, and the level's par (both in the free lines the design left).
+    const int record = RecordFor(gameType, levelType, levelNumber);
+    const int par = ParFor(gameType, levelType, levelNumber);
+    const std::string best = record >= 0 ? "Best: " + std::to_string(record) : std::string();
+    const std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
     char text[512];
     snprintf(text, sizeof text,
-             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n\n\n\n"
+             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n%s\n%s\n\n"
              "%s with:\n%s\n\nTo Play:\n%s",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
-             LockText(gameType, levelType, levelNumber), select, selectWith[hints], toPlay[hints]);
+             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), select, selectWith[hints],
+             toPlay[hints]);
     return text;
 }
 
@@ -228,6 +236,7 @@ void LevelSelectScreen()
     PanelBackground panel;
     PointerOver over;
     ScreenLoop loop(STATE_LEVEL_SELECT, MUSIC_TITLE);
+    loop.offersHelp = true;
     loop.handle = [&panel, &over](const Input &input) {
         over.Follow(input);
         if (HandleInput(input))

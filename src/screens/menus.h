@@ -72,13 +72,21 @@ bool HandlePictureMoving(const Input &input, bool *lHeld);
 // The loop all three menu screens run: the title music, every pending input
 // through `handleInput`, the menu's picture fading in over the previous
 // screen's last one, until GameState leaves `state`.
+// `drawOver` draws what a menu shows beside its items (the title's "?").
+// Every menu offers the help pages.
 template <class HandleInput>
-void RunMenuScreen(int state, const MenuTable &table, int32_t initialSelection, HandleInput handleInput)
+void RunMenuScreen(int state, const MenuTable &table, int32_t initialSelection, HandleInput handleInput,
+                   void (*drawOver)(SDL_Surface *) = nullptr)
 {
     Menu menu(table, initialSelection);
     ScreenLoop loop(state, MUSIC_TITLE);
+    loop.offersHelp = true;
     loop.handle = [&](const Input &input) { handleInput(menu, input); };
-    loop.draw = [&](SDL_Surface *frame) { menu.Draw(frame); };
+    loop.draw = [&](SDL_Surface *frame) {
+        menu.Draw(frame);
+        if (drawOver)
+            drawOver(frame);
+    };
     loop.Run();
 }
 

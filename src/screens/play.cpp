@@ -1,7 +1,9 @@
 // The play screen: a cursor over the 10x10 grid, turns and slides by game
 // type, the move counter and the text panel. Every frame recomputes the water
 // and asks whether the level is solved; a solved level goes on to the
-// level-completed screen once its frame has been shown.
+// level-completed screen once its frame has been shown. The line of moves is
+// kept for undo, redo and restart, and tiles can be locked; both are
+// forgotten when the level is left.
 #include <stdio.h>
 
 #include "display/display.h"
@@ -11,10 +13,19 @@
 #include "assets/sound.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
+#include "puzzle/move_history.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+
+// The panel's clickable words from PLAY_WORDS_LINE on: undo and redo side
+// by side, then restart and back, and a free line before the hints.
+#define UNDO_WORD "Undo"
+#define WORD_GAP "    "
+#define PLAY_WORDS UNDO_WORD WORD_GAP "Redo\nRestart\nBack\n"
+const int PLAY_WORDS_LINE = 12;
+enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_BACK, WORD_COUNT };
 
 std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
 {
@@ -28,11 +39,14 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
         return std::string();
     const GameTypeFacts *game = GameTypeOf(gameType);
     char text[512];
+    // With the mouse, the free lines under the count hold the words a click
+    // takes back, makes again, starts over or leaves the level with.
+    const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n\n\n\n\n\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s\n"
              "Select with:\n%s\n\n%s\n%s",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
-             game ? game->counterLabel : "", moves, selectWith[hints],
+             game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
 }
@@ -61,52 +75,106 @@ struct Cursor {
     void Right() { x = (x + 1) % BOARD_SIZE; }
 };
 
-void MoveMade(int *moves)
+// Everything play does to the board goes through the line of moves, so that
+// the count is always the length of the line that led to the board.
+struct Play {
+    Board &board = *GameBoard;
+    Cursor cursor{*GameBoard};
+    MoveHistory history;
+};
+
+// A move, an undo, a redo or a restart that changed the board is heard.
+void Heard(bool changed)
 {
-    PlaySound(SOUND_ROTATE);
-    (*moves)++;
+    if (changed)
+        PlaySound(SOUND_ROTATE);
 }
 
 // A press of an action button: the turn of the tile under the cursor (in the
 // turning games), then the slide of the line whose arrow is under it (in the
 // sliding games). Arrow cells are empty, so one press makes one move at most.
-void Action(const Cursor &cursor, bool clockwise, int *moves)
+// A locked tile does not turn: no sound, no count.
+void Action(Play &play, bool clockwise)
 {
-    Board &board = *GameBoard;
-    if (GameTypeTurns(GameType)) {
-        bool turned = clockwise ? board.RotateClockwise(cursor.x, cursor.y)
-                                : board.RotateCounterClockwise(cursor.x, cursor.y);
-        if (turned)
-            MoveMade(moves);
+    if (GameTypeTurns(GameType))
+        Heard(play.history.Turn(play.board, play.cursor.x, play.cursor.y, clockwise));
+    if (GameTypeSlides(GameType))
+        Heard(play.history.Slide(play.board, play.cursor.x, play.cursor.y));
+}
+
+// Locks are for the tiles that turn; they are no move and make no sound.
+void Lock(Play &play)
+{
+    if (GameTypeTurns(GameType))
+        play.board.ToggleLock(play.cursor.x, play.cursor.y);
+}
+
+// The panel word under a click, or -1: the words show, and take clicks,
+// only while the mouse is in use.
+int WordAt(const Input &input)
+{
+    if (!SmallFont || HintsFor(LastInputDevice()) != HINTS_MOUSE || input.x < PANEL_X)
+        return -1;
+    const int skip = TTF_FontLineSkip(SmallFont);
+    if (skip <= 0 || input.y < PANEL_Y)
+        return -1;
+    const int line = (input.y - PANEL_Y) * Scale / skip - PLAY_WORDS_LINE;
+    if (line == 0) {
+        // Redo starts after Undo and half the gap.
+        int undo = 0, gap = 0, h = 0;
+        TTF_SizeText(SmallFont, UNDO_WORD, &undo, &h);
+        TTF_SizeText(SmallFont, WORD_GAP, &gap, &h);
+        return (input.x - PANEL_X) * Scale < undo + gap / 2 ? WORD_UNDO : WORD_REDO;
     }
-    if (GameTypeSlides(GameType)) {
-        if (board.Slide(cursor.x, cursor.y))
-            MoveMade(moves);
+    return line >= 1 && line <= 2 ? line + 1 : -1;
+}
+
+void Word(Play &play, int word)
+{
+    switch (word) {
+    case WORD_UNDO: Heard(play.history.Undo(play.board)); break;
+    case WORD_REDO: Heard(play.history.Redo(play.board)); break;
+    case WORD_RESTART: Heard(play.history.Restart(play.board)); break;
+    case WORD_BACK: GameState = STATE_LEVEL_SELECT; break;
     }
 }
 
 // A click on a cell of the grid puts the cursor there and acts as A (left
 // button, counter-clockwise) or B (right button, clockwise) would; on a
-// slide arrow both push. Clicks beside the grid do nothing.
-void HandleClick(const Input &input, Cursor *cursor, int *moves)
+// slide arrow both push; the middle button locks or unlocks the tile under
+// the pointer. A
+// left click on a word of the panel does what it says. Other clicks beside
+// the grid do nothing.
+void HandleClick(Play &play, const Input &input)
 {
+    if (Clicked(input, MOUSE_LEFT) && WordAt(input) >= 0) {
+        Word(play, WordAt(input));
+        return;
+    }
     if (!PointerIn(input, 0, 0, GRID_PIXELS, GRID_PIXELS))
         return;
+    if (Clicked(input, MOUSE_MIDDLE)) {
+        // The tile under the pointer; the cursor stays where the keys left it.
+        if (GameTypeTurns(GameType))
+            play.board.ToggleLock(input.x / CELL_PIXELS, input.y / CELL_PIXELS);
+        return;
+    }
     if (!Clicked(input, MOUSE_LEFT) && !Clicked(input, MOUSE_RIGHT))
         return;
-    cursor->x = input.x / CELL_PIXELS;
-    cursor->y = input.y / CELL_PIXELS;
-    Action(*cursor, Clicked(input, MOUSE_RIGHT), moves);
+    play.cursor.x = input.x / CELL_PIXELS;
+    play.cursor.y = input.y / CELL_PIXELS;
+    Action(play, Clicked(input, MOUSE_RIGHT));
 }
 
 // Returns true when the input switched the skin.
-bool HandleInput(const Input &input, Cursor *cursor, int *moves, bool *quit)
+bool HandleInput(Play &play, const Input &input, bool *quit)
 {
+    Cursor *cursor = &play.cursor;
     if (IsQuit(input)) {
         GameState = STATE_QUIT;
         *quit = true;
     } else if (input.kind == INPUT_CLICK) {
-        HandleClick(input, cursor, moves);
+        HandleClick(play, input);
     } else if (Pressed(input, BUTTON_UP)) {
         cursor->Up();
     } else if (Pressed(input, BUTTON_DOWN)) {
@@ -116,9 +184,17 @@ bool HandleInput(const Input &input, Cursor *cursor, int *moves, bool *quit)
     } else if (Pressed(input, BUTTON_RIGHT)) {
         cursor->Right();
     } else if (Pressed(input, BUTTON_A) || Pressed(input, BUTTON_X)) {
-        Action(*cursor, false, moves);
+        Action(play, false);
     } else if (Pressed(input, BUTTON_B) || Pressed(input, BUTTON_Y)) {
-        Action(*cursor, true, moves);
+        Action(play, true);
+    } else if (IsUndo(input)) {
+        Word(play, WORD_UNDO);
+    } else if (IsRedo(input)) {
+        Word(play, WORD_REDO);
+    } else if (IsRestart(input)) {
+        Word(play, WORD_RESTART);
+    } else if (IsLock(input)) {
+        Lock(play);
     } else if (IsBackPress(input)) {
         GameState = STATE_LEVEL_SELECT;
     } else if (HandleSkinAndVolume(input)) {
@@ -127,18 +203,29 @@ bool HandleInput(const Input &input, Cursor *cursor, int *moves, bool *quit)
     return false;
 }
 
+void DrawLocks(SDL_Surface *frame, const Board &board)
+{
+    for (int x = 0; x < BOARD_SIZE; x++)
+        for (int y = 0; y < BOARD_SIZE; y++)
+            if (board.IsLocked(x, y))
+                DrawPicture(frame, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
+}
+
 }  // namespace
 
 void PlayScreen()
 {
     Board &board = *GameBoard;
-    Cursor cursor(board);
+    board.ForgetLocks();
+    SolvedMoves = -1;  // no count until this level is solved
+    Play play;
+    play.history.Begin(board);
     PanelBackground panel;
-    int moves = 0;
     bool quit = false;  // the window was closed in this frame
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
+    loop.offersHelp = true;
     loop.handle = [&](const Input &input) {
-        if (HandleInput(input, &cursor, &moves, &quit))
+        if (HandleInput(play, input, &quit))
             panel.Forget();
     };
     loop.update = [&]() {
@@ -148,8 +235,12 @@ void PlayScreen()
         // closed in the solving frame keeps what the level-completed
         // screen's press would have opened, and closes.
         if (board.IsSolved()) {
+            // The record is offered (and written) once the level-completed
+            // screen has sounded the victory; a window closed now still keeps it.
+            SolvedMoves = play.history.Moves();
             if (quit) {
                 KeepSolvedLevel();
+                RecordSolvedMoves(SolvedMoves);
                 RecordSolvedLevel();
             }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
@@ -158,13 +249,17 @@ void PlayScreen()
     loop.draw = [&](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water.
-        panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())));
+        panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
+                                    HintsFor(LastInputDevice())));
         board.DrawTiles(frame);
         board.FlowFromSource(frame);
+        DrawLocks(frame, board);
         if (GameTypeSlides(GameType))
-            board.DrawArrows(frame, cursor.x, cursor.y);
-        DrawPicture(frame, ImgCursor, cursor.x * CELL_PIXELS, cursor.y * CELL_PIXELS);
+            board.DrawArrows(frame, play.cursor.x, play.cursor.y);
+        DrawPicture(frame, ImgCursor, play.cursor.x * CELL_PIXELS, play.cursor.y * CELL_PIXELS);
     };
     loop.Run();
+    // Locks belong to this visit of the level only.
+    board.ForgetLocks();
     FadeOutMusic();
 }

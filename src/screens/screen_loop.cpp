@@ -1,17 +1,53 @@
 #include "screens/screen_loop.h"
 
+#include "assets/images.h"
+
 namespace {
 
-// Hands every pending input to the screen; true when there was any.
-bool HandleAllInput(const ScreenLoop &loop)
+const int HELP_PAGES = 2;  // how to play, controls: the intro's second and third pages
+bool helpAsked = false;
+
+// While the help pages show, they take the input: a press or a click turns
+// the page, a back press closes them; closing the window still reaches the
+// screen. True when the input was theirs.
+bool HelpTakes(int *helpPage, const Input &input)
+{
+    if (*helpPage == 0 || IsQuit(input))
+        return false;
+    if (IsBackPress(input))
+        *helpPage = 0;
+    else if (AnyPress(input) && !IsHelp(input))
+        *helpPage = *helpPage >= HELP_PAGES ? 0 : *helpPage + 1;
+    return true;
+}
+
+// Hands every pending input to the screen, or to its help pages; true when
+// there was any.
+bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
 {
     bool any = false;
     Input input;
     while (ReadInput(&input)) {
-        loop.handle(input);
         any = true;
+        if (HelpTakes(helpPage, input))
+            continue;
+        if (loop.offersHelp && IsHelp(input)) {
+            *helpPage = 1;
+            continue;
+        }
+        helpAsked = false;
+        loop.handle(input);
+        if (helpAsked && loop.offersHelp)
+            *helpPage = 1;
+        helpAsked = false;
     }
     return any;
+}
+
+void DrawHelpPage(SDL_Surface *frame, int page)
+{
+    DrawPicture(frame, ImgTitleScreen, 0, 0);
+    DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
 }
 
 // A screen that does not fade shows its pictures opaque from the start.
@@ -26,6 +62,11 @@ int FirstFade(const ScreenLoop &loop, SDL_Surface *work)
 
 }  // namespace
 
+void AskForHelp()
+{
+    helpAsked = true;
+}
+
 void ScreenLoop::Run()
 {
     SDL_Surface *work = MakeWorkSurface();
@@ -33,18 +74,23 @@ void ScreenLoop::Run()
         SDL_Surface *frame = FrameSurface(work);
         int fade = FirstFade(*this, work);
         bool changed = true;
+        int helpPage = 0;  // the help page over the screen; 0 while none shows
         for (;;) {
             KeepMusicPlaying(music);
-            if (!inputAfterFrame && HandleAllInput(*this))
+            if (!inputAfterFrame && HandleAllInput(*this, &helpPage))
                 changed = true;
             if (changed || fade != 255) {
-                if (update)
-                    update();
-                draw(frame);
+                if (helpPage > 0) {
+                    DrawHelpPage(frame, helpPage);
+                } else {
+                    if (update)
+                        update();
+                    draw(frame);
+                }
                 FadeStep(work, &fade);
             }
             ShowFrame(work);
-            changed = inputAfterFrame && HandleAllInput(*this);
+            changed = inputAfterFrame && HandleAllInput(*this, &helpPage);
             // A quit or a choice taken in this frame is not overruled by
             // what the screen does after it.
             if (GameState != state)

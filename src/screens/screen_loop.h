@@ -49,6 +49,11 @@ struct ScreenLoop {
     // showing the frame instead (and so never shows the frame after a press).
     bool inputAfterFrame = false;
 
+    // F1 or H (or AskForHelp) shows the how-to-play and controls pages over
+    // the screen, paged by a press or a click; after the last page, or on a
+    // back press, the screen is as it was (whatever it holds is untouched:
+    // a level in play goes on where it was).
+    bool offersHelp = false;
     // Every pending input, one at a time.
     std::function<void(const Input &)> handle;
     // Once a frame is to be composed, after all of its inputs: the screen's
@@ -66,6 +71,10 @@ struct ScreenLoop {
     // shows no frame at all.
     void Run();
 };
+
+// Opens the help pages of the screen running now, if it offers them (the
+// title's "?" button).
+void AskForHelp();
 
 // Pages that turn by themselves every `pageMs` milliseconds (intro, credits).
 struct PagedTimer {

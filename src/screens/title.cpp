@@ -1,6 +1,7 @@
 // The title menu: Play, Credits, Quit over the title picture. On a TV, L held
 // with the pad moves the picture on the screen.
 #include "app/state.h"
+#include "assets/images.h"
 #include "assets/sound.h"
 #include "screens/menus.h"
 #include "screens/screens.h"
@@ -21,6 +22,15 @@ static void PointAt(Menu &menu, const MenuItem *item)
     PlaySound(SOUND_MENU);
 }
 
+// The "?" in the top right corner, clear of the name and the items: a
+// click shows the help pages (F1 and H do from the keys).
+static const SDL_Rect HELP_BUTTON = {294, 4, 22, 22};
+
+static void DrawHelpButton(SDL_Surface *frame)
+{
+    DrawPicture(frame, ImgHelpButton, HELP_BUTTON.x, HELP_BUTTON.y);
+}
+
 void TitleScreen()
 {
     bool lHeld = false;  // L is never held when the menu opens
@@ -29,6 +39,9 @@ void TitleScreen()
             GameState = STATE_QUIT;
         } else if (input.kind == INPUT_POINTER_MOVE) {
             PointAt(menu, menu.ItemAt(input));
+        } else if (Clicked(input, MOUSE_LEFT) && PointerIn(input, HELP_BUTTON)) {
+            PlaySound(SOUND_SELECT);
+            AskForHelp();
         } else if (Clicked(input, MOUSE_LEFT)) {
             if (const MenuItem *item = menu.ItemAt(input)) {
                 PointAt(menu, item);
@@ -51,5 +64,5 @@ void TitleScreen()
         } else if (!HandlePictureMoving(input, &lHeld)) {
             HandleSkinAndVolume(input);
         }
-    });
+    }, DrawHelpButton);
 }

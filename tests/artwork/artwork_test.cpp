@@ -54,7 +54,8 @@ const std::map<std::string, Kind> kPictures = {
     {"p.png", ALPHA},                {"t.png", ALPHA},                  {"d.png", ALPHA},
     {"congratulations.png", ALPHA},  {"youhavefinishedthe.png", ALPHA}, {"easylevels.png", ALPHA},
     {"mediumlevels.png", ALPHA},     {"hardlevels.png", ALPHA},         {"tutoriallevels.png", ALPHA},
-    {"customlevels.png", ALPHA},
+    {"customlevels.png", ALPHA},     {"lock.png", KEYED},
+    {"help.png", KEYED},
 };
 
 bool Keyed(const std::string &file)
@@ -144,7 +145,7 @@ std::vector<std::string> SheetFolders()
 
 TEST(Artwork, EveryPictureOfTheSetLoads)
 {
-    ASSERT_EQ(kPictures.size(), 49u);
+    ASSERT_EQ(kPictures.size(), 51u);
     for (const auto &[file, kind] : kPictures) {
         Image img(kGraphics + file);
         ASSERT_NE(img.s, nullptr) << file << ": " << IMG_GetError();
@@ -508,7 +509,7 @@ TEST(Artwork, SkinsReplaceAllOrSomePictures)
                 EXPECT_NE(img.s, nullptr) << dir << file;
                 pictures++;
             }
-        if (pictures == 49) {
+        if (pictures == 51) {
             whole = true;
             // the text colour, read the way the game reads it
             FILE *f = fopen((dir + "color.txt").c_str(), "r");
@@ -557,7 +558,7 @@ TEST(Artwork, ToolWritesTheSameBytesEveryRun)
     // the build's run directory holds exactly what the tool writes
     for (const std::string &f : FilesBelow(first.path() + "/graphics"))
         EXPECT_TRUE(ReadFile(first.path() + "/graphics/" + f) == ReadFile(kGraphics + f)) << f << " is stale";
-    EXPECT_EQ(FilesBelow(first.path() + "/graphics").size(), 49u);
+    EXPECT_EQ(FilesBelow(first.path() + "/graphics").size(), 51u);
 
     Image icon(first.path() + "/plumbix.png");
     ASSERT_NE(icon.s, nullptr);

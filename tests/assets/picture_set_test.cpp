@@ -59,7 +59,7 @@ protected:
     bool started = false;
 };
 
-// The tests take the 49 files from the game's own table; this holds the table
+// The tests take the 51 files from the game's own table; this holds the table
 // to what the picture set is: each file and each global once, and the
 // treatments of the menus, sheets, backgrounds, pages and letters.
 TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
@@ -72,11 +72,11 @@ TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
         images.insert(picture.image);
         counts[picture.treatment]++;
     }
-    EXPECT_EQ(49u, files.size());
-    EXPECT_EQ(49u, images.size());
+    EXPECT_EQ(51u, files.size());
+    EXPECT_EQ(51u, images.size());
     EXPECT_STREQ("cursor.png", PICTURE_FILES[0].file);
     EXPECT_STREQ("customlevels.png", PICTURE_FILES[48].file);
-    EXPECT_EQ(21, counts[KEYED_RLE]);
+    EXPECT_EQ(23, counts[KEYED_RLE]);
     EXPECT_EQ(3, counts[KEYED]);
     EXPECT_EQ(2, counts[OPAQUE]);
     EXPECT_EQ(6, counts[ALPHA]);

@@ -16,7 +16,10 @@
 #include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
+#include "platform/buttons.h"
 #include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/pad_mapping.h"
 
 namespace harness {
 
@@ -63,12 +66,63 @@ bool captureFrames = false;
 Uint32 frameStep = 16;
 std::vector<Frame> *capturedFrames = nullptr;
 
+// A direction that the game makes step again while it is held: the arrow
+// keys, and the d-pad of the handheld or of a standard-layout pad.
+bool IsDirectionPress(const SDL_Event &e)
+{
+    if (e.type == SDL_KEYDOWN)
+        return e.key.keysym.sym == SDLK_UP || e.key.keysym.sym == SDLK_DOWN || e.key.keysym.sym == SDLK_LEFT ||
+               e.key.keysym.sym == SDLK_RIGHT;
+    if (e.type != SDL_JOYBUTTONDOWN)
+        return false;
+    if (StandardPadOpen())
+        return e.jbutton.button >= PAD_DPAD_UP && e.jbutton.button <= PAD_DPAD_RIGHT;
+    return e.jbutton.button <= BUTTON_UP_RIGHT;
+}
+
+bool Releases(const SDL_Event &up, const SDL_Event &down)
+{
+    if (down.type == SDL_KEYDOWN)
+        return up.type == SDL_KEYUP && up.key.keysym.sym == down.key.keysym.sym;
+    return up.type == SDL_JOYBUTTONUP && up.jbutton.button == down.jbutton.button;
+}
+
+// A scheduled direction press whose release the test does not schedule is
+// a tap: it comes up on the next frame, as a real key let go of at once
+// does, instead of being held and stepping again.
+void ReleaseTaps(int frame, const std::vector<SDL_Event> &events)
+{
+    for (size_t i = 0; i < events.size(); i++) {
+        if (!IsDirectionPress(events[i]))
+            continue;
+        bool released = false;
+        for (auto it = scheduled.find(frame); it != scheduled.end() && !released; ++it) {
+            const size_t from = it->first == frame ? i + 1 : 0;
+            for (size_t j = from; j < it->second.size() && !released; j++)
+                released = Releases(it->second[j], events[i]);
+        }
+        if (released)
+            continue;
+        SDL_Event up = events[i];
+        if (up.type == SDL_KEYDOWN) {
+            up.type = SDL_KEYUP;
+            up.key.state = SDL_RELEASED;
+        } else {
+            up.type = SDL_JOYBUTTONUP;
+            up.jbutton.state = SDL_RELEASED;
+        }
+        scheduled[frame + 1].push_back(up);
+    }
+}
+
 void PushScheduled(int frame)
 {
     auto it = scheduled.find(frame);
     if (it == scheduled.end())
         return;
-    for (SDL_Event &event : it->second)
+    const std::vector<SDL_Event> events = it->second;
+    ReleaseTaps(frame, events);
+    for (SDL_Event event : events)
         SDL_PushEvent(&event);
 }
 
@@ -371,6 +425,8 @@ RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Ui
     frameStep = msPerFrame;
     capturedFrames = &result.captured;
     FramePresentedHook = FrameHook;
+    // Nothing is held down from an earlier run: each starts from keys at rest.
+    LetGoOfDirections();
     PushScheduled(0);
     GameState = state;
     screen();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/records.h"
 #include "app/state.h"
 #include "harness/harness.h"
 #include "puzzle/board.h"
@@ -114,6 +115,40 @@ TEST_F(LevelSets, EveryLevelStartsUnsolvedAndItsSolutionSolvesIt)
         }
     }
     EXPECT_GT(played, 200);
+}
+
+// The par the game shows ("./levels/par.dat", made by the build) is, for
+// every shipped level, the length of its solution replayed here on the
+// game's own board from the game's own loader; and it names no other level.
+TEST_F(LevelSets, EveryLevelsParIsTheLengthOfItsReplayedSolution)
+{
+    LoadRecords();
+    const std::vector<RecordEntry> lines = ReadRecordText(run.Read("levels/par.dat"));
+    int levels = 0;
+    for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
+        for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
+            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+                const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
+                SCOPED_TRACE(name);
+                std::vector<SolutionMove> moves;
+                std::string problem;
+                ASSERT_TRUE(ReadSolution(std::string(PLUMBIX_SOURCE_DIR) + "/data/solutions/" + name + ".sol",
+                                         &moves, &problem))
+                    << problem;
+                for (const SolutionMove &m : moves) {
+                    const bool moved = m.kind == "slide" ? board.Slide(m.x, m.y)
+                                       : m.kind == "cw"  ? board.RotateClockwise(m.x, m.y)
+                                                         : board.RotateCounterClockwise(m.x, m.y);
+                    ASSERT_TRUE(moved) << m.kind << " " << m.x << " " << m.y;
+                }
+                ASSERT_TRUE(board.IsSolved());
+                EXPECT_EQ(ParFor(g, l, n), (int)moves.size());
+                levels++;
+            }
+        }
+    }
+    EXPECT_EQ((int)lines.size(), levels);
+    EXPECT_GT(levels, 200);
 }
 
 // The first level a new player meets: three tiles, a couple of turns.

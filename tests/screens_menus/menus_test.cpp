@@ -534,3 +534,34 @@ TEST_F(Menus, VolumeButtonsWorkOnEveryMenu)
         EXPECT_EQ(Volume, 64) << "state " << states[i];
     }
 }
+
+// The title's "?" and F1 show the how-to-play and controls pages over the
+// menu; a press or a click turns the page, and after the last one (or on a
+// back press) the title is as it was: the press that closes the pages
+// chooses nothing.
+TEST_F(Menus, HelpPagesOverTheTitleAndBackToIt)
+{
+    harness::ClickAt(16, 305, 15);        // the "?" in the top right corner
+    harness::ClickAt(17, 160, 120);       // controls
+    At(18, KeyPress(SDLK_RETURN));        // back to the title: Play is not chosen
+    At(19, KeyPress(SDLK_F1));
+    At(20, KeyPress(SDLK_ESCAPE));        // closes the pages, does not quit
+    At(21, KeyPress(SDLK_h));
+    std::vector<Uint32> middle;
+    harness::OnFrame([&](int frame) {
+        if (frame >= 16 && frame <= 21)
+            middle.push_back(harness::CaptureBuffer().At(20, 200));  // beside the items
+    });
+    harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 23, true);
+    harness::OnFrame(nullptr);
+    EXPECT_TRUE(r.timedOut);
+    const Uint32 title = ColourOf(&ImgTitleScreen), howToPlay = ColourOf(&ImgIntro2), controls = ColourOf(&ImgIntro3);
+    ASSERT_EQ(6u, middle.size());
+    EXPECT_EQ(howToPlay, middle[0]);
+    EXPECT_EQ(controls, middle[1]);
+    EXPECT_EQ(title, middle[2]);
+    EXPECT_EQ(howToPlay, middle[3]);
+    EXPECT_EQ(title, middle[4]);
+    EXPECT_EQ(howToPlay, middle[5]);
+    EXPECT_EQ(r.captured[18].At(79, 73), ColourOf(&ImgPlay1)) << "the title as it was";
+}

@@ -5,8 +5,10 @@
 
 #include <math.h>
 
+#include "app/records.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "screens/level_progress.h"
 
 namespace {
 
@@ -73,11 +75,19 @@ protected:
     }
 };
 
+// The panel as the screen shows it after a solve: the count of the solve,
+// the level's record and par.
+std::string ShownPanel(int gameType, int levelType, int levelNumber)
+{
+    return LevelCompletedPanel(gameType, levelType, levelNumber, SolvedMoves, RecordFor(gameType, levelType, levelNumber),
+                               ParFor(gameType, levelType, levelNumber), SolvedRecord == RECORD_BEATEN);
+}
+
 harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
 {
     SDL_Surface *s = NewFrameSurface();
     DrawPicture(s, ImgBack, 0, 0);
-    std::string text = LevelCompletedPanel(GameType, LevelType, entryLevel);
+    std::string text = ShownPanel(GameType, LevelType, entryLevel);
     DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X, PANEL_Y, 0, TextColor);
     GameBoard->DrawTiles(s);
     GameBoard->FlowFromSource(s);
@@ -157,10 +167,26 @@ TEST_F(LevelCompleted, LettersKeepTheir65MsFramesWithTheFramePacerInTheLoop)
 
 TEST_F(LevelCompleted, PressDuringTheDropFallsThroughWithoutStopping)
 {
-    At(5, Key(SDLK_SPACE));
+    At(8, Key(SDLK_SPACE));  // 520 ms in: past the half second no press is taken in
     harness::RunResult r = Run(200);
     EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
     EXPECT_EQ(56, r.frames);  // -20 to 255 in steps of 5
+}
+
+TEST_F(LevelCompleted, PressesInTheFirstHalfSecondAreNotAnAnswer)
+{
+    // The second click of a double click on the solving tile, keys and a
+    // button, all before 500 ms: the letters still come to rest and ripple.
+    At(1, harness::MouseClick(30, 30));
+    At(3, Key(SDLK_SPACE));
+    At(7, Button(BUTTON_B));  // 455 ms
+    harness::RunResult r = Run(120);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(STATE_QUIT, GameState);  // what the harness leaves at its frame limit
+    // The first press after it is.
+    At(8, Button(BUTTON_B));
+    r = Run(200);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
 }
 
 TEST_F(LevelCompleted, WaveWrapsAfterTheLastLetterAndTheFirstLetterLater)
@@ -229,7 +255,7 @@ TEST_F(LevelCompleted, FirstPressRecordsTheProgress)
         EXPECT_EQ(c.newProgress, *progress);
         // The panel keeps the number of the level just solved.
         ASSERT_EQ(1u, shown.size());
-        EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelCompletedPanel(GAME_SLIDING, c.levelType, c.levelNumber)),
+        EXPECT_EQ(0, DiffCount(ComposeBackWithText(ShownPanel(GAME_SLIDING, c.levelType, c.levelNumber)),
                                shown[0], 250, 0, 320, 240));
         *progress = 1;
         harness::OnFrame(nullptr);

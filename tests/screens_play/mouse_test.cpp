@@ -54,6 +54,13 @@ protected:
 
 }  // namespace
 
+// The top of the panel's first line of the mouse's words (Undo, Redo,
+// Restart, Back), the twelfth line under the panel's first.
+int WordsTop()
+{
+    return PANEL_Y + 12 * TTF_FontLineSkip(SmallFont) / Scale;
+}
+
 TEST_F(MousePlay, AClickPlaysExactlyLikeMovingTheCursorThereAndPressingAOrB)
 {
     Start();
@@ -86,11 +93,13 @@ TEST_F(MousePlay, AClickPlaysExactlyLikeMovingTheCursorThereAndPressingAOrB)
         EXPECT_EQ(byButtons.state, byClicks.state) << c.what;
         EXPECT_EQ(byButtons.sounds, byClicks.sounds) << c.what;
         ASSERT_EQ(byButtons.frames.size(), byClicks.frames.size()) << c.what;
-        // The same pictures, but for the panel's last lines, which name the
-        // controls in use (rows from 176 down, right of the board).
+        // The same pictures, but for the panel's lines from the words the
+        // mouse clicks down to the last ones, which name the controls in use
+        // (right of the board).
+        const int words = WordsTop();
         for (size_t f = 0; f < byButtons.frames.size(); f++) {
-            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, 0, 320, 176)) << c.what << ", frame " << f;
-            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, 176, 240, 240)) << c.what << ", frame " << f;
+            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, 0, 320, words)) << c.what << ", frame " << f;
+            EXPECT_EQ(0, DiffCount(byButtons.frames[f], byClicks.frames[f], 0, words, 240, 240)) << c.what << ", frame " << f;
         }
     }
     // The solving cases really solve: the clicks lead to the level-completed screen.
@@ -106,16 +115,19 @@ TEST_F(MousePlay, ClicksBesideTheGridTheMiddleButtonTheWheelAndMovingDoNothing)
     Played still = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(), {});
     Played touched = Play(GAME_SLIDING_ROTATING, SlideRotateLevel(),
                           {{MouseClick(250, 100), MouseClick(319, 239, SDL_BUTTON_RIGHT), MouseClick(240, 0)},
-                           {ClickCell(5, 4, SDL_BUTTON_MIDDLE), harness::WheelToward(130, 100),
+                           {ClickCell(9, 9, SDL_BUTTON_MIDDLE), harness::WheelToward(130, 100),
                             harness::WheelAway(130, 100), MouseMove(130, 100), harness::MouseRelease(130, 100)}});
     EXPECT_EQ(STATE_QUIT, touched.state);  // the harness ended it: nothing was solved
     EXPECT_TRUE(BoardHolds(SlideRotateLevel()));
     EXPECT_EQ(still.sounds, touched.sounds);
     ASSERT_EQ(still.frames.size(), touched.frames.size());
-    // Alike but for the panel's last lines, which name the mouse once it is used.
+    // Alike but for the panel's lines from the mouse's words down, which
+    // show once the mouse is used. (The middle button locks a tile: on an
+    // empty cell it does nothing, and it never moves the cursor.)
+    const int words = WordsTop();
     for (size_t f = 0; f < still.frames.size(); f++) {
-        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, 0, 320, 176)) << "frame " << f;
-        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, 176, 240, 240)) << "frame " << f;
+        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, 0, 320, words)) << "frame " << f;
+        EXPECT_EQ(0, DiffCount(still.frames[f], touched.frames[f], 0, words, 240, 240)) << "frame " << f;
     }
 }
 

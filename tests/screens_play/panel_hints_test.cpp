@@ -45,8 +45,13 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         const std::string select = LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 4, c.hints);
         EXPECT_EQ(c.playTail, Tail(play));
         EXPECT_EQ(c.selectTail, Tail(select));
-        // Everything above the hints is the handheld's panel, line for line.
-        EXPECT_EQ(handheldPlay.substr(0, handheldPlay.rfind("Select")), play.substr(0, play.rfind("Select")));
+        // Everything above the hints is the handheld's panel, line for line,
+        // but for the free lines under the count: with the mouse they hold
+        // the words a click acts on.
+        std::string above = handheldPlay.substr(0, handheldPlay.rfind("Select"));
+        if (c.hints == HINTS_MOUSE)
+            above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart\nBack\n\n");
+        EXPECT_EQ(above, play.substr(0, play.rfind("Select")));
         EXPECT_EQ(handheldSelect.substr(0, handheldSelect.rfind("Select")), select.substr(0, select.rfind("Select")));
     }
     // Numbers that are no hints get the handheld's words.
@@ -63,7 +68,8 @@ TEST(PanelHints, EveryLineFitsThePanel)
         for (int game = 0; game < GAME_TYPE_COUNT; game++) {
             for (int level = 0; level < LEVEL_TYPE_COUNT; level++) {
                 std::istringstream lines(PlayPanel(game, level, 20, 999, hints) + "\n" +
-                                         LevelSelectPanel(game, level, 20, hints));
+                                         LevelSelectPanel(game, level, 20, hints) + "\n" +
+                                         LevelCompletedPanel(game, level, 20, 9999, 9999, 9999, true));
                 std::string line;
                 while (std::getline(lines, line)) {
                     int w = 0, h = 0;

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
     // tubes and the cursor, so the rest comes from ./graphics/.
     const Skin skins[] = {
         {&CopperTheme(), {}, true},
-        {&GardenTheme(), {"tubes.png", "tubesconnected.png", "cursor.png"}, false},
+        {&GardenTheme(), {"tubes.png", "tubesconnected.png", "cursor.png", "lock.png"}, false},
     };
     std::vector<std::vector<Picture>> skinPictures(sizeof skins / sizeof skins[0]);
     for (size_t i = 0; i < skinPictures.size(); i++) {

@@ -387,63 +387,116 @@ void KeyRow(cairo_t *cr, const Theme &theme, double x, double y, const std::vect
     }
 }
 
+// Draws `draw` scaled by `scale` about (x, y): the row icons are the same
+// pictures as anywhere else, made to fit a row of the controls table.
+template <class Draw>
+void Scaled(cairo_t *cr, double x, double y, double scale, Draw draw)
+{
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -x, -y);
+    draw();
+    cairo_restore(cr);
+}
+
+// The middle button of the mouse (the wheel) lit.
+void MiddleClick(cairo_t *cr, const Theme &theme, double x, double y)
+{
+    MouseIcon(cr, theme, x, y, 0);
+    RoundedRect(cr, x - 2, y - 8.5, 4, 6, 2);
+    SetColor(cr, theme.accent);
+    cairo_fill_preserve(cr);
+    SetColor(cr, theme.outline);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// A few words in a column where a picture would say less.
+void Note(cairo_t *cr, const Theme &theme, double x, double y, const char *text)
+{
+    UseFont(cr, Face::Condensed, 9.5);
+    DrawText(cr, text, x, y + 3.5, 0.5, theme.textDim, theme.outline, 0);
+}
+
 // Keyboard, mouse and pad side by side, a row per thing to do, pictures
 // in place of words wherever a picture says it; every key, button and
-// click of the game is on the page.
+// click of the game is on the page. The rows are low enough for all nine
+// to fit, the design's four first.
 void IntroControls(cairo_t *cr, const Theme &theme)
 {
     DrawTitleBackdrop(cr, theme, false);
-    Heading(cr, theme, "Controls", 28);
+    Heading(cr, theme, "Controls", 24);
 
-    const double colKeys = 124, colMouse = 204, colPad = 276, labelX = 14;
+    const double colKeys = 112, colMouse = 214, colPad = 276, labelX = 14;
     UseFont(cr, Face::SansBold, 12);
-    DrawText(cr, "Keyboard", colKeys, 52, 0.5, theme.accent, theme.outline, 2.5);
-    DrawText(cr, "Mouse", colMouse, 52, 0.5, theme.accent, theme.outline, 2.5);
-    DrawText(cr, "Pad", colPad, 52, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, "Keyboard", colKeys, 42, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, "Mouse", colMouse, 42, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, "Pad", colPad, 42, 0.5, theme.accent, theme.outline, 2.5);
 
-    const double rowH = 34, first = 58;
-    for (int row = 0; row < 4; row++) {
-        double top = first + row * (rowH + 3), mid = top + rowH / 2;
+    const double rowH = 18, first = 47;
+    const char *labels[] = {"Move", "Turn", "Turn", "Back", "Undo", "Redo", "Restart", "Lock", "Help"};
+    for (int row = 0; row < 9; row++) {
+        double top = first + row * (rowH + 2), mid = top + rowH / 2;
         Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
-        UseFont(cr, Face::SansBold, 12);
-        const char *labels[] = {"Move", "Turn", "Turn", "Back"};
-        DrawText(cr, labels[row], labelX, mid + 4.5, 0, theme.text, theme.outline, 2.5);
+        UseFont(cr, Face::SansBold, 11);
+        DrawText(cr, labels[row], labelX, mid + 4, 0, theme.text, theme.outline, 2.5);
         switch (row) {
         case 0:
-            KeyCap(cr, theme, colKeys - 7.5, mid - 15.5, 15, "^");
-            KeyRow(cr, theme, colKeys, mid + 7.5, {"<", "v", ">"});
-            Pointer(cr, theme, colMouse - 5, mid - 10);
-            DPad(cr, theme, colPad, mid);
+            KeyRow(cr, theme, colKeys, mid, {"<", "^", "v", ">"});
+            Scaled(cr, colMouse, mid, 0.75, [&] { Pointer(cr, theme, colMouse - 5, mid - 10); });
+            Scaled(cr, colPad, mid, 0.8, [&] { DPad(cr, theme, colPad, mid); });
             break;
         case 1:
-            TurnArrow(cr, theme, 66, mid, 7, -1);
+            Scaled(cr, 58, mid, 0.8, [&] { TurnArrow(cr, theme, 58, mid, 7, -1); });
             KeyRow(cr, theme, colKeys, mid, {"Z"});
-            MouseIcon(cr, theme, colMouse, mid, -1);
-            FaceButtons(cr, theme, colPad, mid, "lb");
+            Scaled(cr, colMouse, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse, mid, -1); });
+            Scaled(cr, colPad, mid, 0.75, [&] { FaceButtons(cr, theme, colPad, mid, "lb"); });
             break;
         case 2:
-            TurnArrow(cr, theme, 66, mid, 7, 1);
+            Scaled(cr, 58, mid, 0.8, [&] { TurnArrow(cr, theme, 58, mid, 7, 1); });
             KeyRow(cr, theme, colKeys, mid, {"X", "Space", "ret"});
-            MouseIcon(cr, theme, colMouse, mid, 1);
-            FaceButtons(cr, theme, colPad, mid, "rt");
+            Scaled(cr, colMouse, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse, mid, 1); });
+            Scaled(cr, colPad, mid, 0.75, [&] { FaceButtons(cr, theme, colPad, mid, "rt"); });
             break;
         case 3:
             KeyRow(cr, theme, colKeys, mid, {"Esc"});
-            MouseIcon(cr, theme, colMouse - 12, mid, 1);
+            Scaled(cr, colMouse - 14, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse - 14, mid, 1); });
             UseFont(cr, Face::Condensed, 9);
-            DrawText(cr, "menus", colMouse + 2, mid + 3.5, 0, theme.textDim, theme.outline, 0);
+            DrawText(cr, "menus", colMouse - 4, mid + 3.5, 0, theme.textDim, theme.outline, 0);
             // a desktop pad's Back, the handheld's Select
-            NamedButton(cr, theme, colPad, mid - 7.8, "Back");
-            NamedButton(cr, theme, colPad, mid + 7.8, "Select");
+            NamedButton(cr, theme, colPad - 23, mid, "Back");
+            NamedButton(cr, theme, colPad + 13, mid, "Select");
+            break;
+        case 4:
+            KeyRow(cr, theme, colKeys, mid, {"Bksp", "Ctrl+Z"});
+            Note(cr, theme, colMouse, mid, "click Undo");
+            NamedButton(cr, theme, colPad, mid, "Start");
+            break;
+        case 5:
+            KeyRow(cr, theme, colKeys, mid, {"Ctrl+Y", "Ctrl+Shift+Z"});
+            Note(cr, theme, colMouse, mid, "click Redo");
+            break;
+        case 6:
+            KeyRow(cr, theme, colKeys, mid, {"R"});
+            Note(cr, theme, colMouse, mid, "click Restart");
+            break;
+        case 7:
+            KeyRow(cr, theme, colKeys, mid, {"C"});
+            Scaled(cr, colMouse, mid, 0.75, [&] { MiddleClick(cr, theme, colMouse, mid); });
+            break;
+        case 8:
+            KeyRow(cr, theme, colKeys, mid, {"F1", "H"});
+            Note(cr, theme, colMouse, mid, "click ? on the title");
             break;
         }
     }
     // sliding needs no key of its own
-    double y = first + 4 * (rowH + 3) + 12;
-    UseFont(cr, Face::Sans, 11);
+    double y = first + 9 * (rowH + 2) + 5;
+    UseFont(cr, Face::Sans, 10);
     DrawText(cr, "On an arrow, a turn pushes the row", SCREEN_W / 2.0 + 10, y + 4, 0.5, theme.text, theme.outline,
              0);
-    ArrowCell(cr, theme, 22, y - 9, 0.8);
+    ArrowCell(cr, theme, 40, y - 6, 0.6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "lettering.h"
+#include "lock_mark.h"
 #include "pages.h"
 #include "screens.h"
 #include "tiles.h"
@@ -89,6 +90,8 @@ const std::vector<Recipe> &Recipes()
         {"hardlevels.png", A, Banner("Hard Levels", BannerStyle::Water)},
         {"tutoriallevels.png", A, Banner("Tutorial Levels", BannerStyle::Water)},
         {"customlevels.png", A, Banner("Custom Levels", BannerStyle::Water)},
+        {"lock.png", K, DrawLockMark},
+        {"help.png", K, DrawHelpButton},
     };
     return recipes;
 }

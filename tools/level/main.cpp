@@ -16,6 +16,7 @@
 #include "level_sets.h"
 #include "measure.h"
 #include "moves_list.h"
+#include "par.h"
 #include "play_area.h"
 #include "render.h"
 #include "rotating_solver.h"
@@ -31,7 +32,8 @@ const char *const kUsage =
     "  plumbix-level new --type TYPE --size N --seed S [--out FILE.lev]\n"
     "  plumbix-level make-set --type TYPE --set easy|medium|hard [--data DIR]\n"
     "  plumbix-level measure [--type TYPE] [--data DIR] [--levels]   (how hard the shipped sets are)\n"
-    "  plumbix-level play FILE.lev MOVES [--out FILE.lev]   (applies a move list, e.g. to scramble a level)\n";
+    "  plumbix-level play FILE.lev MOVES [--out FILE.lev]   (applies a move list, e.g. to scramble a level)\n"
+    "  plumbix-level par --data DIR --out FILE   (every shipped level's par, its solution replayed)\n";
 
 int Usage(const char *problem)
 {
@@ -343,6 +345,11 @@ int main(int argc, char **argv)
     if (command == "make-set") return MakeSet(args);
     if (command == "play") return Play(args);
     if (command == "measure") return Measure(args);
+    if (command == "par") {
+        if (args.data.empty() || args.out.empty())
+            return Usage("par needs --data DIR and --out FILE");
+        return WritePars(args.data, args.out);
+    }
     if (command == "--help" || command == "help") {
         printf("%s", kUsage);
         return 0;

@@ -1,0 +1,242 @@
+// The keys of play's own commands (undo, redo, restart, lock, help), Ctrl+Z
+// no longer read as Z, and held directions that step again on the game's
+// clock.
+#include <gtest/gtest.h>
+
+#include <string.h>
+
+#include "platform/buttons.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/pad_mapping.h"
+
+namespace {
+
+class Commands : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK), 0);
+        ASSERT_NE(SDL_SetVideoMode(320, 240, 16, SDL_SWSURFACE), nullptr);
+        PadLayoutAnswer = 0;
+        UseVirtualClock(true);
+        ForgetLastInputDevice();
+        Input stale;
+        while (ReadInput(&stale)) {
+        }
+    }
+    void TearDown() override
+    {
+        ForgetLastInputDevice();
+        UseVirtualClock(false);
+        PadLayoutAnswer = -1;
+        SDL_Quit();
+    }
+    static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
+    static SDL_Event Key(Uint8 type, SDLKey key, int mod = KMOD_NONE)
+    {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = key;
+        e.key.keysym.mod = (SDLMod)mod;
+        return e;
+    }
+    static SDL_Event Joy(Uint8 type, int button)
+    {
+        SDL_Event e;
+        memset(&e, 0, sizeof e);
+        e.type = type;
+        e.jbutton.button = (Uint8)button;
+        e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+        return e;
+    }
+    // Everything ReadInput gives now, as text: "press 4", "repeat 4",
+    // "release 4", "command 3", "other", "click 2".
+    static std::string Drain()
+    {
+        std::string out;
+        Input in;
+        while (ReadInput(&in)) {
+            if (!out.empty())
+                out += ", ";
+            if (in.kind == INPUT_PRESS)
+                out += (in.repeat ? "repeat " : "press ") + std::to_string(in.button);
+            else if (in.kind == INPUT_RELEASE)
+                out += "release " + std::to_string(in.button);
+            else if (in.kind == INPUT_OTHER_KEY && in.command != COMMAND_NONE)
+                out += "command " + std::to_string(in.command);
+            else if (in.kind == INPUT_OTHER_KEY)
+                out += "other";
+            else if (in.kind == INPUT_CLICK)
+                out += "click " + std::to_string(in.button);
+            else
+                out += "kind " + std::to_string(in.kind);
+        }
+        return out;
+    }
+};
+
+TEST_F(Commands, KeysAndChordsOfPlay)
+{
+    const int ctrl = KMOD_LCTRL, shift = KMOD_LSHIFT;
+    const struct {
+        SDLKey key;
+        int mod;
+        const char *read;  // what the key's press and release give
+    } keys[] = {
+        {SDLK_BACKSPACE, 0, "command 3"},
+        {SDLK_z, ctrl, "command 3"},               // not the A button's turn
+        {SDLK_z, KMOD_RCTRL, "command 3"},
+        {SDLK_z, ctrl | shift, "command 4"},
+        {SDLK_y, ctrl, "command 4"},
+        {SDLK_r, 0, "command 5"},
+        {SDLK_c, 0, "command 6"},
+        {SDLK_F1, 0, "command 7"},
+        {SDLK_h, 0, "command 7"},
+        {SDLK_z, 0, "press 12, release 12"},       // Z alone is still A
+        {SDLK_z, shift, "press 12, release 12"},
+        {SDLK_x, ctrl, "press 13, release 13"},    // Ctrl adds nothing to other keys
+        {SDLK_y, 0, "other"},
+        {SDLK_LCTRL, ctrl, "other"},               // Ctrl alone is still "any key"
+    };
+    for (const auto &k : keys) {
+        SCOPED_TRACE(std::string(SDL_GetKeyName(k.key)) + " mod " + std::to_string(k.mod));
+        Push(Key(SDL_KEYDOWN, k.key, k.mod));
+        Push(Key(SDL_KEYUP, k.key, k.mod));
+        EXPECT_EQ(Drain(), k.read);
+    }
+}
+
+TEST_F(Commands, ZLetGoOfAfterCtrlIsNoRelease)
+{
+    // Ctrl+Z, Ctrl coming up first: Z's release belongs to the undo, and
+    // the next Z is A again.
+    Push(Key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL));
+    Push(Key(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL));
+    Push(Key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE));
+    Push(Key(SDL_KEYUP, SDLK_z, KMOD_NONE));
+    Push(Key(SDL_KEYDOWN, SDLK_z, KMOD_NONE));
+    Push(Key(SDL_KEYUP, SDLK_z, KMOD_NONE));
+    EXPECT_EQ(Drain(), "other, command 3, press 12, release 12");
+}
+
+TEST_F(Commands, TheControlsOfPlayAskedByName)
+{
+    struct Case {
+        SDL_Event event;
+        bool undo, redo, restart, lock, help;
+    };
+    SDL_Event middle;
+    memset(&middle, 0, sizeof middle);
+    middle.type = SDL_MOUSEBUTTONDOWN;
+    middle.button.button = SDL_BUTTON_MIDDLE;
+    middle.button.state = SDL_PRESSED;
+    const Case cases[] = {
+        {Key(SDL_KEYDOWN, SDLK_BACKSPACE), true, false, false, false, false},
+        {Joy(SDL_JOYBUTTONDOWN, BUTTON_START), true, false, false, false, false},
+        {Key(SDL_KEYDOWN, SDLK_y, KMOD_LCTRL), false, true, false, false, false},
+        {Key(SDL_KEYDOWN, SDLK_r), false, false, true, false, false},
+        {Key(SDL_KEYDOWN, SDLK_c), false, false, false, true, false},
+        {middle, false, false, false, true, false},
+        {Key(SDL_KEYDOWN, SDLK_h), false, false, false, false, true},
+        {Key(SDL_KEYDOWN, SDLK_z), false, false, false, false, false},
+        {Joy(SDL_JOYBUTTONDOWN, BUTTON_SELECT), false, false, false, false, false},
+    };
+    for (const Case &c : cases) {
+        Push(c.event);
+        Input in;
+        ASSERT_TRUE(ReadInput(&in));
+        EXPECT_EQ(IsUndo(in), c.undo) << c.event.type;
+        EXPECT_EQ(IsRedo(in), c.redo) << c.event.type;
+        EXPECT_EQ(IsRestart(in), c.restart) << c.event.type;
+        EXPECT_EQ(IsLock(in), c.lock) << c.event.type;
+        EXPECT_EQ(IsHelp(in), c.help) << c.event.type;
+        Drain();
+    }
+}
+
+TEST_F(Commands, AHeldArrowStepsAgainAfterTheDelayThenAtItsPace)
+{
+    Push(Key(SDL_KEYDOWN, SDLK_DOWN));
+    EXPECT_EQ(Drain(), "press 4");
+    AdvanceClock(REPEAT_DELAY_MS - 1);
+    EXPECT_EQ(Drain(), "");
+    AdvanceClock(1);
+    EXPECT_EQ(Drain(), "repeat 4");
+    AdvanceClock(REPEAT_EVERY_MS - 1);
+    EXPECT_EQ(Drain(), "");
+    AdvanceClock(1);
+    EXPECT_EQ(Drain(), "repeat 4");
+    AdvanceClock(REPEAT_EVERY_MS);
+    Push(Key(SDL_KEYUP, SDLK_DOWN));
+    // The release is read before the step that was due: nothing after it.
+    EXPECT_EQ(Drain(), "release 4");
+    AdvanceClock(1000);
+    EXPECT_EQ(Drain(), "");
+}
+
+TEST_F(Commands, ARepeatedStepIsNoFreshPress)
+{
+    Push(Key(SDL_KEYDOWN, SDLK_LEFT));
+    Input in;
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_TRUE(AnyPress(in));
+    AdvanceClock(REPEAT_DELAY_MS);
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_TRUE(Pressed(in, BUTTON_LEFT));
+    EXPECT_TRUE(in.repeat);
+    EXPECT_EQ(in.device, DEVICE_KEYBOARD);
+    // "Press any key" screens wait for the player, not for a held key.
+    EXPECT_FALSE(AnyPress(in));
+}
+
+TEST_F(Commands, AHeldDpadRepeatsAndTheLastDirectionWins)
+{
+    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_UP));
+    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_RIGHT));
+    EXPECT_EQ(Drain(), "press 0, press 6");
+    AdvanceClock(REPEAT_DELAY_MS);
+    EXPECT_EQ(Drain(), "repeat 6");
+    // Letting go of the other direction changes nothing.
+    Push(Joy(SDL_JOYBUTTONUP, BUTTON_UP));
+    AdvanceClock(REPEAT_EVERY_MS);
+    EXPECT_EQ(Drain(), "release 0, repeat 6");
+    Push(Joy(SDL_JOYBUTTONUP, BUTTON_RIGHT));
+    AdvanceClock(REPEAT_EVERY_MS);
+    EXPECT_EQ(Drain(), "release 6");
+    // Other buttons never repeat.
+    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_A));
+    AdvanceClock(2000);
+    EXPECT_EQ(Drain(), "press 12");
+}
+
+TEST_F(Commands, ALateFrameBringsOneStepNotABurst)
+{
+    Push(Key(SDL_KEYDOWN, SDLK_UP));
+    Drain();
+    AdvanceClock(REPEAT_DELAY_MS + 10 * REPEAT_EVERY_MS);
+    EXPECT_EQ(Drain(), "repeat 0");
+    AdvanceClock(REPEAT_EVERY_MS - 1);
+    EXPECT_EQ(Drain(), "");
+    AdvanceClock(1);
+    EXPECT_EQ(Drain(), "repeat 0");
+}
+
+TEST_F(Commands, LosingTheFocusLetsGoOfTheHeldKey)
+{
+    // The key comes up in another window, where the game does not hear it.
+    Push(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    SDL_Event focus;
+    memset(&focus, 0, sizeof focus);
+    focus.type = SDL_ACTIVEEVENT;
+    focus.active.gain = 0;
+    focus.active.state = SDL_APPINPUTFOCUS;
+    Push(focus);
+    EXPECT_EQ(Drain(), "press 6");
+    AdvanceClock(2000);
+    EXPECT_EQ(Drain(), "");
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// "./records.dat" byte for byte: what the game reads, what it passes over,
+// what it writes and when, for the sets from files, custom levels that
+// change, and random levels.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/records.h"
+#include "harness/harness.h"
+#include "puzzle/game_types.h"
+
+namespace {
+
+struct TextCase {
+    const char *name;
+    const char *read;     // null: a line with a zero byte in it, then a good one
+    const char *written;  // what the entries read give back
+    int passedOver;
+};
+
+const TextCase kTexts[] = {
+    {"empty", "", "", 0},
+    {"one line", "rotating/tutorial/1=2\n", "rotating/tutorial/1=2\n", 0},
+    {"last line without its end", "sliding/easy/3=17", "sliding/easy/3=17\n", 0},
+    {"kept in file order", "sliding/hard/2=40\nrotating/easy/1=9\n", "sliding/hard/2=40\nrotating/easy/1=9\n", 0},
+    {"windows line ends and a byte order mark", "\xEF\xBB\xBFrotating/easy/1=9\r\nrotating/easy/2=8\r\n",
+     "rotating/easy/1=9\nrotating/easy/2=8\n", 0},
+    {"blank lines are no damage", "\n\nrotating/easy/1=9\n\n", "rotating/easy/1=9\n", 0},
+    {"a custom line names its file", "rotating/custom/2=14 file=8c1f0d2e7a4b9c30\n",
+     "rotating/custom/2=14 file=8c1f0d2e7a4b9c30\n", 0},
+    {"sets this version does not know are kept", "spiral/bonus/7=3\n", "spiral/bonus/7=3\n", 0},
+    {"damaged lines cost only themselves",
+     "rotating/easy/1=9\nrotating/easy/2=\nrotating/easy=4\n=5\nrotating//3=1\nrotating/easy/x=3\n"
+     "rotating/easy/4=-1\nrotating/easy/5=3x\nrotating/easy/0=2\nrotating/easy/6=007\n"
+     "rota ting/easy/7=1\nrotating/easy/8=1 \nrotating/easy/9=1 file=XYZ\n"
+     "rotating/easy/10=1 file=8c1f0d2e7a4b9c3\nrotating/easy/11=1 file=8C1F0D2E7A4B9C30\n"
+     "rotating/easy/12=1234567890\ngarbage\nrotating/easy/13=0\n",
+     "rotating/easy/1=9\nrotating/easy/13=0\n", 16},
+    {"the first line of a level wins", "rotating/easy/1=9\nrotating/easy/1=3\n", "rotating/easy/1=9\n", 1},
+    {"a zero byte damages its line", nullptr, "rotating/easy/2=4\n", 1},
+};
+
+TEST(RecordText, ReadsWhatItCanAndWritesBackOnlyThat)
+{
+    for (const TextCase &c : kTexts) {
+        int passedOver = -1;
+        // A null text stands for the one with a zero byte inside a line.
+        static const char zero[] = "rotating/easy/1=9\0\nrotating/easy/2=4\n";
+        const std::string read = c.read ? std::string(c.read) : std::string(zero, sizeof zero - 1);
+        const std::vector<RecordEntry> entries = ReadRecordText(read, &passedOver);
+        EXPECT_EQ(RecordText(entries), c.written) << c.name;
+        EXPECT_EQ(passedOver, c.passedOver) << c.name;
+        // What the game writes reads back as itself.
+        int again = -1;
+        EXPECT_EQ(RecordText(ReadRecordText(RecordText(entries), &again)), c.written) << c.name;
+        EXPECT_EQ(again, 0) << c.name;
+    }
+}
+
+TEST(RecordText, LevelNamesOfEverySet)
+{
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_TUTORIAL, 1), "rotating/tutorial/1");
+    EXPECT_EQ(RecordLevelName(GAME_SLIDING, LEVEL_HARD, 12), "sliding/hard/12");
+    EXPECT_EQ(RecordLevelName(GAME_SLIDING_ROTATING, LEVEL_CUSTOM, 3), "slidingrotating/custom/3");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_RANDOM_EASY, 1), "");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_RANDOM_HARD, 1), "");
+    EXPECT_EQ(RecordLevelName(7, LEVEL_EASY, 1), "");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_EASY, 0), "");
+}
+
+TEST(RecordText, HashIsFnv1a64)
+{
+    // The published values of 64-bit FNV-1a.
+    EXPECT_EQ(HashText(""), "cbf29ce484222325");
+    EXPECT_EQ(HashText("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(HashText("foobar"), "85944171f73967e8");
+}
+
+class RecordsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run.Remove("records.dat");
+        LoadRecords();
+    }
+    // Starts as the game does, with `text` as the file (none when null).
+    void Begin(const char *text)
+    {
+        if (text)
+            run.Write("records.dat", text);
+        LoadRecords();
+    }
+    std::string File() const { return run.Exists("records.dat") ? run.Read("records.dat") : "<none>"; }
+
+    harness::RunDir run;
+};
+
+struct OfferCase {
+    const char *name;
+    const char *before;  // null: no file
+    int gameType, levelType, levelNumber, moves;
+    int outcome;
+    const char *after;   // the file afterwards, byte for byte
+    int recordAfter;
+};
+
+const OfferCase kOffers[] = {
+    {"the first record makes the file", nullptr, GAME_ROTATING, LEVEL_TUTORIAL, 1, 5, RECORD_FIRST,
+     "rotating/tutorial/1=5\n", 5},
+    {"a record not beaten leaves the file", "rotating/tutorial/1=4\n", GAME_ROTATING, LEVEL_TUTORIAL, 1, 5,
+     RECORD_KEPT, "rotating/tutorial/1=4\n", 4},
+    {"as many moves is no new record", "rotating/tutorial/1=4\n", GAME_ROTATING, LEVEL_TUTORIAL, 1, 4,
+     RECORD_KEPT, "rotating/tutorial/1=4\n", 4},
+    {"a record not beaten keeps damaged lines as they are", "x\nrotating/tutorial/1=4\n", GAME_ROTATING,
+     LEVEL_TUTORIAL, 1, 9, RECORD_KEPT, "x\nrotating/tutorial/1=4\n", 4},
+    {"a beaten record in its place, damaged lines dropped",
+     "sliding/easy/2=30\n??\nrotating/tutorial/1=6\nrotating/tutorial/1=2\nsliding/easy/3=7", GAME_ROTATING,
+     LEVEL_TUTORIAL, 1, 5, RECORD_BEATEN, "sliding/easy/2=30\nrotating/tutorial/1=5\nsliding/easy/3=7\n", 5},
+    {"another level's line is added at the end", "sliding/easy/2=30\n", GAME_SLIDING_ROTATING, LEVEL_HARD, 4,
+     61, RECORD_FIRST, "sliding/easy/2=30\nslidingrotating/hard/4=61\n", 61},
+    {"random levels keep none", nullptr, GAME_ROTATING, LEVEL_RANDOM_MEDIUM, 1, 12, RECORD_NONE, "<none>", -1},
+    {"random levels leave the file", "rotating/easy/1=3\n", GAME_SLIDING, LEVEL_RANDOM_HARD, 1, 2, RECORD_NONE,
+     "rotating/easy/1=3\n", -1},
+};
+
+TEST_F(RecordsFile, RecordsAreWrittenOnlyWhenBeaten)
+{
+    for (const OfferCase &c : kOffers) {
+        run.Remove("records.dat");
+        Begin(c.before);
+        EXPECT_EQ(OfferRecord(c.gameType, c.levelType, c.levelNumber, c.moves), c.outcome) << c.name;
+        EXPECT_EQ(File(), c.after) << c.name;
+        EXPECT_EQ(RecordFor(c.gameType, c.levelType, c.levelNumber), c.recordAfter) << c.name;
+        // As the next start reads it.
+        LoadRecords();
+        EXPECT_EQ(RecordFor(c.gameType, c.levelType, c.levelNumber), c.recordAfter) << c.name << " (read again)";
+    }
+}
+
+TEST_F(RecordsFile, ACustomRecordHoldsOnlyWhileItsFileIsUnchanged)
+{
+    run.MakeReal("levels");
+    const std::string level = "levels/rotating/custom/level9.lev";
+    run.Write(level, "0,0,0,\n");
+    Begin(nullptr);
+    const std::string first = HashText("0,0,0,\n");
+    EXPECT_EQ(LevelFileHash(GAME_ROTATING, LEVEL_CUSTOM, 9), first);
+    EXPECT_EQ(OfferRecord(GAME_ROTATING, LEVEL_CUSTOM, 9, 7), RECORD_FIRST);
+    EXPECT_EQ(File(), "rotating/custom/9=7 file=" + first + "\n");
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 9), 7);
+
+    // The author changes the level: the old record says nothing about it.
+    run.Write(level, "0,0,1,\n");
+    LoadRecords();
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 9), -1);
+    EXPECT_EQ(OfferRecord(GAME_ROTATING, LEVEL_CUSTOM, 9, 11), RECORD_FIRST);
+    EXPECT_EQ(File(), "rotating/custom/9=11 file=" + HashText("0,0,1,\n") + "\n");
+
+    // Put back as it was, the level matches the newer record no more.
+    run.Write(level, "0,0,0,\n");
+    LoadRecords();
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 9), -1);
+
+    // A custom line that names no file, written by hand, holds for no file.
+    run.Write("records.dat", "rotating/custom/9=1\n");
+    LoadRecords();
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 9), -1);
+}
+
+TEST_F(RecordsFile, AFileThatCannotBeReadIsNoRecordAndNoCrash)
+{
+    run.Write("records.dat/inside", "rotating/easy/1=3\n");  // a folder where the file should be
+    LoadRecords();
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_EASY, 1), -1);
+    // Nor can it be replaced: the record holds for this run all the same.
+    EXPECT_EQ(OfferRecord(GAME_ROTATING, LEVEL_EASY, 1, 3), RECORD_FIRST);
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_EASY, 1), 3);
+}
+
+TEST_F(RecordsFile, ParComesFromTheLevelsFolder)
+{
+    run.MakeReal("levels");
+    run.Write("levels/par.dat", "rotating/tutorial/1=2\nsliding/easy/2=9\n");
+    LoadRecords();
+    EXPECT_EQ(ParFor(GAME_ROTATING, LEVEL_TUTORIAL, 1), 2);
+    EXPECT_EQ(ParFor(GAME_SLIDING, LEVEL_EASY, 2), 9);
+    EXPECT_EQ(ParFor(GAME_SLIDING, LEVEL_EASY, 3), -1);
+    EXPECT_EQ(ParFor(GAME_SLIDING, LEVEL_RANDOM_EASY, 1), -1);
+    // The par is not a record.
+    EXPECT_EQ(RecordFor(GAME_ROTATING, LEVEL_TUTORIAL, 1), -1);
+}
+
+}  // namespace

@@ -1,0 +1,252 @@
+// Play's additions on the real screen: undo, redo and restart from the keys,
+// START and the panel's words, tile locks, the count of the line on the
+// board, the help pages over a level in play, and what the level-completed
+// screen and records.dat get from a solve.
+#include "play_fixtures.h"
+
+#include <string.h>
+
+#include "app/records.h"
+#include "display/display.h"
+#include "screens/level_progress.h"
+
+namespace {
+
+using namespace playtest;
+using harness::At;
+using harness::RunScreen;
+
+SDL_Event Chord(SDLKey key, int mod)
+{
+    SDL_Event e = harness::KeyPress(key);
+    e.key.keysym.mod = (SDLMod)mod;
+    return e;
+}
+
+class PlayHistory : public GameTest {
+protected:
+    harness::RunResult Run(int maxFrames, bool capture = false)
+    {
+        return RunScreen(PlayScreen, STATE_GAME, maxFrames, capture);
+    }
+    harness::Frame Expected(int cursorX, int cursorY, int moves)
+    {
+        return ComposePlayFrame(PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())),
+                                cursorX, cursorY, false);
+    }
+};
+
+// The rotating level: the source at (4, 4) stands upright (5), the dead end
+// at (5, 4) points up (22); B on the source, RIGHT, A on the dead end solve it.
+TEST_F(PlayHistory, UndoRedoAndRestartFollowTheLineAndLeaveTheCursor)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    struct Step {
+        SDL_Event press;
+        int source;  // the source tile after it
+        int moves;   // the count after it
+    };
+    const Step steps[] = {
+        {Key(SDLK_SPACE), 6, 1},                       // a turn (not the solving one: the dead end still points up)
+        {Key(SDLK_SPACE), 5, 2},                       // and back again: two moves
+        {Key(SDLK_BACKSPACE), 6, 1},                   // undo
+        {Chord(SDLK_z, KMOD_LCTRL), 5, 0},             // undo, not Z's turn
+        {Key(SDLK_BACKSPACE), 5, 0},                   // nothing before the start: no sound
+        {Chord(SDLK_y, KMOD_LCTRL), 6, 1},             // redo
+        {Chord(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), 5, 2},  // redo
+        {Key(SDLK_r), 5, 0},                           // restart: the board as it began, count 0
+        {Button(BUTTON_START), 5, 2},                  // the handheld's undo takes the restart back
+        {Key(SDLK_SPACE), 6, 3},                       // a new move
+        {Chord(SDLK_y, KMOD_LCTRL), 6, 3},             // nothing left to redo
+    };
+    const int first = 16, count = sizeof steps / sizeof steps[0];
+    for (int i = 0; i < count; i++)
+        At(first + i, steps[i].press);
+    // Each frame against the picture composed from the board as it then is.
+    std::vector<int> sources, diffs;
+    harness::OnFrame([&](int frame) {
+        if (frame >= first && frame < first + count) {
+            sources.push_back(GameBoard->tiles[4][4]);
+            diffs.push_back(DiffCount(Expected(4, 4, steps[frame - first].moves), harness::CaptureBuffer()));
+        }
+    });
+    harness::SoundRecorder sounds;
+    harness::RunResult r = Run(first + count + 1);
+    harness::OnFrame(nullptr);
+    EXPECT_TRUE(r.timedOut);
+    ASSERT_EQ((size_t)count, sources.size());
+    for (int i = 0; i < count; i++) {
+        EXPECT_EQ(steps[i].source, sources[i]) << "step " << i;
+        // The panel counts the line on the board; the cursor stays on the source.
+        EXPECT_EQ(0, diffs[i]) << "step " << i;
+    }
+    // Heard for every step that changed the board: not the undo at the
+    // start, not the redo with nothing to redo.
+    EXPECT_EQ(count - 2, sounds.Count("PlayChannel", SOUND_ROTATE));
+}
+
+TEST_F(PlayHistory, ALockedTileDoesNotTurnAndItsMarkShows)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, Key(SDLK_c));           // locks the source under the cursor
+    At(17, Key(SDLK_SPACE));       // refused: no sound, no count
+    At(18, Button(BUTTON_A));
+    At(19, harness::MouseClick(4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5, SDL_BUTTON_MIDDLE));  // unlocks
+    At(20, Key(SDLK_SPACE));       // turns
+    std::vector<harness::Frame> frames, plain;
+    std::vector<int> sources;
+    harness::OnFrame([&](int frame) {
+        if (frame >= 16 && frame <= 20) {
+            frames.push_back(harness::CaptureBuffer());
+            plain.push_back(Expected(4, 4, frame == 20 ? 1 : 0));
+            sources.push_back(GameBoard->tiles[4][4]);
+        }
+    });
+    harness::SoundRecorder sounds;
+    Run(22);
+    harness::OnFrame(nullptr);
+    ASSERT_EQ(5u, frames.size());
+    EXPECT_EQ((std::vector<int>{5, 5, 5, 5, 6}), sources);
+    EXPECT_EQ(1, sounds.Count("PlayChannel", SOUND_ROTATE));
+    // The locked frames differ from the plain board only in the source's cell;
+    // unlocked, the mark is gone.
+    for (int i = 0; i < 3; i++) {
+        EXPECT_GT(DiffCount(plain[i], frames[i], 96, 96, 120, 120), 0) << i;
+        EXPECT_EQ(DiffCount(plain[i], frames[i]), DiffCount(plain[i], frames[i], 96, 96, 120, 120)) << i;
+    }
+    EXPECT_EQ(0, DiffCount(plain[3], frames[3]));
+    EXPECT_EQ(0, DiffCount(plain[4], frames[4]));
+    KeepFrame(frames[0], "locked-source");
+}
+
+TEST_F(PlayHistory, LocksAreForgottenWhenTheLevelIsLeft)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, Key(SDLK_c));
+    At(17, Key(SDLK_ESCAPE));
+    Run(30);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    EXPECT_FALSE(GameBoard->IsLocked(4, 4));
+}
+
+TEST_F(PlayHistory, TheMouseUndoesRestartsAndLeavesWithThePanelsWords)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    // The words' lines: 12 Undo and Redo, 13 Restart, 14 Back.
+    const int skip = TTF_FontLineSkip(SmallFont) / Scale;
+    auto word = [&](int line) { return PANEL_Y + line * skip + skip / 2; };
+    harness::ClickAt(16, 4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5, SDL_BUTTON_RIGHT);  // a turn: 1
+    harness::ClickAt(17, 4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5, SDL_BUTTON_RIGHT);  // 2
+    harness::ClickAt(18, 250, word(12));  // Undo: 1
+    harness::ClickAt(19, 285, word(12));  // Redo: 2
+    harness::ClickAt(20, 250, word(13));  // Restart: 0
+    harness::ClickAt(21, 250, word(12));  // Undo: 2 again
+    const int moves[] = {1, 2, 1, 2, 0, 2};
+    std::vector<int> sources, diffs;
+    harness::OnFrame([&](int frame) {
+        if (frame >= 16 && frame <= 21) {
+            sources.push_back(GameBoard->tiles[4][4]);
+            const harness::Frame shown = harness::CaptureBuffer();
+            diffs.push_back(DiffCount(Expected(4, 4, moves[frame - 16]), shown));
+            if (frame == 21)
+                KeepFrame(shown, "mouse-words");
+        }
+    });
+    Run(23);
+    harness::OnFrame(nullptr);
+    EXPECT_EQ((std::vector<int>{6, 5, 6, 5, 5, 5}), sources);
+    EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0}), diffs);
+    // The keyboard's panel has no words, and a click there does nothing.
+    EXPECT_EQ(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 1, 0, HINTS_KEYBOARD).find("Undo"));
+    harness::ClickAt(16, 250, word(15));  // under the words: nothing
+    harness::ClickAt(17, 250, word(14));  // Back
+    Run(30);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+}
+
+TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, Key(SDLK_SPACE));      // a move: 1
+    At(17, Key(SDLK_F1));         // how to play
+    At(18, Key(SDLK_SPACE));      // controls (no turn)
+    At(19, Key(SDLK_SPACE));      // back to the level
+    At(20, Key(SDLK_BACKSPACE));  // the line is still there: undo
+    At(21, Key(SDLK_h));
+    At(22, Key(SDLK_ESCAPE));     // closes the help at once, not the level
+    std::vector<harness::Frame> frames, levels;
+    std::vector<int> sources;
+    harness::OnFrame([&](int frame) {
+        if (frame >= 17 && frame <= 22) {
+            frames.push_back(harness::CaptureBuffer());
+            levels.push_back(Expected(4, 4, frame == 19 ? 1 : 0));
+            sources.push_back(GameBoard->tiles[4][4]);
+        }
+    });
+    harness::RunResult r = Run(24);
+    harness::OnFrame(nullptr);
+    EXPECT_TRUE(r.timedOut) << "the level was left";
+    ASSERT_EQ(6u, frames.size());
+    EXPECT_EQ((std::vector<int>{6, 6, 6, 5, 5, 5}), sources);
+    SDL_Surface *s = NewFrameSurface();
+    DrawPicture(s, ImgTitleScreen, 0, 0);
+    DrawPicture(s, ImgIntro2, 0, 0);
+    const harness::Frame howToPlay = harness::ReadSurface(s);
+    DrawPicture(s, ImgTitleScreen, 0, 0);
+    DrawPicture(s, ImgIntro3, 0, 0);
+    const harness::Frame controls = harness::ReadSurface(s);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[0]));
+    EXPECT_EQ(0, DiffCount(controls, frames[1]));
+    EXPECT_EQ(0, DiffCount(levels[2], frames[2]));
+    EXPECT_EQ(0, DiffCount(levels[3], frames[3]));
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[4]));
+    EXPECT_EQ(0, DiffCount(levels[5], frames[5]));
+}
+
+TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    dir.Remove("records.dat");
+    LoadRecords();
+    // A wrong turn on the dead end, undone; then the solution: 2 moves.
+    At(16, Key(SDLK_RIGHT));
+    At(17, Key(SDLK_SPACE));
+    At(18, Key(SDLK_BACKSPACE));
+    At(19, Key(SDLK_LEFT));
+    At(20, Key(SDLK_SPACE));
+    At(21, Key(SDLK_RIGHT));
+    At(22, Key(SDLK_z));
+    Run(40);
+    EXPECT_EQ(STATE_LEVEL_DONE, GameState);
+    EXPECT_EQ(2, SolvedMoves);
+    // The record is written once "Level Completed" has sounded, not before.
+    EXPECT_FALSE(dir.Exists("records.dat"));
+    harness::RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 1);
+    EXPECT_EQ(RECORD_FIRST, SolvedRecord);
+    EXPECT_EQ("rotating/tutorial/1=2\n", dir.Read("records.dat"));
+    EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\n"
+              "Moves: 2\nBest: 2\nPar: 4\n\nNew best",
+              LevelCompletedPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, 2, 4, true));
+}
+
+TEST_F(PlayHistory, TheSelectorShowsTheRecordAndThePar)
+{
+    WriteLevel(GAME_ROTATING, "tutorial", 1, RotatingLevel());
+    dir.Write("records.dat", "rotating/tutorial/1=3\n");
+    dir.Write("levels/par.dat", "rotating/tutorial/1=2\nrotating/tutorial/2=5\n");
+    Start();
+    EXPECT_EQ("Level Selector\n\nGame Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nUnocked\n\n"
+              "Best: 3\nPar: 2\n\nSelect with:\nLeft or Right\n\nTo Play:\nPress Button",
+              LevelSelectPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    // Not solved yet: the par alone.
+    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_TUTORIAL, 2).find("\n\n\nPar: 5\n\n"));
+}
+
+}  // namespace
