@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -141,5 +142,21 @@ bool SaveFileDurably(const char *path, const std::string &text, std::string *why
         return Fail(file, "cannot be replaced", error, why);
     }
     SyncFolder(FolderOf(file));
+    return true;
+}
+
+bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort)
+{
+    FILE *file = fopen(path, "rb");
+    if (!file)
+        return false;
+    char chunk[4096];
+    size_t n;
+    while ((long)text->size() <= most && (n = fread(chunk, 1, sizeof chunk, file)) > 0)
+        text->append(chunk, n);
+    fclose(file);
+    *cutShort = (long)text->size() > most;
+    if (*cutShort)
+        text->resize((size_t)most);
     return true;
 }

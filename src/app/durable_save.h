@@ -11,3 +11,8 @@
 // the file is rewritten in place instead. False, with what went wrong in
 // `why` (naming the file), when nothing could be written.
 bool SaveFileDurably(const char *path, const std::string &text, std::string *why);
+
+// Reads the file at `path` into `text`, at most `most` bytes of it: a file
+// longer than any the game or a player writes is not read to its end, and
+// `cutShort` says so. False when the file cannot be opened.
+bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort);

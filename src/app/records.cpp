@@ -89,19 +89,12 @@ bool ParseLine(const std::string &line, RecordEntry *entry)
 
 bool ReadWholeFile(const char *path, std::string *text)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file)
+    bool cutShort = false;
+    if (!ReadFileBounded(path, MOST_BYTES_READ, text, &cutShort))
         return false;
-    char chunk[4096];
-    size_t n;
-    while ((long)text->size() <= MOST_BYTES_READ && (n = fread(chunk, 1, sizeof chunk, file)) > 0)
-        text->append(chunk, n);
-    fclose(file);
     // The last line of a file read only in part may be cut short: dropped.
-    if ((long)text->size() > MOST_BYTES_READ) {
-        text->resize((size_t)MOST_BYTES_READ);
+    if (cutShort)
         text->resize(text->rfind('\n') == std::string::npos ? 0 : text->rfind('\n') + 1);
-    }
     return true;
 }
 

@@ -203,18 +203,7 @@ void ReadEntries(const std::string &text, bool cutShort, const EntryUse &use)
 // False when the file cannot be opened: a first start.
 bool ReadWholeFile(const char *path, std::string *text, bool *cutShort)
 {
-    FILE *file = fopen(path, "rb");
-    if (!file)
-        return false;
-    char chunk[4096];
-    size_t n;
-    while ((long)text->size() <= MOST_BYTES_READ && (n = fread(chunk, 1, sizeof chunk, file)) > 0)
-        text->append(chunk, n);
-    fclose(file);
-    *cutShort = (long)text->size() > MOST_BYTES_READ;
-    if (*cutShort)
-        text->resize((size_t)MOST_BYTES_READ);
-    return true;
+    return ReadFileBounded(path, MOST_BYTES_READ, text, cutShort);
 }
 
 int FindSkin(const char *name)
