@@ -69,10 +69,13 @@ e2e_click() {
 # e2e_wait_window: waits for the game's window and prints its id.
 e2e_wait_window() {
   local id=""
-  for _ in $(seq 1 100); do
+  # Up to 20 s: a loaded machine (the suite runs two tests at once) can take
+  # a while to bring up SDL and the window.
+  for _ in $(seq 1 200); do
     id=$(xdotool search --name "Plumbix GP2X" 2>/dev/null | head -n 1 || true)
     [ -n "$id" ] && break
-    kill -0 "$GAME_PID" 2>/dev/null || break
+    kill -0 "$GAME_PID" 2>/dev/null ||
+      e2e_fail "the game ended before its window appeared: $(cat "${WORK:-.}/stdout.txt" "${WORK:-.}/stderr.txt" 2>/dev/null | tail -n 5)"
     sleep 0.1
   done
   [ -n "$id" ] || e2e_fail "no game window appeared"
