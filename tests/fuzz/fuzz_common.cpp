@@ -45,6 +45,20 @@ void EnterScratchFolder()
     atexit(RemoveScratchFolder);
 }
 
+std::string ReadSavedFile(const char *path)
+{
+    std::string text;
+    FILE *f = fopen(path, "rb");
+    if (!f)
+        abort();
+    char chunk[4096];
+    size_t n;
+    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
+        text.append(chunk, n);
+    fclose(f);
+    return text;
+}
+
 void WriteInput(const std::string &path, const uint8_t *data, size_t size)
 {
     for (size_t i = 1; i < path.size(); i++) {

@@ -17,20 +17,6 @@ extern "C" int fsync(int) { return 0; }
 
 namespace {
 
-std::string SavedFile()
-{
-    std::string text;
-    FILE *f = fopen("./records.dat", "rb");
-    if (!f)
-        abort();
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, n);
-    fclose(f);
-    return text;
-}
-
 bool Same(const std::vector<RecordEntry> &a, const std::vector<RecordEntry> &b)
 {
     if (a.size() != b.size())
@@ -70,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         abort();
     if (outcome == RECORD_KEPT)
         return 0;
-    const std::string saved = SavedFile();
+    const std::string saved = ReadSavedFile("./records.dat");
     LoadRecords();
     if (RecordFor(GAME_SLIDING, LEVEL_EASY, 3) != offered)
         abort();

@@ -82,20 +82,6 @@ void Scramble()
     SkinIndex = 55;
 }
 
-std::string SavedFile()
-{
-    std::string text;
-    FILE *f = fopen("./settings.dat", "rb");
-    if (!f)
-        abort();
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, n);
-    fclose(f);
-    return text;
-}
-
 void RoundTrip(const uint8_t *data, size_t size, unsigned char tvOut)
 {
     TvOut = tvOut;
@@ -108,13 +94,13 @@ void RoundTrip(const uint8_t *data, size_t size, unsigned char tvOut)
 
     const Settings read = Current();
     SaveSettings();
-    const std::string saved = SavedFile();
+    const std::string saved = ReadSavedFile("./settings.dat");
     Scramble();
     LoadSettings();
     if (!Same(read, Current()))
         abort();
     SaveSettings();
-    if (SavedFile() != saved)
+    if (ReadSavedFile("./settings.dat") != saved)
         abort();
 }
 

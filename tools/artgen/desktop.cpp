@@ -6,30 +6,16 @@
 #include <queue>
 
 #include "canvas.h"
+#include "icons.h"
 #include "lettering.h"
 #include "screens.h"
 #include "tiles.h"
 
 cairo_surface_t *DrawIcon(const Theme &theme)
 {
-    const int size = 128;
-    cairo_surface_t *layer = NewLayer(size, size);
+    cairo_surface_t *layer = NewLayer(128, 128);
     cairo_t *cr = cairo_create(layer);
-    RoundedRect(cr, 2, 2, size - 4, size - 4, 22);
-    cairo_path_t *square = cairo_copy_path(cr);
-    SetColor(cr, theme.bgCell);
-    cairo_fill(cr);
-    cairo_save(cr);
-    cairo_append_path(cr, square);
-    cairo_clip(cr);
-    cairo_scale(cr, size / double(CELL), size / double(CELL));
-    DrawTile(cr, theme, 1, true);
-    cairo_restore(cr);
-    cairo_append_path(cr, square);
-    SetColor(cr, theme.outline);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
-    cairo_path_destroy(square);
+    DrawIconAt(cr, theme, 128);
     cairo_destroy(cr);
     return layer;
 }

@@ -13,12 +13,9 @@
 const int ICON_SIZES[] = {16, 22, 24, 32, 48, 64, 128, 256};
 const int ICON_SIZE_COUNT = sizeof ICON_SIZES / sizeof ICON_SIZES[0];
 
-namespace {
-
-// The icon's design at 128 units (the menu icon of desktop.cpp): a
-// water-filled source tile on a rounded board cell. Below 48 pixels the
-// frame's outline would fade to a fraction of a pixel, so it keeps at least
-// one pixel's width there and the tile fills a little more of the square.
+// Below 48 pixels the frame's outline would fade to a fraction of a pixel,
+// so it keeps at least one pixel's width there and the tile fills a little
+// more of the square.
 void DrawIconAt(cairo_t *cr, const Theme &theme, double size)
 {
     const double unit = size / 128.0;
@@ -50,6 +47,8 @@ void DrawIconAt(cairo_t *cr, const Theme &theme, double size)
     cairo_path_destroy(square);
     cairo_restore(cr);
 }
+
+namespace {
 
 bool WritePngIcon(const Theme &theme, int size, const std::string &path)
 {
