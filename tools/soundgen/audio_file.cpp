@@ -42,7 +42,17 @@ bool Write(const std::string &path, const Stereo &sound, int format, double qual
     sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     if (quality >= 0) sf_command(file, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     std::vector<float> frames = Interleave(sound);
-    sf_count_t written = sf_writef_float(file, frames.data(), (sf_count_t)sound.Frames());
+    // In blocks: the Vorbis encoder moves everything it holds down after each
+    // block it takes, so a whole track handed over at once would be copied
+    // over and over (half of the tool's time went there).
+    const sf_count_t block = 4096;
+    sf_count_t written = 0;
+    while (written < (sf_count_t)sound.Frames()) {
+        sf_count_t count = std::min(block, (sf_count_t)sound.Frames() - written);
+        sf_count_t done = sf_writef_float(file, frames.data() + 2 * written, count);
+        written += done;
+        if (done != count) break;
+    }
     int closed = sf_close(file);
     if (written != (sf_count_t)sound.Frames() || closed != 0) {
         std::fprintf(stderr, "soundgen: writing %s failed\n", path.c_str());
