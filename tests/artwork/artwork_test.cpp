@@ -21,8 +21,8 @@
 #include "harness/temp_folder.h"
 #include "puzzle/board.h"
 
-#ifndef ARTGEN_EXE
-#error "ARTGEN_EXE must name the built asset tool"
+#if !defined(ARTGEN_EXE) || !defined(ARTGEN_OUTPUT_DIR)
+#error "ARTGEN_EXE must name the built asset tool, ARTGEN_OUTPUT_DIR the build folder it drew into"
 #endif
 
 namespace fs = std::filesystem;
@@ -536,31 +536,44 @@ TEST(Artwork, SkinsReplaceAllOrSomePictures)
 
 bool RunTool(const std::string &dir)
 {
-    std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "' --icon '" + dir +
-                      "/plumbix.png' --contact-sheet '" + dir + "/contact-sheet.png'";
+    std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "/run' --icon '" + dir +
+                      "/desktop/plumbix.png' --icons '" + dir + "/desktop/icons' --app-icons '" + dir +
+                      "/web-icons' --contact-sheet '" + dir + "/contact-sheet.png'";
     return system(cmd.c_str()) == 0;
 }
 
+// The build drew everything once; one more run here must give every file
+// byte for byte, and no file more or less.
 TEST(Artwork, ToolWritesTheSameBytesEveryRun)
 {
-    harness::TempFolder first("plumbix-artgen"), second("plumbix-artgen");
-    ASSERT_FALSE(first.path().empty());
-    ASSERT_FALSE(second.path().empty());
-    ASSERT_TRUE(RunTool(first.path()));
-    ASSERT_TRUE(RunTool(second.path()));
-    std::set<std::string> files = FilesBelow(first.path());
-    EXPECT_EQ(files, FilesBelow(second.path()));
-    EXPECT_TRUE(files.count("plumbix.png"));
-    EXPECT_TRUE(files.count("contact-sheet.png"));
-    for (const std::string &f : files)
-        EXPECT_TRUE(ReadFile(first.path() + "/" + f) == ReadFile(second.path() + "/" + f)) << f << " differs";
+    harness::TempFolder again("plumbix-artgen");
+    ASSERT_FALSE(again.path().empty());
+    ASSERT_TRUE(RunTool(again.path()));
+    const std::string built = ARTGEN_OUTPUT_DIR;
+    struct Place {
+        std::string mine, build;
+    };
+    const Place places[] = {
+        {"/run/graphics", kRunDir + "/graphics"},
+        {"/run/skins", kRunDir + "/skins"},
+        {"/desktop/icons", built + "/desktop/icons"},
+        {"/web-icons", built + "/web-icons"},
+    };
+    for (const Place &place : places) {
+        SCOPED_TRACE(place.mine);
+        const std::set<std::string> files = FilesBelow(again.path() + place.mine);
+        EXPECT_EQ(files, FilesBelow(place.build));
+        for (const std::string &f : files)
+            EXPECT_TRUE(ReadFile(again.path() + place.mine + "/" + f) == ReadFile(place.build + "/" + f))
+                << f << " differs";
+    }
+    EXPECT_EQ(FilesBelow(again.path() + "/run/graphics").size(), 51u);
+    EXPECT_TRUE(ReadFile(again.path() + "/contact-sheet.png") == ReadFile(built + "/contact-sheet.png"));
+    EXPECT_TRUE(ReadFile(again.path() + "/desktop/plumbix.png") == ReadFile(built + "/desktop/plumbix.png"));
+    // the window's icon is the menu icon
+    EXPECT_TRUE(ReadFile(kRunDir + "/icon.png") == ReadFile(again.path() + "/desktop/plumbix.png"));
 
-    // the build's run directory holds exactly what the tool writes
-    for (const std::string &f : FilesBelow(first.path() + "/graphics"))
-        EXPECT_TRUE(ReadFile(first.path() + "/graphics/" + f) == ReadFile(kGraphics + f)) << f << " is stale";
-    EXPECT_EQ(FilesBelow(first.path() + "/graphics").size(), 51u);
-
-    Image icon(first.path() + "/plumbix.png");
+    Image icon(again.path() + "/desktop/plumbix.png");
     ASSERT_NE(icon.s, nullptr);
     EXPECT_EQ(icon.w(), 128);
     EXPECT_EQ(icon.h(), 128);

@@ -1,28 +1,21 @@
-// The menu icon at the sizes desktops look for: every size drawn, see-through
-// around its rounded corners, the 128-pixel one the very picture the window
-// and the old single icon carry, an SVG drawn as shapes, the same bytes on
-// every run.
+// The menu icon at the sizes desktops look for, as the build drew them: every
+// size there, see-through around its rounded corners, the 128-pixel one the
+// very picture the window and the old single icon carry, an SVG drawn as
+// shapes. (That another run draws the same bytes is the artwork test's.)
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <fstream>
 #include <iterator>
 #include <string>
 
-#include "harness/temp_folder.h"
-
 namespace {
 
 const int kSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
 
-bool RunArtgen(const std::string &dir)
-{
-    const std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "/run' --icon '" + dir +
-                            "/plumbix.png' --icons '" + dir + "/icons'";
-    return system(cmd.c_str()) == 0;
-}
+// What the build drew: desktop/plumbix.png and desktop/icons/.
+const std::string kDrawn = std::string(ARTGEN_OUTPUT_DIR) + "/desktop";
 
 std::string ReadBytes(const std::string &path)
 {
@@ -44,31 +37,10 @@ Uint8 AlphaAt(SDL_Surface *s, int x, int y)
     return a;
 }
 
-class Icons : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        first_ = new harness::TempFolder("plumbix-icons");
-        second_ = new harness::TempFolder("plumbix-icons");
-        ran_ = RunArtgen(first_->path()) && RunArtgen(second_->path());
-    }
-    static void TearDownTestSuite()
-    {
-        delete first_;
-        delete second_;
-    }
-    void SetUp() override { ASSERT_TRUE(ran_) << "artgen failed"; }
-
-    static harness::TempFolder *first_, *second_;
-    static bool ran_;
-};
-harness::TempFolder *Icons::first_, *Icons::second_;
-bool Icons::ran_;
-
-TEST_F(Icons, EverySizeIsASquareWithSeeThroughCorners)
+TEST(Icons, EverySizeIsASquareWithSeeThroughCorners)
 {
     for (int size : kSizes) {
-        SDL_Surface *loaded = IMG_Load(PngOf(first_->path(), size).c_str());
+        SDL_Surface *loaded = IMG_Load(PngOf(kDrawn, size).c_str());
         ASSERT_NE(loaded, nullptr) << size << ": " << IMG_GetError();
         ASSERT_NE(loaded->format->Amask, 0u) << size << " has no alpha";
         SDL_Surface *s = SDL_ConvertSurface(loaded, loaded->format, SDL_SWSURFACE);
@@ -85,28 +57,20 @@ TEST_F(Icons, EverySizeIsASquareWithSeeThroughCorners)
     }
 }
 
-TEST_F(Icons, The128PixelIconIsTheWindowIcon)
+TEST(Icons, The128PixelIconIsTheWindowIcon)
 {
     // Two drawings of one design: the window's icon (--icon) and the theme's
     // 128-pixel size must not drift apart.
-    EXPECT_TRUE(ReadBytes(PngOf(first_->path(), 128)) == ReadBytes(first_->path() + "/plumbix.png"));
+    EXPECT_TRUE(ReadBytes(PngOf(kDrawn, 128)) == ReadBytes(kDrawn + "/plumbix.png"));
 }
 
-TEST_F(Icons, TheScalableIconIsShapesOnly)
+TEST(Icons, TheScalableIconIsShapesOnly)
 {
-    const std::string svg = ReadBytes(first_->path() + "/icons/hicolor/scalable/apps/plumbix.svg");
+    const std::string svg = ReadBytes(kDrawn + "/icons/hicolor/scalable/apps/plumbix.svg");
     ASSERT_NE(svg.find("<svg"), std::string::npos);
     EXPECT_NE(svg.find("width=\"128px\" height=\"128px\""), std::string::npos) << svg.substr(0, 300);
     EXPECT_EQ(svg.find("<image"), std::string::npos) << "a picture embedded in the SVG does not scale";
     EXPECT_NE(svg.find("<path"), std::string::npos);
-}
-
-TEST_F(Icons, TheSameBytesEveryRun)
-{
-    for (int size : kSizes)
-        EXPECT_TRUE(ReadBytes(PngOf(first_->path(), size)) == ReadBytes(PngOf(second_->path(), size))) << size;
-    const std::string svg = "/icons/hicolor/scalable/apps/plumbix.svg";
-    EXPECT_TRUE(ReadBytes(first_->path() + svg) == ReadBytes(second_->path() + svg));
 }
 
 }  // namespace

@@ -313,21 +313,17 @@ TEST(SoundFiles, TrackPagesCarryOneFixedSerialAndValidChecksums) {
     }
 }
 
+// The build synthesized every file once; one more run gives the same bytes.
 TEST(SoundFiles, TheToolWritesTheSameBytesEveryRun) {
-    harness::TempFolder oneFolder("soundgen-test"), twoFolder("soundgen-test");
-    const fs::path one = oneFolder.path(), two = twoFolder.path();
-    ASSERT_FALSE(one.empty());
-    ASSERT_FALSE(two.empty());
-    for (const fs::path &folder : {one, two})
-        ASSERT_EQ(RunTool(Quoted((folder / "sound").string()) + " " +
-                          Quoted((folder / "music").string())), 0);
+    harness::TempFolder againFolder("soundgen-test");
+    const fs::path again = againFolder.path();
+    ASSERT_FALSE(again.empty());
+    ASSERT_EQ(RunTool(Quoted((again / "sound").string()) + " " + Quoted((again / "music").string())), 0);
     for (const std::string &relative : AllRelativePaths()) {
         SCOPED_TRACE(relative);
-        std::vector<unsigned char> first = Bytes((one / relative).string());
-        ASSERT_FALSE(first.empty());
-        EXPECT_TRUE(first == Bytes((two / relative).string()));
-        // And the build put exactly that into the run directory.
-        EXPECT_TRUE(first == Bytes(std::string(PLUMBIX_RUN_DIR) + "/" + relative));
+        std::vector<unsigned char> made = Bytes((again / relative).string());
+        ASSERT_FALSE(made.empty());
+        EXPECT_TRUE(made == Bytes(std::string(PLUMBIX_RUN_DIR) + "/" + relative));
     }
 }
 
