@@ -92,6 +92,12 @@ struct FailureCase {
     bool starts;
 };
 
+// Named in the test's output by what it breaks, not by its bytes.
+void PrintTo(const FailureCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 // Puts the drivers back for the tests that follow in the same process.
 void RestoreDrivers()
 {
