@@ -307,19 +307,20 @@ void At(int frame, const SDL_Event &event)
     scheduled[frame].push_back(event);
 }
 
-SDL_Event KeyPress(SDLKey key)
+SDL_Event KeyPress(SDLKey key, int mod)
 {
     SDL_Event e;
     memset(&e, 0, sizeof e);
     e.type = SDL_KEYDOWN;
     e.key.state = SDL_PRESSED;
     e.key.keysym.sym = key;
+    e.key.keysym.mod = (SDLMod)mod;
     return e;
 }
 
-SDL_Event KeyRelease(SDLKey key)
+SDL_Event KeyRelease(SDLKey key, int mod)
 {
-    SDL_Event e = KeyPress(key);
+    SDL_Event e = KeyPress(key, mod);
     e.type = SDL_KEYUP;
     e.key.state = SDL_RELEASED;
     return e;

@@ -62,8 +62,9 @@ Uint32 RgbAt(SDL_Surface *surface, int x, int y);
 // (counted from 0 within one RunScreen): they are pushed before that pass
 // polls its events.
 void At(int frame, const SDL_Event &event);
-SDL_Event KeyPress(SDLKey key);
-SDL_Event KeyRelease(SDLKey key);
+// `mod`: the modifiers SDL reports held with the key (KMOD_CTRL, ...).
+SDL_Event KeyPress(SDLKey key, int mod = KMOD_NONE);
+SDL_Event KeyRelease(SDLKey key, int mod = KMOD_NONE);
 SDL_Event ButtonPress(int button);
 SDL_Event ButtonRelease(int button);
 SDL_Event QuitEvent();

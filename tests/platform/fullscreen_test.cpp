@@ -33,16 +33,6 @@ protected:
         SDL_Quit();
     }
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
-    static SDL_Event Key(Uint8 type, SDLKey key, SDLMod mod = KMOD_NONE)
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = mod;
-        return e;
-    }
 
     harness::RunDir dir_;
 };
@@ -56,13 +46,13 @@ TEST_F(Fullscreen, WindowKeysSwitchAndAreRememberedWithoutReachingAScreen)
         std::vector<SDL_Event> events;
     };
     const Case cases[] = {
-        {"F11", {Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYUP, SDLK_F11)}},
+        {"F11", {harness::KeyPress(SDLK_F11), harness::KeyRelease(SDLK_F11)}},
         {"Alt+Enter",
-         {Key(SDL_KEYDOWN, SDLK_LALT), Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), Key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT),
-          Key(SDL_KEYUP, SDLK_LALT)}},
+         {harness::KeyPress(SDLK_LALT), harness::KeyPress(SDLK_RETURN, KMOD_LALT), harness::KeyRelease(SDLK_RETURN, KMOD_LALT),
+          harness::KeyRelease(SDLK_LALT)}},
         {"AltGr+keypad Enter",
-         {Key(SDL_KEYDOWN, SDLK_RALT), Key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), Key(SDL_KEYUP, SDLK_KP_ENTER),
-          Key(SDL_KEYUP, SDLK_RALT)}},
+         {harness::KeyPress(SDLK_RALT), harness::KeyPress(SDLK_KP_ENTER, KMOD_RALT), harness::KeyRelease(SDLK_KP_ENTER),
+          harness::KeyRelease(SDLK_RALT)}},
     };
     bool expected = false;
     for (const Case &c : cases) {
@@ -77,8 +67,8 @@ TEST_F(Fullscreen, WindowKeysSwitchAndAreRememberedWithoutReachingAScreen)
         EXPECT_FALSE(dir_.Exists("desktop.dat.tmp"));
     }
     // Return alone is still B, and still comes up again.
-    Push(Key(SDL_KEYDOWN, SDLK_RETURN));
-    Push(Key(SDL_KEYUP, SDLK_RETURN));
+    Push(harness::KeyPress(SDLK_RETURN));
+    Push(harness::KeyRelease(SDLK_RETURN));
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_TRUE(Pressed(in, BUTTON_B));
@@ -150,7 +140,7 @@ TEST_F(Fullscreen, StartsFullscreenWhenTheFileSaysSoAndWritesNothingForIt)
 TEST_F(Fullscreen, AnUnwritableFolderKeepsTheSwitchAndSaysSo)
 {
     dir_.Write("desktop.dat.tmp/blocker", "");  // a folder where the new file would go
-    Push(Key(SDL_KEYDOWN, SDLK_F11));
+    Push(harness::KeyPress(SDLK_F11));
     testing::internal::CaptureStderr();
     Input in;
     EXPECT_FALSE(ReadInput(&in));

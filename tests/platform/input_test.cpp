@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "harness/harness.h"
 #include "platform/buttons.h"
 #include "platform/input.h"
 #include "platform/pad_mapping.h"
@@ -29,31 +30,6 @@ protected:
     }
 
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
-    static SDL_Event Key(Uint8 type, SDLKey key)
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        return e;
-    }
-    static SDL_Event Quit()
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = SDL_QUIT;
-        return e;
-    }
-    static SDL_Event Joy(Uint8 type, int button)
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = type;
-        e.jbutton.button = (Uint8)button;
-        e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        return e;
-    }
 };
 
 struct KeyCase {
@@ -75,8 +51,8 @@ TEST_F(InputEvents, KeysArriveAsTheButtonsTheyStandForOrAsAnotherKey)
 {
     for (const KeyCase &c : kKeys) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
-        Push(Key(SDL_KEYDOWN, c.key));
-        Push(Key(SDL_KEYUP, c.key));
+        Push(harness::KeyPress(c.key));
+        Push(harness::KeyRelease(c.key));
         Input in;
         ASSERT_TRUE(ReadInput(&in));
         EXPECT_EQ(in.device, DEVICE_KEYBOARD);
@@ -98,11 +74,11 @@ TEST_F(InputEvents, ButtonsQuitAndIgnoredEventsInTheirOrder)
     SDL_Event motion;
     memset(&motion, 0, sizeof motion);
     motion.type = SDL_JOYAXISMOTION;
-    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_A));
+    Push(harness::ButtonPress(BUTTON_A));
     Push(motion);
-    Push(Joy(SDL_JOYBUTTONUP, BUTTON_A));
-    Push(Joy(SDL_JOYBUTTONDOWN, 30));  // a button no screen names is still a press
-    Push(Quit());
+    Push(harness::ButtonRelease(BUTTON_A));
+    Push(harness::ButtonPress(30));  // a button no screen names is still a press
+    Push(harness::QuitEvent());
 
     Input in;
     ASSERT_TRUE(ReadInput(&in));
@@ -167,7 +143,7 @@ TEST_F(InputEvents, HomeAndEndAreOtherKeysThatCarryTheirCommand)
         int command;
     } keys[] = {{SDLK_HOME, COMMAND_FIRST}, {SDLK_END, COMMAND_LAST}, {SDLK_a, COMMAND_NONE}};
     for (const auto &k : keys) {
-        Push(Key(SDL_KEYDOWN, k.key));
+        Push(harness::KeyPress(k.key));
         Input in;
         ASSERT_TRUE(ReadInput(&in));
         EXPECT_EQ(INPUT_OTHER_KEY, in.kind);
@@ -177,7 +153,7 @@ TEST_F(InputEvents, HomeAndEndAreOtherKeysThatCarryTheirCommand)
         EXPECT_EQ(k.command == COMMAND_LAST, IsCommand(in, COMMAND_LAST));
     }
     // A button's key never carries a command.
-    Push(Key(SDL_KEYDOWN, SDLK_RETURN));
+    Push(harness::KeyPress(SDLK_RETURN));
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_FALSE(IsCommand(in, COMMAND_NONE));
@@ -261,9 +237,9 @@ TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
         int device;
     } steps[] = {
         {Motion(10, 10, 1, 0), DEVICE_MOUSE},
-        {Joy(SDL_JOYBUTTONDOWN, BUTTON_A), DEVICE_BUTTONS},
+        {harness::ButtonPress(BUTTON_A), DEVICE_BUTTONS},
         {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_WHEELUP, 1, 1), DEVICE_MOUSE},
-        {Key(SDL_KEYDOWN, SDLK_a), DEVICE_KEYBOARD},
+        {harness::KeyPress(SDLK_a), DEVICE_KEYBOARD},
         {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1), DEVICE_MOUSE},
     };
     for (const auto &step : steps) {
@@ -274,7 +250,7 @@ TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
         EXPECT_EQ(step.device, LastInputDevice());
     }
     // Closing the window is no device's: the last one stays, and the quit says which it was.
-    Push(Quit());
+    Push(harness::QuitEvent());
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_TRUE(IsQuit(in));

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "harness/harness.h"
 #include "platform/buttons.h"
 #include "platform/input.h"
 #include "platform/pad_mapping.h"
@@ -38,27 +39,6 @@ const PadCase kPadTable[] = {
     {15, -1, "misc button"},
     {20, -1, "touchpad"},
 };
-
-SDL_Event Button(Uint8 type, int button)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = type;
-    e.jbutton.which = 0;
-    e.jbutton.button = (Uint8)button;
-    e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    return e;
-}
-
-SDL_Event Key(SDLKey key)
-{
-    SDL_Event e;
-    memset(&e, 0, sizeof e);
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = key;
-    return e;
-}
 
 std::vector<SDL_Event> PollAll()
 {
@@ -102,8 +82,8 @@ TEST_F(PushedEvents, StandardPadPressesAndReleasesBecomeHandheldButtons)
 {
     PadLayoutAnswer = 1;
     for (const PadCase &c : kPadTable) {
-        Push(Button(SDL_JOYBUTTONDOWN, c.pad));
-        Push(Button(SDL_JOYBUTTONUP, c.pad));
+        Push(harness::ButtonPress(c.pad));
+        Push(harness::ButtonRelease(c.pad));
         std::vector<SDL_Event> got = PollAll();
         if (c.handheld < 0) {
             EXPECT_TRUE(got.empty()) << c.name << " reached the screens";
@@ -122,11 +102,11 @@ TEST_F(PushedEvents, StandardPadPressesAndReleasesBecomeHandheldButtons)
 TEST_F(PushedEvents, DroppedPadButtonsDoNotHideTheEventsAfterThem)
 {
     PadLayoutAnswer = 1;
-    Push(Button(SDL_JOYBUTTONDOWN, PAD_GUIDE));
-    Push(Key(SDLK_ESCAPE));
-    Push(Button(SDL_JOYBUTTONDOWN, PAD_LEFT_STICK));
-    Push(Button(SDL_JOYBUTTONDOWN, PAD_START));
-    Push(Button(SDL_JOYBUTTONDOWN, PAD_RIGHT_STICK));
+    Push(harness::ButtonPress(PAD_GUIDE));
+    Push(harness::KeyPress(SDLK_ESCAPE));
+    Push(harness::ButtonPress(PAD_LEFT_STICK));
+    Push(harness::ButtonPress(PAD_START));
+    Push(harness::ButtonPress(PAD_RIGHT_STICK));
     std::vector<SDL_Event> got = PollAll();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].type, SDL_KEYDOWN);
@@ -141,8 +121,8 @@ TEST_F(PushedEvents, HandheldButtonsAndNoPadPassUntouched)
     for (int answer : {0, -1}) {
         PadLayoutAnswer = answer;
         for (int b = 0; b < BUTTON_COUNT; b++) {
-            Push(Button(SDL_JOYBUTTONDOWN, b));
-            Push(Button(SDL_JOYBUTTONUP, b));
+            Push(harness::ButtonPress(b));
+            Push(harness::ButtonRelease(b));
             std::vector<SDL_Event> got = PollAll();
             ASSERT_EQ(got.size(), 2u) << "answer " << answer << " button " << b;
             EXPECT_EQ(got[0].jbutton.button, b) << "answer " << answer;
@@ -154,7 +134,7 @@ TEST_F(PushedEvents, HandheldButtonsAndNoPadPassUntouched)
 TEST_F(PushedEvents, KeysAndOtherJoystickEventsPassUntouched)
 {
     PadLayoutAnswer = 1;
-    Push(Key(SDLK_LEFT));
+    Push(harness::KeyPress(SDLK_LEFT));
     SDL_Event axis;
     memset(&axis, 0, sizeof axis);
     axis.type = SDL_JOYAXISMOTION;
@@ -184,7 +164,7 @@ TEST_F(PushedEvents, WithoutAPadTheKeyboardPlays)
     EXPECT_TRUE(OpenButtons(&joystick));
     EXPECT_EQ(joystick, nullptr);
     EXPECT_FALSE(StandardPadOpen());
-    Push(Key(SDLK_RETURN));
+    Push(harness::KeyPress(SDLK_RETURN));
     std::vector<SDL_Event> got = PollAll();
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].key.keysym.sym, SDLK_RETURN);

@@ -5,6 +5,7 @@
 
 #include <string.h>
 
+#include "harness/harness.h"
 #include "platform/buttons.h"
 #include "platform/clock.h"
 #include "platform/input.h"
@@ -33,25 +34,6 @@ protected:
         SDL_Quit();
     }
     static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 0); }
-    static SDL_Event Key(Uint8 type, SDLKey key, int mod = KMOD_NONE)
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = type;
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.key.keysym.sym = key;
-        e.key.keysym.mod = (SDLMod)mod;
-        return e;
-    }
-    static SDL_Event Joy(Uint8 type, int button)
-    {
-        SDL_Event e;
-        memset(&e, 0, sizeof e);
-        e.type = type;
-        e.jbutton.button = (Uint8)button;
-        e.jbutton.state = type == SDL_JOYBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        return e;
-    }
     // Everything ReadInput gives now, as text: "press 4", "repeat 4",
     // "release 4", "command 3", "other", "click 2".
     static std::string Drain()
@@ -103,8 +85,8 @@ TEST_F(Commands, KeysAndChordsOfPlay)
     };
     for (const auto &k : keys) {
         SCOPED_TRACE(std::string(SDL_GetKeyName(k.key)) + " mod " + std::to_string(k.mod));
-        Push(Key(SDL_KEYDOWN, k.key, k.mod));
-        Push(Key(SDL_KEYUP, k.key, k.mod));
+        Push(harness::KeyPress(k.key, k.mod));
+        Push(harness::KeyRelease(k.key, k.mod));
         EXPECT_EQ(Drain(), k.read);
     }
 }
@@ -113,12 +95,12 @@ TEST_F(Commands, ZLetGoOfAfterCtrlIsNoRelease)
 {
     // Ctrl+Z, Ctrl coming up first: Z's release belongs to the undo, and
     // the next Z is A again.
-    Push(Key(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL));
-    Push(Key(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL));
-    Push(Key(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE));
-    Push(Key(SDL_KEYUP, SDLK_z, KMOD_NONE));
-    Push(Key(SDL_KEYDOWN, SDLK_z, KMOD_NONE));
-    Push(Key(SDL_KEYUP, SDLK_z, KMOD_NONE));
+    Push(harness::KeyPress(SDLK_LCTRL, KMOD_LCTRL));
+    Push(harness::KeyPress(SDLK_z, KMOD_LCTRL));
+    Push(harness::KeyRelease(SDLK_LCTRL, KMOD_NONE));
+    Push(harness::KeyRelease(SDLK_z, KMOD_NONE));
+    Push(harness::KeyPress(SDLK_z, KMOD_NONE));
+    Push(harness::KeyRelease(SDLK_z, KMOD_NONE));
     EXPECT_EQ(Drain(), "other, command 3, press 12, release 12");
 }
 
@@ -134,15 +116,15 @@ TEST_F(Commands, TheControlsOfPlayAskedByName)
     middle.button.button = SDL_BUTTON_MIDDLE;
     middle.button.state = SDL_PRESSED;
     const Case cases[] = {
-        {Key(SDL_KEYDOWN, SDLK_BACKSPACE), true, false, false, false, false},
-        {Joy(SDL_JOYBUTTONDOWN, BUTTON_START), true, false, false, false, false},
-        {Key(SDL_KEYDOWN, SDLK_y, KMOD_LCTRL), false, true, false, false, false},
-        {Key(SDL_KEYDOWN, SDLK_r), false, false, true, false, false},
-        {Key(SDL_KEYDOWN, SDLK_c), false, false, false, true, false},
+        {harness::KeyPress(SDLK_BACKSPACE), true, false, false, false, false},
+        {harness::ButtonPress(BUTTON_START), true, false, false, false, false},
+        {harness::KeyPress(SDLK_y, KMOD_LCTRL), false, true, false, false, false},
+        {harness::KeyPress(SDLK_r), false, false, true, false, false},
+        {harness::KeyPress(SDLK_c), false, false, false, true, false},
         {middle, false, false, false, true, false},
-        {Key(SDL_KEYDOWN, SDLK_h), false, false, false, false, true},
-        {Key(SDL_KEYDOWN, SDLK_z), false, false, false, false, false},
-        {Joy(SDL_JOYBUTTONDOWN, BUTTON_SELECT), false, false, false, false, false},
+        {harness::KeyPress(SDLK_h), false, false, false, false, true},
+        {harness::KeyPress(SDLK_z), false, false, false, false, false},
+        {harness::ButtonPress(BUTTON_SELECT), false, false, false, false, false},
     };
     for (const Case &c : cases) {
         Push(c.event);
@@ -159,7 +141,7 @@ TEST_F(Commands, TheControlsOfPlayAskedByName)
 
 TEST_F(Commands, AHeldArrowStepsAgainAfterTheDelayThenAtItsPace)
 {
-    Push(Key(SDL_KEYDOWN, SDLK_DOWN));
+    Push(harness::KeyPress(SDLK_DOWN));
     EXPECT_EQ(Drain(), "press 4");
     AdvanceClock(REPEAT_DELAY_MS - 1);
     EXPECT_EQ(Drain(), "");
@@ -170,7 +152,7 @@ TEST_F(Commands, AHeldArrowStepsAgainAfterTheDelayThenAtItsPace)
     AdvanceClock(1);
     EXPECT_EQ(Drain(), "repeat 4");
     AdvanceClock(REPEAT_EVERY_MS);
-    Push(Key(SDL_KEYUP, SDLK_DOWN));
+    Push(harness::KeyRelease(SDLK_DOWN));
     // The release is read before the step that was due: nothing after it.
     EXPECT_EQ(Drain(), "release 4");
     AdvanceClock(1000);
@@ -179,7 +161,7 @@ TEST_F(Commands, AHeldArrowStepsAgainAfterTheDelayThenAtItsPace)
 
 TEST_F(Commands, ARepeatedStepIsNoFreshPress)
 {
-    Push(Key(SDL_KEYDOWN, SDLK_LEFT));
+    Push(harness::KeyPress(SDLK_LEFT));
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_TRUE(AnyPress(in));
@@ -194,27 +176,27 @@ TEST_F(Commands, ARepeatedStepIsNoFreshPress)
 
 TEST_F(Commands, AHeldDpadRepeatsAndTheLastDirectionWins)
 {
-    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_UP));
-    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_RIGHT));
+    Push(harness::ButtonPress(BUTTON_UP));
+    Push(harness::ButtonPress(BUTTON_RIGHT));
     EXPECT_EQ(Drain(), "press 0, press 6");
     AdvanceClock(REPEAT_DELAY_MS);
     EXPECT_EQ(Drain(), "repeat 6");
     // Letting go of the other direction changes nothing.
-    Push(Joy(SDL_JOYBUTTONUP, BUTTON_UP));
+    Push(harness::ButtonRelease(BUTTON_UP));
     AdvanceClock(REPEAT_EVERY_MS);
     EXPECT_EQ(Drain(), "release 0, repeat 6");
-    Push(Joy(SDL_JOYBUTTONUP, BUTTON_RIGHT));
+    Push(harness::ButtonRelease(BUTTON_RIGHT));
     AdvanceClock(REPEAT_EVERY_MS);
     EXPECT_EQ(Drain(), "release 6");
     // Other buttons never repeat.
-    Push(Joy(SDL_JOYBUTTONDOWN, BUTTON_A));
+    Push(harness::ButtonPress(BUTTON_A));
     AdvanceClock(2000);
     EXPECT_EQ(Drain(), "press 12");
 }
 
 TEST_F(Commands, ALateFrameBringsOneStepNotABurst)
 {
-    Push(Key(SDL_KEYDOWN, SDLK_UP));
+    Push(harness::KeyPress(SDLK_UP));
     Drain();
     AdvanceClock(REPEAT_DELAY_MS + 10 * REPEAT_EVERY_MS);
     EXPECT_EQ(Drain(), "repeat 0");
@@ -227,7 +209,7 @@ TEST_F(Commands, ALateFrameBringsOneStepNotABurst)
 TEST_F(Commands, LosingTheFocusLetsGoOfTheHeldKey)
 {
     // The key comes up in another window, where the game does not hear it.
-    Push(Key(SDL_KEYDOWN, SDLK_RIGHT));
+    Push(harness::KeyPress(SDLK_RIGHT));
     SDL_Event focus;
     memset(&focus, 0, sizeof focus);
     focus.type = SDL_ACTIVEEVENT;
