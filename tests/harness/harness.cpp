@@ -222,8 +222,18 @@ RunDir::~RunDir()
         perror("chdir");
 }
 
+// A name inside a linked folder ("levels/par.dat") would reach the build's
+// own files through the link: the folder is made real first.
+void RunDir::OwnFolderOf(const std::string &relative)
+{
+    const size_t slash = relative.find('/');
+    if (slash != std::string::npos)
+        MakeReal(relative.substr(0, slash));
+}
+
 void RunDir::Remove(const std::string &name)
 {
+    OwnFolderOf(name);
     RemoveTree(path_ + "/" + name);
 }
 
@@ -241,6 +251,7 @@ void RunDir::MakeReal(const std::string &name)
 
 void RunDir::Write(const std::string &relative, const std::string &content)
 {
+    OwnFolderOf(relative);
     std::string file = path_ + "/" + relative;
     MakeParents(file);
     std::ofstream out(file, std::ios::binary);

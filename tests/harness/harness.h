@@ -25,6 +25,8 @@ public:
 
     const std::string &path() const { return path_; }
     // Removes the link (or file) `name` so the test can put its own in place.
+    // A name inside a linked folder first makes that folder real (see
+    // MakeReal), as Write does: the build's own files are never touched.
     void Remove(const std::string &name);
     // Replaces the link `name` with a real folder holding a copy of what it
     // linked to, so that the test can change files inside it.
@@ -35,6 +37,8 @@ public:
     bool Exists(const std::string &relative) const;
 
 private:
+    void OwnFolderOf(const std::string &relative);
+
     TempFolder folder_;
     std::string path_;
     std::string previous_;

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "harness/harness.h"
 #include "screens/board_view.h"
 
 namespace {
@@ -49,6 +51,11 @@ TEST(PanelText, LockLine)
 
 TEST(PanelText, LevelSelectorEveryLevelType)
 {
+    // Without records or pars (another test of the same program may have
+    // loaded the shipped ones): their lines stay empty.
+    harness::RunDir dir;
+    dir.Remove("levels/par.dat");
+    LoadRecords();
     Progress[GAME_SLIDING_ROTATING][LEVEL_MEDIUM] = 4;
     for (int type = 0; type < LEVEL_TYPE_COUNT; type++) {
         SCOPED_TRACE(kLevelTypeNames[type]);
