@@ -99,11 +99,16 @@ e2e_shot() {
 # e2e_close: asks the game's window to close, as a window manager does
 # (SDL_QUIT in the game), and asks again while the game runs on: a request that
 # reaches a window still being set up on a busy machine can go unseen.
+# What each request met is kept in $WORK/close.log, for a game that does not end.
 e2e_close() {
-  for _ in $(seq 1 10); do
-    for id in $(xdotool search --name "Plumbix GP2X" 2>/dev/null); do
+  for attempt in $(seq 1 10); do
+    local ids
+    ids=$(xdotool search --name "Plumbix GP2X" 2>>"$WORK/close.log" || true)
+    echo "request $attempt at $(date +%T.%N): windows ${ids:-none}" >>"$WORK/close.log"
+    for id in $ids; do
       # Debian's python, which has python3-xlib (another python may come first on PATH)
-      /usr/bin/python3 "$E2E_LIB/close_window.py" "$id" 2>/dev/null || true
+      /usr/bin/python3 "$E2E_LIB/close_window.py" "$id" 2>>"$WORK/close.log" ||
+        echo "request $attempt: close_window.py failed" >>"$WORK/close.log"
     done
     for _ in $(seq 1 20); do
       kill -0 "$GAME_PID" 2>/dev/null || return 0
@@ -120,7 +125,10 @@ e2e_wait_exit() {
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$GAME_PID" 2>/dev/null; then e2e_fail "the game did not end"; fi
+  if kill -0 "$GAME_PID" 2>/dev/null; then
+    [ -f "$WORK/close.log" ] && sed 's/^/  close: /' "$WORK/close.log" >&2
+    e2e_fail "the game did not end"
+  fi
   wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=""
 }
