@@ -5,6 +5,7 @@
 E2E_LIB=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 XVFB_PID=""
 GAME_PID=""
+CLOSE_LOG=""
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -23,6 +24,7 @@ e2e_cleanup() {
   fi
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
   if [ -n "${WORK:-}" ]; then rm -rf "$WORK"; fi
+  if [ -n "$CLOSE_LOG" ]; then rm -f "$CLOSE_LOG"; fi
   return 0
 }
 trap e2e_cleanup EXIT
@@ -99,16 +101,17 @@ e2e_shot() {
 # e2e_close: asks the game's window to close, as a window manager does
 # (SDL_QUIT in the game), and asks again while the game runs on: a request that
 # reaches a window still being set up on a busy machine can go unseen.
-# What each request met is kept in $WORK/close.log, for a game that does not end.
+# What each request met is kept in $CLOSE_LOG, for a game that does not end.
 e2e_close() {
+  [ -n "$CLOSE_LOG" ] || CLOSE_LOG=$(mktemp /tmp/plumbix-close-XXXXXX)
   for attempt in $(seq 1 10); do
     local ids
-    ids=$(xdotool search --name "Plumbix GP2X" 2>>"$WORK/close.log" || true)
-    echo "request $attempt at $(date +%T.%N): windows ${ids:-none}" >>"$WORK/close.log"
+    ids=$(xdotool search --name "Plumbix GP2X" 2>>"$CLOSE_LOG" || true)
+    echo "request $attempt at $(date +%T.%N): windows ${ids:-none}" >>"$CLOSE_LOG"
     for id in $ids; do
       # Debian's python, which has python3-xlib (another python may come first on PATH)
-      /usr/bin/python3 "$E2E_LIB/close_window.py" "$id" 2>>"$WORK/close.log" ||
-        echo "request $attempt: close_window.py failed" >>"$WORK/close.log"
+      /usr/bin/python3 "$E2E_LIB/close_window.py" "$id" 2>>"$CLOSE_LOG" ||
+        echo "request $attempt: close_window.py failed" >>"$CLOSE_LOG"
     done
     for _ in $(seq 1 20); do
       kill -0 "$GAME_PID" 2>/dev/null || return 0
@@ -126,7 +129,7 @@ e2e_wait_exit() {
     sleep 0.1
   done
   if kill -0 "$GAME_PID" 2>/dev/null; then
-    [ -f "$WORK/close.log" ] && sed 's/^/  close: /' "$WORK/close.log" >&2
+    [ -n "$CLOSE_LOG" ] && sed 's/^/  close: /' "$CLOSE_LOG" >&2
     e2e_fail "the game did not end"
   fi
   wait "$GAME_PID" || GAME_STATUS=$?
