@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/durable_save.h"
 #include "display/display.h"
 #include "assets/images.h"
 
@@ -47,15 +48,11 @@ void EnterScratchFolder()
 
 std::string ReadSavedFile(const char *path)
 {
+    // No file the game saves comes near a megabyte.
     std::string text;
-    FILE *f = fopen(path, "rb");
-    if (!f)
+    bool cutShort = false;
+    if (!ReadFileBounded(path, 1L << 20, &text, &cutShort) || cutShort)
         abort();
-    char chunk[4096];
-    size_t n;
-    while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
-        text.append(chunk, n);
-    fclose(f);
     return text;
 }
 
