@@ -332,7 +332,8 @@ TEST_F(LevelCompleted, QuitEndsAfterTheFrameKeepingWhatThePressWouldHaveOpened)
 TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChangesTheGame)
 {
     // A game killed while the letters wait (which it never hears about)
-    // keeps the level: settings.dat has it from the first frame on. The
+    // keeps the level: settings.dat has it once the first frame is shown
+    // (nothing is written before it, so that the letters start at once). The
     // running game changes only with the press, as before.
     struct Case {
         const char *what;
@@ -349,12 +350,15 @@ TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChanges
         Choose(GAME_ROTATING, c.levelType, c.level);
         Progress[GAME_ROTATING][LEVEL_TUTORIAL] = c.progress;
         dir.Remove("settings.dat");
-        std::string atFirstFrame;
+        std::string atFirstFrame, atSecondFrame;
         int levelAtFirstFrame = 0, progressAtFirstFrame = 0;
         harness::OnFrame([&](int frame) {
+            const std::string file = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            if (frame == 1)
+                atSecondFrame = file;
             if (frame != 0)
                 return;
-            atFirstFrame = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            atFirstFrame = file;
             levelAtFirstFrame = LevelNumber;
             progressAtFirstFrame = Progress[GAME_ROTATING][LEVEL_TUTORIAL];
         });
@@ -362,12 +366,13 @@ TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChanges
         Run(120);
         EXPECT_EQ(c.level, levelAtFirstFrame) << c.what;
         EXPECT_EQ(c.progress, progressAtFirstFrame) << c.what;
+        EXPECT_EQ("(none)", atFirstFrame) << c.what;
         if (c.written) {
-            EXPECT_NE(std::string::npos, atFirstFrame.find("\n03=2\n")) << c.what << ": " << atFirstFrame;
+            EXPECT_NE(std::string::npos, atSecondFrame.find("\n03=2\n")) << c.what << ": " << atSecondFrame;
             EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
             EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << c.what;
         } else {
-            EXPECT_EQ("(none)", atFirstFrame) << c.what;
+            EXPECT_EQ("(none)", atSecondFrame) << c.what;
             EXPECT_EQ(c.progress, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
         }
     }
