@@ -378,6 +378,76 @@ TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChanges
     }
 }
 
+// The panel's own "New best", as the screen's first frame shows it: only a
+// count below the record there was is one; a first record and a tie are not.
+TEST_F(LevelCompleted, TheFirstFrameSaysNewBestOnlyForABeatenRecord)
+{
+    const std::string head =
+        "Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\nMoves: 4\n";
+    struct Case {
+        const char *what;
+        const char *records;  // records.dat as the game started; null: none
+        std::string panel;
+        const char *file;     // records.dat after the screen
+    } cases[] = {
+        {"a first record", nullptr, head + "Best: 4", "rotating/tutorial/1=4\n"},
+        {"a tie", "rotating/tutorial/1=4\n", head + "Best: 4", "rotating/tutorial/1=4\n"},
+        {"a beaten record", "rotating/tutorial/1=6\n", head + "Best: 4\n\nNew best", "rotating/tutorial/1=4\n"},
+        {"a record that stands", "rotating/tutorial/1=3\n", head + "Best: 3", "rotating/tutorial/1=3\n"},
+    };
+    // The frames tell the panels apart.
+    ASSERT_GT(DiffCount(ComposeBackWithText(cases[1].panel), ComposeBackWithText(cases[2].panel), 250, 0, 320, 240),
+              0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        if (c.records)
+            dir.Write("records.dat", c.records);
+        else
+            dir.Remove("records.dat");
+        LoadRecords();
+        SolvedMoves = 4;
+        harness::RunResult r = Run(3, true);
+        ASSERT_EQ(3u, r.captured.size());
+        EXPECT_EQ(0, DiffCount(ComposeBackWithText(c.panel), r.captured[0], 250, 0, 320, 240));
+        EXPECT_EQ(c.file, dir.Read("records.dat"));
+    }
+}
+
+// Presses are deaf for the first half second: one at exactly 500 ms counts,
+// one at 499 ms does not (the letters then come to rest and ripple on).
+TEST_F(LevelCompleted, APressAt500MsIsTakenOneAt499MsIsNot)
+{
+    const struct {
+        Uint32 at;
+        bool taken;
+    } cases[] = {{500, true}, {499, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at);
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        // Frames 99 ms apart (longer than the screen's own 65 ms, so that it
+        // adds no wait of its own), the first one a few ms longer: the press
+        // of frame 5 comes at 5 * 99 + extra ms.
+        At(5, Button(BUTTON_B));
+        const Uint32 start = Ticks();
+        Uint32 pressAt = 0;
+        harness::OnFrame([&](int frame) {
+            if (frame == 0)
+                AdvanceClock(c.at - 5 * 99);
+            if (frame == 5)
+                pressAt = Ticks() - start;
+        });
+        harness::RunResult r = RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 120, false, 99);
+        harness::OnFrame(nullptr);
+        EXPECT_EQ(c.at, pressAt);
+        EXPECT_EQ(!c.taken, r.timedOut);
+        EXPECT_EQ(c.taken ? STATE_LEVEL_SELECT : STATE_QUIT, GameState);
+        EXPECT_EQ(c.taken ? 2 : 1, LevelNumber);
+    }
+}
+
 TEST_F(LevelCompleted, WinnerSoundOnceAndNoMusic)
 {
     harness::SoundRecorder sounds;
