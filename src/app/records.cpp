@@ -5,6 +5,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "app/durable_save.h"
 #include "platform/host.h"
 #include "puzzle/game_types.h"
@@ -22,6 +24,8 @@ const long MOST_BYTES_READ = 1 << 20;
 
 std::vector<RecordEntry> records;
 std::vector<RecordEntry> pars;
+// The levels whose record this copy set since it last wrote the file.
+std::vector<std::string> fresh;
 
 bool IsFolderChar(char c)
 {
@@ -201,6 +205,7 @@ void LoadRecords()
 {
     std::string text;
     records = ReadWholeFile(RECORDS_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
+    fresh.clear();
     text.clear();
     pars = ReadWholeFile(PAR_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
 }
@@ -217,7 +222,7 @@ int ParFor(int gameType, int levelType, int levelNumber)
     return e ? e->moves : -1;
 }
 
-int OfferRecord(int gameType, int levelType, int levelNumber, int moves)
+int TakeRecord(int gameType, int levelType, int levelNumber, int moves)
 {
     const std::string level = RecordLevelName(gameType, levelType, levelNumber);
     if (level.empty() || moves < 0)
@@ -235,13 +240,38 @@ int OfferRecord(int gameType, int levelType, int levelNumber, int moves)
     }
     if (!replaced)
         records.push_back(entry);
+    if (std::find(fresh.begin(), fresh.end(), level) == fresh.end())
+        fresh.push_back(level);
+    return before >= 0 ? RECORD_BEATEN : RECORD_FIRST;
+}
+
+bool SaveRecords()
+{
+    if (fresh.empty())
+        return true;
+    // Read just before writing: what another copy saved since this one read
+    // the file is in it. A file that cannot be read holds nothing to keep.
+    std::string text;
+    const std::vector<RecordEntry> inFile =
+        ReadWholeFile(RECORDS_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
+    std::vector<RecordEntry> merged = MergeRecords(inFile, records, fresh);
     std::string why;
     // The file and its folder reach the storage; the whole system's
     // write-back waits for the game's exit.
-    if (SaveFileDurably(RECORDS_FILE, RecordText(records), &why)) {
-        KeepSavedFile(RECORDS_FILE);
-    } else {
+    if (!SaveFileDurably(RECORDS_FILE, RecordText(merged), &why)) {
         fprintf(stderr, "Record not saved: %s\n", why.c_str());
+        return false;
     }
-    return before >= 0 ? RECORD_BEATEN : RECORD_FIRST;
+    KeepSavedFile(RECORDS_FILE);
+    records.swap(merged);
+    fresh.clear();
+    return true;
+}
+
+int OfferRecord(int gameType, int levelType, int levelNumber, int moves)
+{
+    const int outcome = TakeRecord(gameType, levelType, levelNumber, moves);
+    if (outcome == RECORD_FIRST || outcome == RECORD_BEATEN)
+        SaveRecords();
+    return outcome;
 }

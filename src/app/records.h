@@ -16,11 +16,7 @@
 #include <string>
 #include <vector>
 
-struct RecordEntry {
-    std::string level;  // "rotating/tutorial/1"
-    int moves;
-    std::string file;   // the level file's hash, 16 hex digits; empty when the line names none
-};
+#include "app/record_merge.h"  // RecordEntry
 
 // Reading is lenient: a line that is not one of the above (damaged, cut
 // short, a second line for a level already read) is passed over and costs
@@ -50,6 +46,16 @@ enum {
     RECORD_FIRST = 2,   // the level's first record
     RECORD_BEATEN = 3,  // fewer moves than the record: a new best
 };
-// A level solved in `moves`: the new record is kept, and the file written,
-// only when it is the first or beats the one there was.
+// A level solved in `moves`: the new record is kept only when it is the
+// first or beats the one there was. In the running game only: SaveRecords
+// writes it, so that the level-completed screen can show it first.
+int TakeRecord(int gameType, int levelType, int levelNumber, int moves);
+// Writes "./records.dat" when this copy holds a record the file has not
+// seen: merged (MergeRecords) with the file as it is at that moment, so that
+// a record another copy of the game saved meanwhile stays; the running game
+// then holds the merged records. Durable as settings.dat's save. False, with
+// one line on stderr, when the file could not be written: the record stays
+// in the running game and the next save tries again.
+bool SaveRecords();
+// TakeRecord, then SaveRecords when the record was kept.
 int OfferRecord(int gameType, int levelType, int levelNumber, int moves);

@@ -125,10 +125,12 @@ bool MoveHistory::Undo(Board &board)
     if (!CanUndo())
         return false;
     const Step &step = steps_[done_ - 1];
+    // Board, count and line move together or not at all: a step the board
+    // refuses to take back leaves all three as they are.
     if (step.kind == RESTART)
         Put(snapshots_[step.snapshot], board);
-    else
-        Apply(board, step, false);
+    else if (!Apply(board, step, false))
+        return false;
     moves_ = step.movesBefore;
     done_--;
     return true;
@@ -143,7 +145,8 @@ bool MoveHistory::Redo(Board &board)
         Put(start_, board);
         moves_ = 0;
     } else {
-        Apply(board, step, true);
+        if (!Apply(board, step, true))
+            return false;
         moves_ = step.movesBefore + 1;
     }
     done_++;

@@ -26,7 +26,9 @@ public:
     // board already stands as it began.
     bool Restart(Board &board);
 
-    // False at the start of the line (undo) or at its end (redo).
+    // False at the start of the line (undo) or at its end (redo), and where
+    // the board refuses the step: board, count and line then stay as they
+    // are, never one without the others.
     bool Undo(Board &board);
     bool Redo(Board &board);
 

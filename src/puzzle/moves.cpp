@@ -95,7 +95,9 @@ bool ShiftLine(Grid &grid, const Board &board, int x, int y)
 bool Board::Slide(int x, int y)
 {
     // The source's column and row never move, so the source keeps its cell.
-    if (x == sourceX || y == sourceY)
+    // A board without a source (-1, -1) has no such line: an arrow off the
+    // grid's edge, which only undo presses, still slides its line.
+    if ((sourceX >= 0 && x == sourceX) || (sourceY >= 0 && y == sourceY))
         return false;
     if (!HasPlayArea(*this))
         return false;

@@ -106,18 +106,29 @@ void LevelCompletedScreen()
 {
     const int entryLevel = LevelNumber;
     const Uint32 opened = Ticks();
-    // The sound of victory first: the saves after it wait for the storage.
     PlaySound(SOUND_WINNER);
-    KeepSolvedLevel();
+    // The record is decided here, in the running game, for the panel; the
+    // saves wait for the storage (on a handheld's card, for many frames) and
+    // so follow the first frame: the letters start at once.
     RecordSolvedMoves(SolvedMoves);
     const std::string panelText =
         LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
                             ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN);
+    bool kept = false;
+    auto keep = [&kept]() {
+        if (!kept) {
+            kept = true;
+            KeepSolvedLevel();
+        }
+    };
     bool acknowledged = false;
     int phase = 0;
     int position = LETTERS_START;
-    auto acknowledge = [&acknowledged]() {
+    // The saves come before the press changes the running game: they write
+    // what the press is about to open.
+    auto acknowledge = [&acknowledged, &keep]() {
         if (!acknowledged) {
+            keep();
             acknowledged = true;
             RecordSolvedLevel();
         }
@@ -153,6 +164,7 @@ void LevelCompletedScreen()
         DrawLetters(frame, &phase, position, acknowledged);
     };
     loop.afterFrame = [&]() {
+        keep();
         const Uint32 spent = Ticks() - composedAt;
         if (spent < FRAME_DELAY_MS)
             Delay(FRAME_DELAY_MS - spent);
@@ -164,4 +176,6 @@ void LevelCompletedScreen()
         return FRAME_REDRAW;
     };
     loop.Run();
+    // A screen that ended in its first frame (the window closed) saves now.
+    keep();
 }

@@ -26,13 +26,13 @@ void RecordSolvedLevel()
 
 void KeepSolvedLevel()
 {
-    int *progress = EarnedProgress();
-    if (!progress)
-        return;
-    const int now = *progress;
-    *progress = LevelNumber + 1;
-    WriteSettings();
-    *progress = now;
+    if (int *progress = EarnedProgress()) {
+        const int now = *progress;
+        *progress = LevelNumber + 1;
+        WriteSettings();
+        *progress = now;
+    }
+    SaveRecords();
 }
 
 int SolvedMoves = -1;
@@ -41,5 +41,5 @@ int SolvedRecord = RECORD_NONE;
 void RecordSolvedMoves(int moves)
 {
     SolvedMoves = moves;
-    SolvedRecord = OfferRecord(GameType, LevelType, LevelNumber, moves);
+    SolvedRecord = TakeRecord(GameType, LevelType, LevelNumber, moves);
 }

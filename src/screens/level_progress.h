@@ -10,11 +10,15 @@
 void RecordSolvedLevel();
 
 // Writes settings.dat as RecordSolvedLevel will leave it, without changing
-// anything in the running game: the level-completed screen calls it once, as
-// it opens and after the winner sound has started, so that a process killed
-// or a browser tab closed before the press (neither of which the game hears
-// about) still keeps the level just earned. The save waits for the file and
-// its folder to reach the storage, never for the whole system's write-back.
+// anything in the running game, and records.dat with the record
+// RecordSolvedMoves took: the level-completed screen calls it once its first
+// frame is shown (the saves wait for the file and its folder to reach the
+// storage, which on a handheld's card can take longer than many frames, and
+// the letters must not wait), or as it ends without one, and always before
+// RecordSolvedLevel; the play screen calls it when the window closes in the
+// solving frame. So a process killed or a browser tab closed before the
+// press (neither of which the game hears about) still keeps the level just
+// earned. Never the whole system's write-back.
 void KeepSolvedLevel();
 
 // The count the level was solved in (-1 before a solve) and what it did to
@@ -23,6 +27,7 @@ void KeepSolvedLevel();
 // offers it to the records once it has sounded the victory.
 extern int SolvedMoves;
 extern int SolvedRecord;
-// Takes the count of a level just solved: records.dat keeps it when it is
-// the level's first record or beats it.
+// Takes the count of a level just solved: the running game keeps it as the
+// level's record when it is the first or beats it. Writes nothing:
+// KeepSolvedLevel does.
 void RecordSolvedMoves(int moves);

@@ -239,8 +239,8 @@ void PlayScreen()
             // screen has sounded the victory; a window closed now still keeps it.
             SolvedMoves = play.history.Moves();
             if (quit) {
-                KeepSolvedLevel();
                 RecordSolvedMoves(SolvedMoves);
+                KeepSolvedLevel();
                 RecordSolvedLevel();
             }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;

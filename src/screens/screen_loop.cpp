@@ -69,6 +69,10 @@ void AskForHelp()
 
 void ScreenLoop::Run()
 {
+    // A direction held down since before this screen opened (the press that
+    // ended the last screen, or one held through it) is no step here: it
+    // steps again only once it has come up and been pressed anew.
+    LetGoOfDirections();
     SDL_Surface *work = MakeWorkSurface();
     if (GameState == state) {
         SDL_Surface *frame = FrameSurface(work);

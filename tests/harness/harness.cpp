@@ -427,7 +427,9 @@ void ResetEvents()
     }
 }
 
-RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Uint32 msPerFrame)
+namespace {
+
+RunResult Run(const std::function<void()> &run, int state, int maxFrames, bool capture, Uint32 msPerFrame)
 {
     RunResult result;
     frameNumber = 0;
@@ -441,13 +443,25 @@ RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Ui
     LetGoOfDirections();
     PushScheduled(0);
     GameState = state;
-    screen();
+    run();
     FramePresentedHook = nullptr;
     capturedFrames = nullptr;
     result.frames = frameNumber;
     result.timedOut = timedOut;
     scheduled.clear();
     return result;
+}
+
+}  // namespace
+
+RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Uint32 msPerFrame)
+{
+    return Run(screen, state, maxFrames, capture, msPerFrame);
+}
+
+RunResult RunGame(int state, int maxFrames, bool capture, Uint32 msPerFrame)
+{
+    return Run(RunStateLoop, state, maxFrames, capture, msPerFrame);
 }
 
 }  // namespace harness

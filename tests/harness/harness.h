@@ -96,6 +96,13 @@ struct RunResult {
 RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture = false,
                     Uint32 msPerFrame = 16);
 
+// Runs the game's own state loop from `state`, screen after screen as the
+// game does, until GameState is STATE_QUIT or `maxFrames` frames have been
+// presented, counted across the screens (events are scheduled on that
+// count). Keys held down stay held from one screen to the next. A frame
+// callback may end the run early by setting GameState to STATE_QUIT.
+RunResult RunGame(int state, int maxFrames, bool capture = false, Uint32 msPerFrame = 16);
+
 // Called after every presented frame with the frame's number (from 0), for
 // tests that look at the game's globals frame by frame.
 void OnFrame(std::function<void(int)> callback);

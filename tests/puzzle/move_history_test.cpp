@@ -79,6 +79,11 @@ const Case kCases[] = {
     {"restart forgets the locks", "lock 4 4\ncw 2 2\nrestart", 0, -1, ""},
     {"undoing a restart brings the locks back", "lock 4 4\ncw 2 2\nrestart\nundo", 1, 1, "(4,4)"},
     {"a restart of locks alone", "lock 4 4\nrestart\nundo\n!cw 4 4", 0, 0, "(4,4)"},
+    {"undo back through two restarts, each to its own board",
+     "cw 2 2\nslide 2 1\nrestart\nccw 4 4\nrestart\nundo\nundo\nundo", 2, 1, ""},
+    {"undo back through two restarts to the start", "cw 2 2\nrestart\nccw 4 4\nrestart\nundo\nundo\nundo\nundo\n!undo", 0,
+     -1, ""},
+    {"two restarts undone and redone", "cw 2 2\nrestart\nccw 4 4\nrestart\nundo\nundo\nundo\nredo\nredo", 1, 2, ""},
 };
 
 // Named in the test's output by what it plays.
@@ -154,6 +159,81 @@ TEST(History, TheCountFollowsTheLineOnTheBoard)
         ASSERT_TRUE(history.Redo(board));
         EXPECT_EQ(history.Moves(), i + 1);
     }
+}
+
+// Levels without a source (a custom level may have none) whose play area
+// touches the grid's edge: the arrow that takes a slide back lies off the
+// grid, at -1 or at 10, where no player presses it, and undo presses it all
+// the same.
+TEST(History, SlidesAtTheGridsEdgeWithoutASourceAreUndoneAndRedone)
+{
+    const fixtures::Rows rows = {{11, 17, 21}, {15, 5, 16}, {12, 18, 22}};
+    struct Area {
+        const char *where;
+        int left, top;
+    } areas[] = {{"top left corner", 0, 0}, {"bottom right corner", 7, 7}};
+    for (const Area &a : areas) {
+        const Board start = BoardWith(a.left, a.top, rows, -1, -1);
+        // Every arrow of every line, both ends.
+        std::vector<std::pair<int, int>> arrows;
+        for (int i = 0; i < 3; i++) {
+            arrows.push_back({a.left + i, a.top - 1});
+            arrows.push_back({a.left + i, a.top + 3});
+            arrows.push_back({a.left - 1, a.top + i});
+            arrows.push_back({a.left + 3, a.top + i});
+        }
+        for (const auto &arrow : arrows) {
+            if (arrow.first < 0 || arrow.first >= BOARD_SIZE || arrow.second < 0 || arrow.second >= BOARD_SIZE)
+                continue;  // off the grid: no arrow the player could press
+            SCOPED_TRACE(std::string(a.where) + ", arrow " + std::to_string(arrow.first) + "," +
+                         std::to_string(arrow.second));
+            Board board = start;
+            MoveHistory history;
+            history.Begin(board);
+            ASSERT_TRUE(history.Slide(board, arrow.first, arrow.second));
+            const Board slid = board;
+            ASSERT_FALSE(SameTiles(slid, start));
+            EXPECT_TRUE(history.Undo(board));
+            EXPECT_EQ(history.Moves(), 0);
+            EXPECT_TRUE(SameTiles(board, start)) << TileMap(board);
+            EXPECT_TRUE(history.Redo(board));
+            EXPECT_EQ(history.Moves(), 1);
+            EXPECT_TRUE(SameTiles(board, slid)) << TileMap(board);
+            EXPECT_TRUE(history.Undo(board));
+            EXPECT_TRUE(SameTiles(board, start)) << TileMap(board);
+        }
+    }
+}
+
+// Where the board refuses to take a step back (or to make it again), undo and
+// redo change nothing at all: no count dropped for a board left as it was.
+TEST(History, AStepTheBoardRefusesLeavesBoardCountAndLineAsTheyWere)
+{
+    Board board = Start();
+    MoveHistory history;
+    history.Begin(board);
+    ASSERT_TRUE(history.Turn(board, 2, 2, true));
+    ASSERT_TRUE(history.Slide(board, 2, 1));
+    // The play area gone (as a board that no longer has one): no line slides.
+    Board refusing = board;
+    refusing.minX = refusing.minY = BOARD_SIZE;
+    refusing.maxX = refusing.maxY = -1;
+    const Board before = refusing;
+    EXPECT_FALSE(history.Undo(refusing));
+    EXPECT_EQ(history.Moves(), 2);
+    EXPECT_TRUE(fixtures::SameBoard(refusing, before));
+    // The line is where it was: on the real board the slide still undoes.
+    ASSERT_TRUE(history.Undo(board));
+    EXPECT_EQ(history.Moves(), 1);
+    refusing = board;
+    refusing.minX = refusing.minY = BOARD_SIZE;
+    refusing.maxX = refusing.maxY = -1;
+    EXPECT_FALSE(history.Redo(refusing));
+    EXPECT_EQ(history.Moves(), 1);
+    EXPECT_TRUE(history.CanRedo());
+    ASSERT_TRUE(history.Redo(board));
+    EXPECT_EQ(history.Moves(), 2);
+    EXPECT_FALSE(history.CanRedo());
 }
 
 TEST(History, BeginForgetsTheEarlierLevel)

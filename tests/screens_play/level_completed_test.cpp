@@ -332,7 +332,8 @@ TEST_F(LevelCompleted, QuitEndsAfterTheFrameKeepingWhatThePressWouldHaveOpened)
 TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChangesTheGame)
 {
     // A game killed while the letters wait (which it never hears about)
-    // keeps the level: settings.dat has it from the first frame on. The
+    // keeps the level: settings.dat has it once the first frame is shown
+    // (nothing is written before it, so that the letters start at once). The
     // running game changes only with the press, as before.
     struct Case {
         const char *what;
@@ -349,12 +350,15 @@ TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChanges
         Choose(GAME_ROTATING, c.levelType, c.level);
         Progress[GAME_ROTATING][LEVEL_TUTORIAL] = c.progress;
         dir.Remove("settings.dat");
-        std::string atFirstFrame;
+        std::string atFirstFrame, atSecondFrame;
         int levelAtFirstFrame = 0, progressAtFirstFrame = 0;
         harness::OnFrame([&](int frame) {
+            const std::string file = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            if (frame == 1)
+                atSecondFrame = file;
             if (frame != 0)
                 return;
-            atFirstFrame = dir.Exists("settings.dat") ? dir.Read("settings.dat") : "(none)";
+            atFirstFrame = file;
             levelAtFirstFrame = LevelNumber;
             progressAtFirstFrame = Progress[GAME_ROTATING][LEVEL_TUTORIAL];
         });
@@ -362,14 +366,85 @@ TEST_F(LevelCompleted, TheFileHoldsTheEarnedLevelBeforeThePressWhichAloneChanges
         Run(120);
         EXPECT_EQ(c.level, levelAtFirstFrame) << c.what;
         EXPECT_EQ(c.progress, progressAtFirstFrame) << c.what;
+        EXPECT_EQ("(none)", atFirstFrame) << c.what;
         if (c.written) {
-            EXPECT_NE(std::string::npos, atFirstFrame.find("\n03=2\n")) << c.what << ": " << atFirstFrame;
+            EXPECT_NE(std::string::npos, atSecondFrame.find("\n03=2\n")) << c.what << ": " << atSecondFrame;
             EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
             EXPECT_NE(std::string::npos, dir.Read("settings.dat").find("\n03=2\n")) << c.what;
         } else {
-            EXPECT_EQ("(none)", atFirstFrame) << c.what;
+            EXPECT_EQ("(none)", atSecondFrame) << c.what;
             EXPECT_EQ(c.progress, Progress[GAME_ROTATING][LEVEL_TUTORIAL]) << c.what;
         }
+    }
+}
+
+// The panel's own "New best", as the screen's first frame shows it: only a
+// count below the record there was is one; a first record and a tie are not.
+TEST_F(LevelCompleted, TheFirstFrameSaysNewBestOnlyForABeatenRecord)
+{
+    const std::string head =
+        "Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\nMoves: 4\n";
+    struct Case {
+        const char *what;
+        const char *records;  // records.dat as the game started; null: none
+        std::string panel;
+        const char *file;     // records.dat after the screen
+    } cases[] = {
+        {"a first record", nullptr, head + "Best: 4", "rotating/tutorial/1=4\n"},
+        {"a tie", "rotating/tutorial/1=4\n", head + "Best: 4", "rotating/tutorial/1=4\n"},
+        {"a beaten record", "rotating/tutorial/1=6\n", head + "Best: 4\n\nNew best", "rotating/tutorial/1=4\n"},
+        {"a record that stands", "rotating/tutorial/1=3\n", head + "Best: 3", "rotating/tutorial/1=3\n"},
+    };
+    // The frames tell the panels apart.
+    ASSERT_GT(DiffCount(ComposeBackWithText(cases[1].panel), ComposeBackWithText(cases[2].panel), 250, 0, 320, 240),
+              0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        if (c.records)
+            dir.Write("records.dat", c.records);
+        else
+            dir.Remove("records.dat");
+        LoadRecords();
+        SolvedMoves = 4;
+        harness::RunResult r = Run(3, true);
+        ASSERT_EQ(3u, r.captured.size());
+        EXPECT_EQ(0, DiffCount(ComposeBackWithText(c.panel), r.captured[0], 250, 0, 320, 240));
+        EXPECT_EQ(c.file, dir.Read("records.dat"));
+    }
+}
+
+// Presses are deaf for the first half second: one at exactly 500 ms counts,
+// one at 499 ms does not (the letters then come to rest and ripple on).
+TEST_F(LevelCompleted, APressAt500MsIsTakenOneAt499MsIsNot)
+{
+    const struct {
+        Uint32 at;
+        bool taken;
+    } cases[] = {{500, true}, {499, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.at);
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
+        // Frames 99 ms apart (longer than the screen's own 65 ms, so that it
+        // adds no wait of its own), the first one a few ms longer: the press
+        // of frame 5 comes at 5 * 99 + extra ms.
+        At(5, Button(BUTTON_B));
+        const Uint32 start = Ticks();
+        Uint32 pressAt = 0;
+        harness::OnFrame([&](int frame) {
+            if (frame == 0)
+                AdvanceClock(c.at - 5 * 99);
+            if (frame == 5)
+                pressAt = Ticks() - start;
+        });
+        harness::RunResult r = RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 120, false, 99);
+        harness::OnFrame(nullptr);
+        EXPECT_EQ(c.at, pressAt);
+        EXPECT_EQ(!c.taken, r.timedOut);
+        EXPECT_EQ(c.taken ? STATE_LEVEL_SELECT : STATE_QUIT, GameState);
+        EXPECT_EQ(c.taken ? 2 : 1, LevelNumber);
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFr
         std::string written;
         int numberAt30 = 0;
         harness::OnFrame([&](int frame) {
-            if (frame == 0)
+            if (frame == 1)
                 written = dir.Read("settings.dat");
             if (frame == 30)
                 numberAt30 = LevelNumber;
@@ -394,7 +394,8 @@ TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFr
         EXPECT_EQ(63, r.frames) << button;
         EXPECT_EQ(1, numberAt30) << "moving and the wheel are no press";
         EXPECT_EQ(2, LevelNumber) << button;
-        // The file holds what the press records as soon as the screen shows.
+        // The file holds what the press records from the screen's second
+        // frame on (the save follows the first).
         EXPECT_NE(std::string::npos, written.find("\n03=2\n")) << "written as the screen opened: " << written;
     }
 }

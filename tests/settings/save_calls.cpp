@@ -8,11 +8,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "platform/clock.h"
+
 namespace savecalls {
 namespace {
 
 bool recording = false;
 std::vector<std::string> calls;
+unsigned fsyncMs = 0;
 
 std::string Relative(std::string path)
 {
@@ -66,11 +69,27 @@ void Note(const std::string &what)
         calls.push_back(what);
 }
 
+void SlowEachFsync(unsigned ms)
+{
+    fsyncMs = ms;
+}
+
+void TakeFsyncTime()
+{
+    if (fsyncMs == 0)
+        return;
+    if (VirtualClockOn())
+        AdvanceClock(fsyncMs);
+    else
+        usleep(fsyncMs * 1000);
+}
+
 }  // namespace savecalls
 
 extern "C" int fsync(int fd)
 {
     savecalls::Note("fsync " + savecalls::FileOf(fd));
+    savecalls::TakeFsyncTime();
     static const auto real = savecalls::Real<int (*)(int)>("fsync");
     return real(fd);
 }

@@ -14,5 +14,9 @@ std::vector<std::string> StopRecording();
 // Notes something else in the same recording, where it happens among the
 // calls (a sound played, for example).
 void Note(const std::string &what);
+// Every fsync takes `ms` longer, recording or not (0: as long as it takes):
+// on the tests' virtual clock the clock moves on by it, otherwise the call
+// sleeps. A handheld's card can take that long.
+void SlowEachFsync(unsigned ms);
 
 }  // namespace savecalls

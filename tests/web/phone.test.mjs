@@ -183,21 +183,28 @@ test('a short touch that wanders off is no tap, and a long press stays one turn'
     await waitFrames(page, 15);
     const at = await tileCentre(page, 6, 4);
     const shown = await page.evaluate(() => Module.plumbixFrames);
-    // A swipe across the tile turns nothing and scrolls nothing.
-    await page.touchscreen.touchStart(at.x, at.y);
-    await page.touchscreen.touchMove(at.x + 60, at.y + 40);
-    await page.touchscreen.touchEnd();
-    await waitFrames(page, 5);
+    // A swipe across the tile turns nothing and scrolls nothing: a long one,
+    // and short ones just past the finger's slop (12 CSS pixels) every way,
+    // an odd number of them (four taps would turn the tile round once).
+    for (const [dx, dy] of [[60, 40], [20, 0], [-20, 0], [0, 20], [0, -20], [-15, 15]]) {
+      await page.touchscreen.touchStart(at.x, at.y);
+      await page.touchscreen.touchMove(at.x + dx, at.y + dy);
+      await page.touchscreen.touchEnd();
+      await waitFrames(page, 3);
+    }
     assert.ok(await page.evaluate((n) => Module.plumbixFrames > n, shown));
     // One long press on (6,4), which wants one clockwise turn, and one tap
-    // on (4,4), which wants three: solved. Had the swipe turned anything,
-    // it would not be.
+    // on (4,4), which wants three, made by a finger that trembles within
+    // the slop: solved. Had a swipe turned anything, it would not be.
     await hold(page, at.x, at.y, 1500);
     assert.equal(await screen(page), SCREEN.GAME);
     const other = await tileCentre(page, 4, 4);
-    await tap(page, other.x, other.y);
+    await page.touchscreen.touchStart(other.x, other.y);
+    await page.touchscreen.touchMove(other.x + 5, other.y - 4);
+    await page.touchscreen.touchEnd();
     await waitFrames(page, 5);
-    assert.equal(await screen(page), SCREEN.LEVEL_DONE, 'a swipe turned a tile, or a long press turned it twice');
+    assert.equal(await screen(page), SCREEN.LEVEL_DONE,
+      'a swipe turned a tile, a long press turned it twice, or a trembling tap was no tap');
   });
 });
 

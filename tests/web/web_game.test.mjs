@@ -1,7 +1,7 @@
 // The web build played in headless Chromium with real key presses, pointer
 // clicks and a browser gamepad: the cover, a level solved and kept across a
-// reload, Quit in a page, the browser's storage when it is damaged, and the
-// picture's scaling. Screenshots of each step go to build-web/test-output/.
+// reload, Quit in a page, a game that cannot start, the browser's storage
+// when it is damaged, and the picture's scaling. Screenshots of each step go to build-web/test-output/.
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
@@ -216,6 +216,28 @@ test('Quit on the title menu ends the game, keeps its saves and offers a new gam
     await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
     assert.equal(await coverText(page), 'click or press a key to start');
   });
+});
+
+test('a game that cannot start ends with a failure status and says why on the page', async (t) => {
+  const cases = [
+    {name: "without the game's files", spoil: () => Module.FS.rename('/game', '/elsewhere'),
+      line: "Failed to find the game's files"},
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      await withPage(async (page) => {
+        await prepareStorage(page);
+        await openGame(page, server.url);
+        await page.evaluate(c.spoil);
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 10000});
+        await shot(page, 'failed-start');
+        assert.notEqual(await page.evaluate(() => Module.plumbixExitStatus), 0);
+        assert.equal(await coverText(page), 'Plumbix could not start: ' + c.line);
+        assert.equal(await frames(page), 0, 'a frame was shown');
+      });
+    });
+  }
 });
 
 test('what changes is kept at once: closing the tab loses nothing', async () => {

@@ -565,8 +565,10 @@ mergeInto(LibraryManager.library, {
   },
   plumbix_keep_file__deps: ['$PATH_FS'],
 
-  // The game has ended (Quit on the title menu): the page takes over.
-  plumbix_game_ended: function() {
-    if (Module['plumbixEnded']) Module['plumbixEnded']();
+  // The game has ended (Quit on the title menu, status 0) or could not start
+  // (any other status): the page takes over.
+  plumbix_game_ended: function(status) {
+    Module['plumbixExitStatus'] = status;
+    if (Module['plumbixEnded']) Module['plumbixEnded'](status);
   },
 });

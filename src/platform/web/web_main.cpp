@@ -5,6 +5,7 @@
 // the page hears which screen runs.
 #include <emscripten.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@
 #include "assets/sound.h"
 
 extern "C" {
-void plumbix_game_ended();
+void plumbix_game_ended(int status);
 void plumbix_screen_changed(int state);
 }
 
@@ -87,14 +88,17 @@ void AfterFrame()
 
 int main(int, char **)
 {
+    // A start-up that fails is a failure to the page as to a launcher: it
+    // shows the game's last line instead of a picture that never comes.
     if (chdir("/game") != 0) {
         printf("Failed to find the game's files\n");
-        return 0;
+        plumbix_game_ended(EXIT_FAILURE);
+        return EXIT_FAILURE;
     }
     FramePresentedHook = AfterFrame;
-    GameMain();
-    plumbix_game_ended();
-    return 0;
+    const int status = GameMain();
+    plumbix_game_ended(status);
+    return status;
 }
 
 // The screen that runs (GameState), for the browser test.

@@ -24,6 +24,9 @@ var Module = (function() {
 
   // GameState's play screen (src/app/state.h).
   var STATE_GAME = 2;
+  // The game's last line on standard output: what went wrong when it cannot
+  // start.
+  var lastLine = '';
 
   // ---- The picture's size -------------------------------------------------
 
@@ -374,6 +377,7 @@ var Module = (function() {
     // <audio> element to be ready while the page loads (seconds).
     noAudioDecoding: true,
     print: function(text) {
+      if (text) lastLine = text;
       console.log(text);
     },
     printErr: function(text) {
@@ -389,10 +393,16 @@ var Module = (function() {
     },
     plumbixScreenChanged: screenChanged,
     // Quit on the title menu: the saves are in, the picture is not left
-    // standing as if the game had frozen.
-    plumbixEnded: function() {
-      state = 'ending';
+    // standing as if the game had frozen. A game that could not start says
+    // why, in its own last line.
+    plumbixEnded: function(status) {
       screenChanged(-1);
+      if (status) {
+        state = 'failed';
+        showCover('Plumbix could not start: ' + lastLine, false);
+        return;
+      }
+      state = 'ending';
       Module['plumbixStore'].written().then(function() {
         state = 'ended';
         showCover('Plumbix has ended.\nClick or press a key to play again.', false);

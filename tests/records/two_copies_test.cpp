@@ -1,0 +1,219 @@
+// Two copies of the game running in one folder (a second window, a page open
+// in two tabs) share "./records.dat": a save joins this copy's records with
+// the file as it is just before writing, so that neither erases the other's.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "app/record_merge.h"
+#include "app/records.h"
+#include "harness/harness.h"
+#include "puzzle/game_types.h"
+
+namespace {
+
+const char *const H1 = "1111111111111111";
+
+std::vector<RecordEntry> Entries(const std::string &text)
+{
+    return ReadRecordText(text);
+}
+
+struct MergeCase {
+    const char *what;
+    const char *inFile;
+    const char *own;
+    std::vector<std::string> fresh;
+    const char *merged;
+};
+
+const MergeCase kMerges[] = {
+    {"no file: this copy's records", "", "rotating/easy/1=4\n", {"rotating/easy/1"}, "rotating/easy/1=4\n"},
+    {"a line another copy wrote meanwhile stays, in the file's order", "sliding/hard/3=12\nrotating/tutorial/2=4\n",
+     "rotating/tutorial/1=3\n", {"rotating/tutorial/1"},
+     "sliding/hard/3=12\nrotating/tutorial/2=4\nrotating/tutorial/1=3\n"},
+    {"the fewer moves win: this copy's", "rotating/easy/1=9\n", "rotating/easy/1=5\n", {"rotating/easy/1"},
+     "rotating/easy/1=5\n"},
+    {"the fewer moves win: the other copy's, fresh or not", "rotating/easy/1=5\nrotating/easy/2=8\n",
+     "rotating/easy/1=7\nrotating/easy/2=9\n", {"rotating/easy/1"}, "rotating/easy/1=5\nrotating/easy/2=8\n"},
+    {"a tie is the same line", "rotating/easy/1=5\n", "rotating/easy/1=5\n", {"rotating/easy/1"},
+     "rotating/easy/1=5\n"},
+    {"custom, the same level file: the fewer moves", "rotating/custom/2=14 file=1111111111111111\n",
+     "rotating/custom/2=20 file=1111111111111111\n", {"rotating/custom/2"},
+     "rotating/custom/2=14 file=1111111111111111\n"},
+    {"custom, another level file: this copy's fresh line is for the file as it is now",
+     "rotating/custom/2=14 file=1111111111111111\n", "rotating/custom/2=20 file=2222222222222222\n",
+     {"rotating/custom/2"}, "rotating/custom/2=20 file=2222222222222222\n"},
+    {"custom, another level file: a line this copy only read gives way to the file's",
+     "rotating/custom/2=20 file=2222222222222222\nrotating/easy/1=5\n",
+     "rotating/custom/2=14 file=1111111111111111\nrotating/easy/1=4\n", {"rotating/easy/1"},
+     "rotating/custom/2=20 file=2222222222222222\nrotating/easy/1=4\n"},
+    {"... and so does a hand-written line that names no file", "rotating/custom/2=20 file=2222222222222222\n",
+     "rotating/custom/2=1\n", {}, "rotating/custom/2=20 file=2222222222222222\n"},
+    {"a line the file lost (damaged, removed) comes back from this copy", "sliding/easy/1=3\n",
+     "rotating/easy/1=4\nrotating/easy/2=6\n", {"rotating/easy/2"},
+     "sliding/easy/1=3\nrotating/easy/1=4\nrotating/easy/2=6\n"},
+};
+
+TEST(MergeRecords, EachLevelKeepsItsBestLineForItsLevelFile)
+{
+    for (const MergeCase &c : kMerges) {
+        SCOPED_TRACE(c.what);
+        const std::vector<RecordEntry> merged = MergeRecords(Entries(c.inFile), Entries(c.own), c.fresh);
+        EXPECT_EQ(c.merged, RecordText(merged));
+    }
+    // A list of entries given twice for a level (not one the reader makes)
+    // still gives one line a level: the first.
+    const std::vector<RecordEntry> twice = {{"rotating/easy/1", 5, ""}, {"rotating/easy/1", 2, ""}};
+    EXPECT_EQ("rotating/easy/1=5\n", RecordText(MergeRecords(twice, {}, {})));
+}
+
+class RecordCopies : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        run.Remove("records.dat");
+        run.MakeReal("levels");
+        run.Write("levels/rotating/custom/level2.lev", "0,0,0,\n");
+    }
+    std::string File() const { return run.Exists("records.dat") ? run.Read("records.dat") : "<none>"; }
+
+    harness::RunDir run;
+};
+
+// The save as the game makes it, the file changed by another copy between
+// this copy's start and its save.
+TEST_F(RecordCopies, ASaveKeepsTheRecordsAnotherCopySavedMeanwhile)
+{
+    const std::string custom = "rotating/custom/2=";
+    const std::string hash = " file=" + HashText("0,0,0,\n");
+    struct Case {
+        const char *what;
+        const char *atStart;    // what this copy read as it started
+        std::string meanwhile;  // what the other copy left; empty: the file removed
+        int levelType, levelNumber, moves;
+        int outcome;
+        std::string expected;
+        int recordAfter;  // what the running game holds for the level afterwards
+    } cases[] = {
+        {"another level's line written meanwhile stays", "rotating/easy/1=9\n",
+         "rotating/easy/1=9\nrotating/tutorial/2=4\n", LEVEL_TUTORIAL, 1, 3, RECORD_FIRST,
+         "rotating/easy/1=9\nrotating/tutorial/2=4\nrotating/tutorial/1=3\n", 3},
+        {"the other copy's fewer moves for the same level stay", "", "rotating/tutorial/1=2\n", LEVEL_TUTORIAL, 1, 3,
+         RECORD_FIRST, "rotating/tutorial/1=2\n", 2},
+        {"this copy's fewer moves replace the other copy's", "rotating/tutorial/1=9\n", "rotating/tutorial/1=6\n",
+         LEVEL_TUTORIAL, 1, 5, RECORD_BEATEN, "rotating/tutorial/1=5\n", 5},
+        {"a damaged line costs only itself", "rotating/easy/1=9\n",
+         "rotating/easy/1=9\nrotating/easy/2=x\nrotating/easy/3=7\n", LEVEL_TUTORIAL, 1, 3, RECORD_FIRST,
+         "rotating/easy/1=9\nrotating/easy/3=7\nrotating/tutorial/1=3\n", 3},
+        {"this copy's lines the file lost come back", "rotating/easy/1=9\n", "", LEVEL_TUTORIAL, 1, 3, RECORD_FIRST,
+         "rotating/easy/1=9\nrotating/tutorial/1=3\n", 3},
+        {"a custom level, the same level file: the fewer moves", "", custom + "14" + hash + "\n", LEVEL_CUSTOM, 2,
+         20, RECORD_FIRST, custom + "14" + hash + "\n", 14},
+        {"a custom level the other copy played in an older version: this copy's line", "",
+         custom + "3 file=" + H1 + "\n", LEVEL_CUSTOM, 2, 20, RECORD_FIRST, custom + "20" + hash + "\n", 20},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        run.Write("records.dat", c.atStart);
+        LoadRecords();
+        if (c.meanwhile.empty())
+            run.Remove("records.dat");
+        else
+            run.Write("records.dat", c.meanwhile);
+        EXPECT_EQ(c.outcome, OfferRecord(GAME_ROTATING, c.levelType, c.levelNumber, c.moves));
+        EXPECT_EQ(c.expected, File());
+        EXPECT_EQ(c.recordAfter, RecordFor(GAME_ROTATING, c.levelType, c.levelNumber));
+    }
+}
+
+TEST_F(RecordCopies, ACustomLineOfAnotherLevelFileIsKeptByASaveForAnotherLevel)
+{
+    // This copy read a record of custom level 2 as it was; the author then
+    // changed the level and the other copy saved a record of the new one.
+    run.Write("records.dat", "rotating/custom/2=14 file=" + std::string(H1) + "\n");
+    LoadRecords();
+    const std::string theirs = "rotating/custom/2=20 file=" + HashText("0,0,0,\n") + "\n";
+    run.Write("records.dat", theirs);
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_EASY, 1, 6));
+    EXPECT_EQ(theirs + "rotating/easy/1=6\n", File());
+    EXPECT_EQ(20, RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 2));
+}
+
+// Runs `play` in a second process started now, from the same file: it waits
+// for the word to go, saves and ends. Returns its pid; `go` is the word's pipe.
+pid_t OtherCopy(int *go, void (*play)())
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return -1;
+    const pid_t other = fork();
+    if (other == 0) {
+        close(fds[1]);
+        char c;
+        if (read(fds[0], &c, 1) != 1)
+            _exit(2);
+        play();
+        _exit(0);
+    }
+    close(fds[0]);
+    *go = fds[1];
+    return other;
+}
+
+void Finish(pid_t other, int go)
+{
+    ASSERT_EQ(1, write(go, "g", 1));
+    close(go);
+    int status = 0;
+    ASSERT_EQ(other, waitpid(other, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST_F(RecordCopies, TwoCopiesSavingInTurnKeepEachOthersRecords)
+{
+    run.Write("records.dat", "rotating/easy/1=9\n");
+    LoadRecords();
+    // Copy B, started with this one (A) from the same file, solves rotating
+    // tutorial 2, the rotating easy level 1 in 5 and custom level 2 in 14.
+    int go = -1;
+    const pid_t other = OtherCopy(&go, [] {
+        if (OfferRecord(GAME_ROTATING, LEVEL_TUTORIAL, 2, 4) != RECORD_FIRST ||
+            OfferRecord(GAME_ROTATING, LEVEL_EASY, 1, 5) != RECORD_BEATEN ||
+            OfferRecord(GAME_ROTATING, LEVEL_CUSTOM, 2, 14) != RECORD_FIRST)
+            _exit(3);
+    });
+    ASSERT_GT(other, 0);
+    Finish(other, go);
+    const std::string hash = " file=" + HashText("0,0,0,\n");
+    ASSERT_EQ("rotating/easy/1=5\nrotating/tutorial/2=4\nrotating/custom/2=14" + hash + "\n", File());
+
+    // A, which never saw B's records, solves tutorial 1, then easy level 1 in
+    // 7 (a new best as far as A knows) and custom level 2 in 20.
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_TUTORIAL, 1, 3));
+    EXPECT_EQ("rotating/easy/1=5\nrotating/tutorial/2=4\nrotating/custom/2=14" + hash +
+                  "\nrotating/tutorial/1=3\n",
+              File());
+    EXPECT_EQ(RECORD_KEPT, OfferRecord(GAME_ROTATING, LEVEL_EASY, 1, 7)) << "A now holds B's 5";
+    EXPECT_EQ(RECORD_KEPT, OfferRecord(GAME_ROTATING, LEVEL_CUSTOM, 2, 20));
+    EXPECT_EQ(4, RecordFor(GAME_ROTATING, LEVEL_TUTORIAL, 2));
+
+    // B again, started after A's save, beats A's tutorial 1; A, with its old
+    // view, then solves easy level 2: both stay.
+    LoadRecords();
+    const pid_t third = OtherCopy(&go, [] {
+        if (OfferRecord(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2) != RECORD_BEATEN)
+            _exit(3);
+    });
+    ASSERT_GT(third, 0);
+    Finish(third, go);
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_EASY, 2, 11));
+    EXPECT_EQ("rotating/easy/1=5\nrotating/tutorial/2=4\nrotating/custom/2=14" + hash +
+                  "\nrotating/tutorial/1=2\nrotating/easy/2=11\n",
+              File());
+}
+
+}  // namespace
