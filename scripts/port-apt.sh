@@ -4,7 +4,8 @@
 # and cache in one folder, so that the machine's own apt set-up (its suites,
 # its architectures) stays as it is.
 #   port_apt_init FOLDER SUITE   writes the set-up, fetches the lists (once a day)
-#   port_apt ARGS...       apt-get with that set-up
+#   port_apt ARGS...       apt-get with that set-up, for PORT_APT_ARCH (arm64
+#                          or armhf) as if it were this machine's own
 #   port_apt_cache ARGS... apt-cache with that set-up
 PORT_APT_MIRROR=${PORT_APT_MIRROR:-http://deb.debian.org/debian}
 
@@ -36,8 +37,9 @@ port_apt_options() {
     -o Dir::State::Lists="$PORT_APT_DIR/lists"
     -o Dir::Cache="$PORT_APT_DIR/cache"
     -o Dir::State::status=/dev/null
-    -o APT::Architecture=amd64
-    -o APT::Architectures::=arm64 -o APT::Architectures::=armhf
+    # The target's packages as if it were the machine's own architecture.
+    -o APT::Architecture="${PORT_APT_ARCH:-arm64}"
+    -o APT::Architectures::="${PORT_APT_ARCH:-arm64}"
     -o APT::Sandbox::User="$(id -un)"
     -o Acquire::Languages=none
   )

@@ -63,9 +63,10 @@ if [ ! -f "$folder/build-freetype/done" ]; then
     { cat "$folder/build-freetype.log" >&2; exit 1; }
   nice -n 5 cmake --build "$folder/build-freetype" -j2 >>"$folder/build-freetype.log" 2>&1 ||
     { tail -n 40 "$folder/build-freetype.log" >&2; exit 1; }
-  DESTDIR=$root cmake --install "$folder/build-freetype" >>"$folder/build-freetype.log"
   touch "$folder/build-freetype/done"
 fi
+# Into the root each time: scripts/port-sysroot.sh may have made it afresh.
+DESTDIR=$root cmake --install "$folder/build-freetype" >>"$folder/build-freetype.log"
 
 # --- sdl12-compat: Debian 12's, down to the older C library ---
 compat=$lib/sdl12-compat/libSDL-1.2.so.1.2.60
@@ -105,8 +106,21 @@ SDLCONFIG
       LDFLAGS="-Wl,--as-needed -Wl,--no-undefined" >../build-sdl-mixer.log 2>&1 ||
       { cat ../build-sdl-mixer.log config.log >&2; exit 1; }
     nice -n 5 make -j2 >>../build-sdl-mixer.log 2>&1 || { tail -n 40 ../build-sdl-mixer.log >&2; exit 1; }
-    make install DESTDIR="$root" >>../build-sdl-mixer.log 2>&1
   )
-  rm -f "$lib/libSDL_mixer.la"
   touch "$folder/build-sdl-mixer/done"
 fi
+make -C "$folder/build-sdl-mixer" install DESTDIR="$root" >>"$folder/build-sdl-mixer.log" 2>&1
+rm -f "$lib/libSDL_mixer.la"
+
+# --- the stand-ins for SDL_image's JPEG, TIFF and WebP libraries ---
+# (dist/handheld/png-only/README says why.)
+stubs=$folder/png-only
+mkdir -p "$stubs"
+for stub in jpeg:libjpeg.so.62 tiff:libtiff.so.5 webp:libwebp.so.6; do
+  name=${stub%%:*}
+  soname=${stub#*:}
+  map=$ROOT/dist/handheld/png-only/$name.map
+  $CC $flags -ffile-prefix-map="$ROOT"=. -shared -fPIC -Wall -Wextra -Werror -o "$stubs/$soname" \
+    -Wl,-soname,"$soname" -Wl,--hash-style=both ${map:+$([ -f "$map" ] && echo "-Wl,--version-script=$map")} \
+    "$ROOT/dist/handheld/png-only/$name.c"
+done

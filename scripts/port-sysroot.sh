@@ -20,13 +20,14 @@ armhf) triple=arm-linux-gnueabihf ;;
 esac
 # shellcheck source=scripts/port-apt.sh
 source scripts/port-apt.sh
+export PORT_APT_ARCH=$arch
 
 # From bullseye: the C library and the compiler's runtime to link against,
 # zlib, PNG, Ogg Vorbis (SDL_mixer is built here against them), SDL_image,
 # SDL_ttf and SDL_gfx as Debian 11 built them, with what SDL_image was
 # linked with.
 BULLSEYE=(
-  libc6 libc6-dev linux-libc-dev libcrypt1 libcrypt-dev libgcc-s1 libgcc-10-dev libstdc++6 libstdc++-10-dev
+  libc6 libc6-dev linux-libc-dev libcrypt1 libcrypt-dev gcc-10-base libgcc-s1 libgcc-10-dev libstdc++6 libstdc++-10-dev
   zlib1g zlib1g-dev libpng16-16 libpng-dev libogg0 libogg-dev libvorbis0a libvorbisfile3 libvorbisenc2 libvorbis-dev
   libsdl-image1.2 libsdl-image1.2-dev libsdl-ttf2.0-0 libsdl-ttf2.0-dev libsdl-gfx1.2-5 libsdl-gfx1.2-dev
   libjpeg62-turbo libtiff5 libwebp6 libjbig0 liblzma5 libzstd1 libdeflate0
@@ -44,11 +45,11 @@ fetch() { # SUITE PACKAGE...: downloads what is missing, prints the files' names
   port_apt_init "$ROOT/build-port/apt-$suite" "$suite"
   # From an empty folder: apt names no file it finds already downloaded.
   local names
-  names=$(cd "$(mktemp -d)" && port_apt download --print-uris -qq "${@/%/:$arch}" && rmdir "$PWD")
+  names=$(cd "$(mktemp -d)" && port_apt download --print-uris -qq "$@" && rmdir "$PWD")
   names=$(printf '%s\n' "$names" | awk '{ print $2 }')
   local file missing=
   for file in $names; do [ -f "$debs/$file" ] || missing=1; done
-  if [ -n "$missing" ]; then (cd "$debs" && port_apt download -qq "${@/%/:$arch}"); fi
+  if [ -n "$missing" ]; then (cd "$debs" && port_apt download -qq "$@"); fi
   printf '%s\n' "$names"
 }
 wanted=$( { fetch bullseye "${BULLSEYE[@]}"; fetch bookworm "${BOOKWORM[@]}"; } | sort)

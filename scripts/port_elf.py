@@ -1,14 +1,12 @@
 #!/usr/bin/env python3
 """What the handheld port's programs need from a system, read from their ELF files.
 
-  port_elf.py bundle READELF DEVICE_ROOT TRIPLE FILE...
+  port_elf.py bundle READELF SYSTEM FOLDER[:FOLDER...] FILE...
       Follows the shared libraries the FILEs name (DT_NEEDED), and theirs in
-      turn, and prints "bundle<TAB>SONAME<TAB>PATH" for every one the device's
-      own system (DEVICE_ROOT, a root made of its packages) lacks, PATH being
-      where the build machine has it for the target (/usr/lib/TRIPLE,
-      /lib/TRIPLE), then "device<TAB>SONAME" for every one taken from the
-      device. Each sorted by name. Fails naming any library found in neither
-      place.
+      turn, and prints "SONAME<TAB>PATH" for every one that is not among the
+      SYSTEM's (a comma-separated list of names: what the device has), PATH
+      being where the first FOLDER that has it keeps it, sorted by name.
+      Fails naming any library no FOLDER has.
   port_elf.py glibc READELF FILE...
       Prints the highest GLIBC_ symbol version any FILE needs, e.g. 2.34.
 
@@ -40,48 +38,29 @@ def needed(tool, path):
     return NEEDED.findall(readelf(tool, ["-d"], path))
 
 
-def library_folders(root, triple):
-    return [os.path.join(root, sub) for sub in (f"lib/{triple}", f"usr/lib/{triple}", "lib", "usr/lib")]
-
-
-def find(folders, soname):
-    for folder in folders:
-        candidate = os.path.join(folder, soname)
-        # lexists: a device root made with dpkg -x keeps links absolute to its own /.
-        if os.path.lexists(candidate):
-            return candidate
-    return None
-
-
-def bundle(tool, root, triple, files):
-    device = library_folders(root, triple)
-    build = library_folders("/", triple)[:2]
+def bundle(tool, system, folders, files):
+    system = set(system.split(","))
+    folders = folders.split(":")
     wanted = {}
-    on_device = set()
     missing = []
     queue = list(files)
     seen = set()
     while queue:
         path = queue.pop()
         for soname in needed(tool, path):
-            if soname in seen:
+            if soname in seen or soname in system:
                 continue
             seen.add(soname)
-            if find(device, soname):
-                on_device.add(soname)
-                continue
-            found = find(build, soname)
+            found = next((os.path.join(f, soname) for f in folders if os.path.lexists(os.path.join(f, soname))), None)
             if not found:
                 missing.append(f"{soname} (needed by {os.path.basename(path)})")
                 continue
             wanted[soname] = os.path.realpath(found)
             queue.append(wanted[soname])
     if missing:
-        sys.exit("port_elf: neither the device nor the build machine has " + ", ".join(sorted(missing)))
+        sys.exit("port_elf: no folder has " + ", ".join(sorted(missing)))
     for soname in sorted(wanted):
-        print(f"bundle\t{soname}\t{wanted[soname]}")
-    for soname in sorted(on_device):
-        print(f"device\t{soname}")
+        print(f"{soname}\t{wanted[soname]}")
 
 
 def glibc(tool, files):
@@ -167,7 +146,7 @@ def lower(path, old, new):
 
 
 def main(argv):
-    if len(argv) >= 5 and argv[1] == "bundle":
+    if len(argv) >= 6 and argv[1] == "bundle":
         bundle(argv[2], argv[3], argv[4], argv[5:])
     elif len(argv) == 5 and argv[1] == "lower":
         lower(argv[2], argv[3], argv[4])
