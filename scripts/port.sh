@@ -11,8 +11,10 @@
 #   port.json, gameinfo.xml and screenshot.png. The data comes from the
 #   run directory of the native build (build/game, PLUMBIX_PORT_DATA for
 #   another), made first when missing. The same sources give the same bytes.
-# test: tests/handheld/port.sh for each architecture, on Debian 11 and
-#   Debian 12 stand-ins (scripts/device-root.sh).
+# test: the launcher's choices, port.json against the zip
+#   (tests/handheld/port_json.py), tests/handheld/port.sh for each
+#   architecture on Debian 11 and Debian 12 stand-ins (scripts/device-root.sh),
+#   and SDL_image's PNG-only stand-ins on the Debian 11 ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -78,6 +80,10 @@ if [ "$what" != build ]; then
       bash scripts/device-root.sh "$suite" "$arch" "$out/device-$suite-$arch"
       PLUMBIX_TEST_BUSYBOX=$shell/bin/busybox \
         bash tests/handheld/port.sh "$out/plumbix-port.zip" "$arch" "$qemu" "$data" "$out/device-$suite-$arch/root"
+      if [ "$suite" = bullseye ]; then
+        bash tests/handheld/png_only.sh "$out/plumbix-port.zip" "$arch" "$qemu" "$out/device-$suite-$arch/root" \
+          "$out/$arch/sysroot"
+      fi
       report "checking $arch on Debian's $suite"
     done
   done
