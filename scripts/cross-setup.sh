@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs what cross-building Plumbix for an ARM handheld needs on Debian 12:
 #   bash scripts/cross-setup.sh arm64|armhf BUILD_DIR
+#   bash scripts/cross-setup.sh port BUILD_DIR    (what scripts/port.sh needs:
+#     clang, lld, qemu-user and the tools that build the SDL 1.2 family from
+#     Debian's sources; no target architecture is added, its packages come
+#     from private package lists)
 # Debian's multiarch: the cross compiler, qemu-user to run the build-time
 # tools and the tests, and the target's own -dev packages beside the native
 # ones. Idempotent: refreshes the package lists once, then installs only what
@@ -13,18 +17,46 @@
 # BUILD_DIR/sdl-mixer-dev, with its pkg-config file pointed there.
 set -euo pipefail
 
-arch=${1:?usage: cross-setup.sh arm64|armhf BUILD_DIR}
-build=${2:?usage: cross-setup.sh arm64|armhf BUILD_DIR}
+arch=${1:?usage: cross-setup.sh arm64|armhf|port BUILD_DIR}
+build=${2:?usage: cross-setup.sh arm64|armhf|port BUILD_DIR}
 case "$arch" in
 arm64) triple=aarch64-linux-gnu ;;
 armhf) triple=arm-linux-gnueabihf ;;
-*) echo "cross-setup: unknown architecture $arch (arm64 or armhf)" >&2; exit 2 ;;
+port) ;;
+*) echo "cross-setup: unknown architecture $arch (arm64, armhf or port)" >&2; exit 2 ;;
 esac
 
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 # Other builds on the machine may be installing at the same moment.
 APT=(apt-get -o DPkg::Lock::Timeout=900)
+
+if [ "$arch" = port ]; then
+  PACKAGES=(
+    # the game and the SDL 1.2 family, against Debian 11's C library
+    cmake make clang lld llvm pkgconf patchelf
+    # the sources: apt-get source unpacks with dpkg-source; SDL_mixer's
+    # configure needs a config.sub that knows aarch64
+    dpkg-dev autotools-dev
+    # the stand-ins run the game under qemu-user; the zip is made by python3
+    qemu-user-static python3 unzip
+    # the data (the native build's asset tools) and the font's licence
+    fonts-dejavu-core fonts-dejavu-extra
+  )
+  missing=()
+  for p in "${PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "cross-setup: installing ${missing[*]}"
+    $SUDO "${APT[@]}" update -qq
+    $SUDO env DEBIAN_FRONTEND=noninteractive "${APT[@]}" install -y -qq --no-install-recommends \
+      "${missing[@]}" >/dev/null
+  fi
+  exit 0
+fi
 
 PACKAGES=(
   # building: the native cmake, the cross compiler, qemu for everything that runs

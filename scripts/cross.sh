@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# Cross-builds Plumbix for an ARM handheld on Debian 12, runs the unit suite
-# under qemu-user and packs what a handheld owner unpacks and runs:
+# Cross-builds Plumbix for an ARM handheld on Debian 12 and runs the unit
+# suite under qemu-user:
 #   bash scripts/cross.sh arm64|armhf
-# Installs what is missing (scripts/cross-setup.sh), builds into build-<arch>/
-# and leaves build-<arch>/plumbix-port-<arch>.zip, the port for handhelds
-# (scripts/pack-port.sh), checked on a stand-in for a handheld's own system
-# (tests/handheld/). Exits non-zero on any failure.
+# Installs what is missing (scripts/cross-setup.sh) and builds into
+# build-<arch>/. Exits non-zero on any failure. The port for handhelds, both
+# architectures in one zip for older systems, is scripts/port.sh.
 # The end-to-end tests (a real X window) and the benchmarks stay native.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -50,27 +49,3 @@ report "building"
 echo "== $arch: the unit suite under $qemu"
 (cd "$build" && ctest -j2 --output-on-failure --timeout 900)
 report "testing"
-
-echo "== $arch: packing the port"
-bash scripts/pack-port.sh "$build" "$arch"
-zip=$build/plumbix-port-$arch.zip
-# The same build packs the same bytes.
-cp "$zip" "$build/port-first.zip"
-bash scripts/pack-port.sh "$build" "$arch" >/dev/null
-cmp "$build/port-first.zip" "$zip" || { echo "cross: packing twice gave two different zips" >&2; exit 1; }
-rm "$build/port-first.zip"
-report "packing"
-
-echo "== $arch: the port on a stand-in for the handheld's system"
-bash tests/handheld/launcher_screens.sh dist/handheld/Plumbix.sh
-# The launcher's shell there: a static busybox for this machine, unpacked once.
-shell=$build/host-shell
-if [ ! -x "$shell/bin/busybox" ]; then
-  rm -rf "$shell"
-  mkdir -p "$shell"
-  (cd "$shell" && apt-get -o APT::Sandbox::User="$(id -un)" download -qq busybox-static &&
-    dpkg-deb -x busybox-static_*.deb .)
-fi
-PLUMBIX_TEST_BUSYBOX=$shell/bin/busybox \
-  bash tests/handheld/port.sh "$zip" "$arch" "$qemu" "$build/game" "$build/device-root"
-report "checking the port"

@@ -1,84 +1,108 @@
 #!/usr/bin/env bash
-# Packs a cross build as a port for Linux handhelds, in PortMaster's layout:
-#   bash scripts/pack-port.sh BUILD_DIR arm64|armhf
-# makes BUILD_DIR/plumbix-port-<arch>.zip: the launcher Plumbix.sh at the top
-# and the folder plumbix/ with the game, its data, libs.<arch>/ with every
-# shared library it needs that the handheld's own system (the C library,
-# libgcc, zlib, SDL2 and what SDL2 needs: scripts/device-root.sh) lacks,
-# licenses/ and README.txt. The same build gives the same bytes: fixed
-# order, permissions and times.
+# Packs the handheld port, aarch64 and armhf in one zip, in the layout of the
+# ports catalogue:  bash scripts/pack-port.sh RUN_DIR OUT
+# takes the games scripts/port.sh built in OUT/<arch>/game-build/, the
+# libraries of OUT/<arch>/ (scripts/port-sysroot.sh, scripts/port-libs.sh)
+# and the data of RUN_DIR, and makes OUT/plumbix-port.zip: Plumbix.sh at the
+# top, plumbix/ with plumbix.aarch64, plumbix.armhf, libs.aarch64/,
+# libs.armhf/ (every shared library the game loads that a handheld's system,
+# the C library, libgcc, zlib and SDL2, lacks), the data, licenses/,
+# README.md, port.json, gameinfo.xml and screenshot.png. The same build gives
+# the same bytes: fixed order, permissions and times.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+ROOT=$PWD
+run_dir=${1:?usage: pack-port.sh RUN_DIR OUT}
+out=${2:?usage: pack-port.sh RUN_DIR OUT}
 
-build=${1:?usage: pack-port.sh BUILD_DIR arm64|armhf}
-arch=${2:?usage: pack-port.sh BUILD_DIR arm64|armhf}
-case "$arch" in
-arm64) triple=aarch64-linux-gnu libs=libs.aarch64 ;;
-armhf) triple=arm-linux-gnueabihf libs=libs.armhf ;;
-*) echo "pack-port: unknown architecture $arch (arm64 or armhf)" >&2; exit 2 ;;
-esac
-
-game=$build/game
-stage=$build/port
+stage=$out/stage
 port=$stage/plumbix
 rm -rf "$stage"
-mkdir -p "$port/$libs" "$port/licenses"
+mkdir -p "$port/licenses"
 
 # What the game reads; nothing a test run may have left in the run directory.
 for item in font.ttf graphics skins sound music levels; do
-  if [ ! -e "$game/$item" ]; then
-    echo "pack-port: $game/$item is missing: build with the asset tools first" >&2
+  if [ ! -e "$run_dir/$item" ]; then
+    echo "pack-port: $run_dir/$item is missing: build with the asset tools first" >&2
     exit 1
   fi
-  cp -R "$game/$item" "$port/"
+  cp -R "$run_dir/$item" "$port/"
 done
-# Debugging information is of no use on the handheld's card.
-"$triple-strip" -o "$port/plumbix" "$game/plumbix"
 install -m 755 dist/handheld/Plumbix.sh "$stage/Plumbix.sh"
 
-# The libraries: whatever the game needs, and they in turn, that the
-# device's system lacks, from the target's Debian packages on this machine,
-# each under the name the loader looks for (a card holds no links).
-bash scripts/device-root.sh "$arch" "$build"
-needs=$(python3 scripts/port_elf.py bundle "$triple-readelf" "$build/device-root" "$triple" "$port/plumbix")
-licence() { # FILE NAME: the Debian copyright file of the package that holds FILE
-  local package
-  # On a merged /usr, dpkg may know the file under /lib instead.
-  package=$({ dpkg -S "$1" 2>/dev/null || dpkg -S "${1#/usr}"; } | head -n 1 | cut -d: -f1)
-  cp -L "/usr/share/doc/$package/copyright" "$port/licenses/$package.copyright"
+# What a handheld's system has for a port, whatever its firmware: the C
+# library, libgcc, zlib and SDL2 (with what SDL2 itself was built with).
+SYSTEM=libc.so.6,libm.so.6,libdl.so.2,libpthread.so.0,librt.so.1,ld-linux-aarch64.so.1,ld-linux-armhf.so.3,libgcc_s.so.1,libz.so.1,libSDL2-2.0.so.0
+# Each bundled library's licence: the Debian package it comes from, and
+# where that package's copyright file is.
+licence_of() { # SONAME ARCH_FOLDER -> "PACKAGE FILE", nothing for our own stand-ins
+  local doc=$2/sysroot/usr/share/doc
+  case $1 in
+  libSDL-1.2.so.0) echo "libsdl1.2-compat $doc/libsdl1.2-compat/copyright" ;;
+  libSDL_image-1.2.so.0) echo "libsdl-image1.2 $doc/libsdl-image1.2/copyright" ;;
+  libSDL_ttf-2.0.so.0) echo "libsdl-ttf2.0-0 $doc/libsdl-ttf2.0-0/copyright" ;;
+  libSDL_gfx.so.15) echo "libsdl-gfx1.2-5 $doc/libsdl-gfx1.2-5/copyright" ;;
+  libSDL_mixer-1.2.so.0) echo "libsdl-mixer1.2 build-port/src/sdl-mixer/debian/copyright" ;;
+  libfreetype.so.6) echo "libfreetype6 build-port/src/freetype/debian/copyright" ;;
+  libpng16.so.16) echo "libpng16-16 $doc/libpng16-16/copyright" ;;
+  libogg.so.0) echo "libogg0 $doc/libogg0/copyright" ;;
+  libvorbis.so.0) echo "libvorbis0a $doc/libvorbis0a/copyright" ;;
+  libvorbisfile.so.3) echo "libvorbisfile3 $doc/libvorbisfile3/copyright" ;;
+  libjpeg.so.62 | libtiff.so.5 | libwebp.so.6) ;;
+  *) echo "pack-port: no licence known for $1: name its package here" >&2; return 1 ;;
+  esac
 }
-bundled=()
-while IFS=$'\t' read -r kind soname path; do
-  [ "$kind" = bundle ] || continue
-  cp "$path" "$port/$libs/$soname"
-  licence "$path"
-  bundled+=("$soname")
-done <<<"$needs"
-device_libs=$(printf '%s\n' "$needs" | awk -F'\t' '$1 == "device" { print $2 }')
-# The C++ runtime is linked into the game, the font is DejaVu's.
-licence "$(realpath "$("$triple-g++" -print-file-name=libstdc++.a)")"
-licence "$(realpath /usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf)"
+
+games=()
+for arch in arm64 armhf; do
+  case "$arch" in
+  arm64) triple=aarch64-linux-gnu name=aarch64 ;;
+  armhf) triple=arm-linux-gnueabihf name=armhf ;;
+  esac
+  folder=$out/$arch
+  # Debugging information is of no use on the handheld's card.
+  llvm-strip -o "$port/plumbix.$name" "$folder/game-build/game/plumbix"
+  games+=("$port/plumbix.$name")
+  mkdir -p "$port/libs.$name"
+  # The libraries, each under the name the loader looks for (a card holds
+  # no links): SDL_image's PNG-only stand-ins first, then the system root.
+  # Debian's are stripped already, ours built without debugging information
+  # (and stripping again breaks the segments patchelf moved in sdl12-compat).
+  needs=$(python3 scripts/port_elf.py bundle llvm-readelf "$SYSTEM" \
+    "$folder/png-only:$folder/sysroot/usr/lib/$triple:$folder/sysroot/lib/$triple" "$port/plumbix.$name")
+  while IFS=$'\t' read -r soname path; do
+    cp "$path" "$port/libs.$name/$soname"
+    licence=$(licence_of "$soname" "$folder")
+    if [ -n "$licence" ]; then cp -L "${licence#* }" "$port/licenses/${licence%% *}.copyright"; fi
+  done <<<"$needs"
+  # The C++ runtime and libgcc are linked into the game: GCC 10's.
+  cp -L "$folder/sysroot/usr/share/doc/libstdc++6/copyright" "$port/licenses/libstdc++6.copyright"
+done
+cp -L "$(realpath /usr/share/doc/fonts-dejavu-core/copyright)" "$port/licenses/fonts-dejavu-core.copyright"
 install -m 644 dist/handheld/licenses-plumbix.txt "$port/licenses/plumbix.txt"
 
 # The oldest C library it runs on: the newest version any of its files asks for.
-glibc=$(python3 scripts/port_elf.py glibc "$triple-readelf" "$port/plumbix" "$port/$libs"/*)
+glibc=$(python3 scripts/port_elf.py glibc llvm-readelf "${games[@]}" "$port"/libs.*/*)
+bundled=$(cd "$port/libs.aarch64" && ls | sort | fmt -w 74 | sed 's/^/    /')
 {
-  sed -e "s/@GLIBC@/$glibc/g" -e "s/@ARCH@/$arch/g" -e "s/@LIBS@/$libs/g" dist/handheld/README.txt
+  sed -e "s/@GLIBC@/$glibc/g" dist/handheld/README.md
   echo
-  echo "In $libs/, from Debian 12's $arch packages (their licences in licenses/):"
-  printf '%s\n' "${bundled[@]}" | fmt -w 78 | sed 's/^/    /'
+  echo "In libs.aarch64/ and libs.armhf/ (their licences in licenses/):"
   echo
-  echo "Taken from the handheld's system (SDL2 and what it was built with):"
-  printf '%s\n' "$device_libs" | fmt -w 78 | sed 's/^/    /'
-} >"$port/README.txt"
+  echo "$bundled"
+} >"$port/README.md"
+sed -e "s/@GLIBC@/$glibc/g" dist/handheld/port.json >"$port/port.json"
+install -m 644 dist/handheld/gameinfo.xml "$port/gameinfo.xml"
+# A frame of the game itself, 640x480: a rotating level in play, as the
+# end-to-end tests took it for the README.
+install -m 644 docs/screenshots/play-rotating.png "$port/screenshot.png"
 
-# Files as the owner unpacks them: readable by all, the two programs executable.
+# Files as the owner unpacks them: readable by all, the programs executable.
 find "$stage" -type d -exec chmod 755 {} +
 find "$stage" -type f -exec chmod 644 {} +
-chmod 755 "$stage/Plumbix.sh" "$port/plumbix"
+chmod 755 "$stage/Plumbix.sh" "${games[@]}"
 
 mtime=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || echo 0)}
-rm -f "$build/plumbix-$arch.tar.gz"
-python3 scripts/zip_port.py "$stage" "$build/plumbix-port-$arch.zip" "$mtime"
-echo "pack-port: $build/plumbix-port-$arch.zip ($(du -k "$build/plumbix-port-$arch.zip" | cut -f1) KB," \
-  "${#bundled[@]} libraries, glibc $glibc or newer)"
+python3 scripts/zip_port.py "$stage" "$out/plumbix-port.zip" "$mtime"
+echo "pack-port: $out/plumbix-port.zip ($(stat -c %s "$out/plumbix-port.zip") bytes," \
+  "$(ls "$port/libs.aarch64" | wc -l) libraries each for aarch64 and armhf, glibc $glibc or newer)"

@@ -1,21 +1,28 @@
 #!/usr/bin/env python3
 """What the handheld port's programs need from a system, read from their ELF files.
 
-  port_elf.py bundle READELF DEVICE_ROOT TRIPLE FILE...
+  port_elf.py bundle READELF SYSTEM FOLDER[:FOLDER...] FILE...
       Follows the shared libraries the FILEs name (DT_NEEDED), and theirs in
-      turn, and prints "bundle<TAB>SONAME<TAB>PATH" for every one the device's
-      own system (DEVICE_ROOT, a root made of its packages) lacks, PATH being
-      where the build machine has it for the target (/usr/lib/TRIPLE,
-      /lib/TRIPLE), then "device<TAB>SONAME" for every one taken from the
-      device. Each sorted by name. Fails naming any library found in neither
-      place.
+      turn, and prints "SONAME<TAB>PATH" for every one that is not among the
+      SYSTEM's (a comma-separated list of names: what the device has), PATH
+      being where the first FOLDER that has it keeps it, sorted by name.
+      Fails naming any library no FOLDER has.
   port_elf.py glibc READELF FILE...
       Prints the highest GLIBC_ symbol version any FILE needs, e.g. 2.34.
 
-READELF is the target's readelf (TRIPLE-readelf).
+  port_elf.py lower FILE FROM TO
+      Rewrites FILE's needs of the C library's symbol version FROM (e.g.
+      GLIBC_2.34) into needs of TO (e.g. GLIBC_2.17), a version the same
+      file already needs: for a library whose only needs of FROM are
+      symbols that older C libraries provide under TO (dlopen, dlsym and
+      dlclose moved from libdl into libc in 2.34, and libc keeps them under
+      the old version too). Fails when FILE does not need FROM.
+
+READELF is the target's readelf (TRIPLE-readelf, or llvm-readelf).
 """
 import os
 import re
+import struct
 import subprocess
 import sys
 
@@ -31,48 +38,29 @@ def needed(tool, path):
     return NEEDED.findall(readelf(tool, ["-d"], path))
 
 
-def library_folders(root, triple):
-    return [os.path.join(root, sub) for sub in (f"lib/{triple}", f"usr/lib/{triple}", "lib", "usr/lib")]
-
-
-def find(folders, soname):
-    for folder in folders:
-        candidate = os.path.join(folder, soname)
-        # lexists: a device root made with dpkg -x keeps links absolute to its own /.
-        if os.path.lexists(candidate):
-            return candidate
-    return None
-
-
-def bundle(tool, root, triple, files):
-    device = library_folders(root, triple)
-    build = library_folders("/", triple)[:2]
+def bundle(tool, system, folders, files):
+    system = set(system.split(","))
+    folders = folders.split(":")
     wanted = {}
-    on_device = set()
     missing = []
     queue = list(files)
     seen = set()
     while queue:
         path = queue.pop()
         for soname in needed(tool, path):
-            if soname in seen:
+            if soname in seen or soname in system:
                 continue
             seen.add(soname)
-            if find(device, soname):
-                on_device.add(soname)
-                continue
-            found = find(build, soname)
+            found = next((os.path.join(f, soname) for f in folders if os.path.lexists(os.path.join(f, soname))), None)
             if not found:
                 missing.append(f"{soname} (needed by {os.path.basename(path)})")
                 continue
             wanted[soname] = os.path.realpath(found)
             queue.append(wanted[soname])
     if missing:
-        sys.exit("port_elf: neither the device nor the build machine has " + ", ".join(sorted(missing)))
+        sys.exit("port_elf: no folder has " + ", ".join(sorted(missing)))
     for soname in sorted(wanted):
-        print(f"bundle\t{soname}\t{wanted[soname]}")
-    for soname in sorted(on_device):
-        print(f"device\t{soname}")
+        print(f"{soname}\t{wanted[soname]}")
 
 
 def glibc(tool, files):
@@ -88,9 +76,80 @@ def glibc(tool, files):
     print(max(versions, key=lambda v: tuple(int(p) for p in v.split("."))))
 
 
+def elf_hash(name):
+    h = 0
+    for c in name.encode():
+        h = ((h << 4) + c) & 0xFFFFFFFF
+        g = h & 0xF0000000
+        if g:
+            h ^= g >> 24
+        h &= ~g & 0xFFFFFFFF
+    return h
+
+
+def lower(path, old, new):
+    with open(path, "rb") as f:
+        data = bytearray(f.read())
+    if data[:4] != b"\x7fELF" or data[5] != 1:
+        sys.exit(f"port_elf: {path} is no little-endian ELF file")
+    wide = data[4] == 2
+    if wide:
+        shoff, = struct.unpack_from("<Q", data, 0x28)
+        shentsize, shnum = struct.unpack_from("<HH", data, 0x3A)
+    else:
+        shoff, = struct.unpack_from("<I", data, 0x20)
+        shentsize, shnum = struct.unpack_from("<HH", data, 0x2E)
+    sections = []
+    for i in range(shnum):
+        at = shoff + i * shentsize
+        if wide:
+            _, kind, _, _, offset, size, link, _, _, _ = struct.unpack_from("<IIQQQQIIQQ", data, at)
+        else:
+            _, kind, _, _, offset, size, link, _, _, _ = struct.unpack_from("<IIIIIIIIII", data, at)
+        sections.append((kind, offset, size, link))
+    SHT_GNU_VERNEED = 0x6FFFFFFE
+    verneed = [s for s in sections if s[0] == SHT_GNU_VERNEED]
+    if not verneed:
+        sys.exit(f"port_elf: {path} needs no symbol versions")
+    _, offset, _, link = verneed[0]
+    strings = sections[link][1]
+
+    def name_at(where):
+        end = data.index(b"\0", strings + where)
+        return data[strings + where:end].decode()
+
+    needs = []  # (offset of the vernaux entry, its name)
+    entry = offset
+    while True:
+        _, count, _, aux, following = struct.unpack_from("<HHIII", data, entry)
+        at = entry + aux
+        for _ in range(count):
+            _, _, _, name, next_aux = struct.unpack_from("<IHHII", data, at)
+            needs.append((at, name, name_at(name)))
+            if not next_aux:
+                break
+            at += next_aux
+        if not following:
+            break
+        entry += following
+    targets = [n for n in needs if n[2] == old]
+    replacement = [n for n in needs if n[2] == new]
+    if not targets:
+        sys.exit(f"port_elf: {path} does not need {old}")
+    if not replacement:
+        sys.exit(f"port_elf: {path} needs no {new} to stand for {old}")
+    for at, _, _ in targets:
+        struct.pack_into("<I", data, at, elf_hash(new))
+        struct.pack_into("<I", data, at + 8, replacement[0][1])
+    with open(path, "wb") as f:
+        f.write(data)
+
+
 def main(argv):
-    if len(argv) >= 5 and argv[1] == "bundle":
+    if len(argv) >= 6 and argv[1] == "bundle":
         bundle(argv[2], argv[3], argv[4], argv[5:])
+    elif len(argv) == 5 and argv[1] == "lower":
+        lower(argv[2], argv[3], argv[4])
     elif len(argv) >= 4 and argv[1] == "glibc":
         glibc(argv[2], argv[3:])
     else:

@@ -3,10 +3,11 @@
 # the normal build, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, a bounded fuzzing run of the file readers, the
 # web build played in headless Chromium, the Debian package (built, checked
-# by lintian, installed with apt, played, purged), and the 32-bit ARM (armhf)
-# cross build with its unit suite under qemu-user and its port for handhelds,
-# run on a stand-in for a handheld's own system
-# (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM).
+# by lintian, installed with apt, played, purged), the 32-bit ARM (armhf)
+# cross build with its unit suite under qemu-user
+# (PLUMBIX_CROSS_ARCHS="armhf arm64" adds 64-bit ARM), and the port for
+# handhelds (aarch64 and armhf in one zip, down to glibc 2.30), started on
+# stand-ins for the handhelds' systems made of Debian 11's and 12's packages.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -51,6 +52,9 @@ bash tests/debian/install.sh "$deb" build-deb/test-output
 
 # The 32-bit build is the one that finds what 64-bit machines hide.
 for arch in ${PLUMBIX_CROSS_ARCHS:-armhf}; do
-  echo "== the $arch cross build: the unit suite under qemu-user, the port for handhelds"
+  echo "== the $arch cross build: the unit suite under qemu-user"
   bash scripts/cross.sh "$arch"
 done
+
+echo "== the port for handhelds: aarch64 and armhf, built against Debian 11, started on Debian 11 and 12 stand-ins"
+bash scripts/port.sh

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Plumbix on a Linux handheld (ArkOS, ROCKNIX, muOS, Knulli and the like).
 #
-# This script sits beside the folder plumbix/, which holds the game, its data
-# and the libraries the handheld's own system lacks. It starts the game in
+# This script sits beside the folder plumbix/, which holds the game (built
+# for aarch64 and for armhf: the script starts the one for this system), its
+# data and the libraries the handheld's own system lacks. It starts the game in
 # that folder, where it keeps everything it writes (settings.dat with the
 # settings and the progress in every set, your levels in
 # levels/<type>/custom/, your skins in skins/), fullscreen, the picture as
@@ -78,6 +79,29 @@ plumbix_fit() {
     fi
 }
 
+# Which of the port's two builds this system runs: "aarch64" or "armhf",
+# from the architecture PortMaster names (DEVICE_ARCH), else the machine's
+# (uname -m) with its C library's loader: a 64-bit kernel may run a 32-bit
+# system. PLUMBIX_MACHINE stands for uname -m, PLUMBIX_ROOT for / (the
+# tests' stand-ins).
+plumbix_arch() {
+    case ${DEVICE_ARCH:-} in
+    aarch64 | armhf) echo "$DEVICE_ARCH"; return ;;
+    esac
+    machine=${PLUMBIX_MACHINE:-$(uname -m 2>/dev/null)}
+    case $machine in
+    aarch64 | arm64 | armv8*)
+        if [ -e "${PLUMBIX_ROOT:-}/lib/ld-linux-aarch64.so.1" ] || [ ! -e "${PLUMBIX_ROOT:-}/lib/ld-linux-armhf.so.3" ]; then
+            echo aarch64
+        else
+            echo armhf
+        fi
+        ;;
+    arm*) echo armhf ;;
+    *) echo "$machine" ;;
+    esac
+}
+
 # PortMaster's folder, where its control.txt is; fails without one.
 plumbix_portmaster() {
     for folder in /opt/system/Tools/PortMaster /opt/tools/PortMaster \
@@ -94,8 +118,8 @@ plumbix_main() {
     self=$(readlink -f "$0" 2>/dev/null) || self=$0
     top=$(cd "$(dirname "$self")" && pwd) || exit 1
     game=$top/plumbix
-    if [ ! -x "$game/plumbix" ]; then
-        echo "Plumbix: $game/plumbix is missing: unpack the whole zip beside this script" >&2
+    if [ ! -d "$game" ]; then
+        echo "Plumbix: $game is missing: unpack the whole zip beside this script" >&2
         exit 1
     fi
 
@@ -119,16 +143,16 @@ plumbix_main() {
         fi
     fi
 
-    # The libraries the handheld's system lacks (sdl12-compat, SDL_image,
-    # SDL_mixer, SDL_ttf, SDL_gfx and what they need), for this build's
-    # architecture: the zip holds one folder.
-    for libs in "$game/libs.${DEVICE_ARCH:-none}" "$game/libs.aarch64" "$game/libs.armhf"; do
-        if [ -d "$libs" ]; then
-            LD_LIBRARY_PATH=$libs${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
-            export LD_LIBRARY_PATH
-            break
-        fi
-    done
+    # The game built for this system, and the libraries its system lacks
+    # (sdl12-compat, SDL_image, SDL_mixer, SDL_ttf, SDL_gfx and what they
+    # need) for the same architecture.
+    arch=$(plumbix_arch)
+    if [ ! -x "$game/plumbix.$arch" ]; then
+        echo "Plumbix: no build for this system ($arch): the port runs on aarch64 and armhf" >&2
+        exit 1
+    fi
+    LD_LIBRARY_PATH=$game/libs.$arch${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+    export LD_LIBRARY_PATH
 
     # Fullscreen, the picture as large as it fits, its pixels kept sharp;
     # the built-in pad (and any pad SDL knows) in the one standard layout
@@ -137,11 +161,18 @@ plumbix_main() {
     size=$(plumbix_screen_size)
     case $size in [1-9]*x[1-9]*) ;; *) size=640x480 ;; esac
     fit=$(plumbix_fit "${size%x*}" "${size#*x}")
-    echo "Plumbix: screen $size, picture ${fit#* } fullscreen"
+    echo "Plumbix: $arch, screen $size, picture ${fit#* } fullscreen"
     export SDL12COMPAT_WINDOW_SCALING="${SDL12COMPAT_WINDOW_SCALING:-${fit%% *}}"
     export SDL12COMPAT_SCALE_METHOD="${SDL12COMPAT_SCALE_METHOD:-nearest}"
     export SDL12COMPAT_SYNC_TO_VBLANK="${SDL12COMPAT_SYNC_TO_VBLANK:-1}"
     export SDL12COMPAT_USE_GAME_CONTROLLERS="${SDL12COMPAT_USE_GAME_CONTROLLERS:-1}"
+    # A system without a udev daemon: SDL2 finds the pads in /dev/input by
+    # itself. (SDL2 2.0.14, Debian 11's and its generation's, tries udev
+    # there all the same and crashes as the game ends, on quitting its
+    # joysticks.)
+    if [ ! -e "${PLUMBIX_ROOT:-}/run/udev/control" ]; then
+        export SDL_JOYSTICK_DISABLE_UDEV="${SDL_JOYSTICK_DISABLE_UDEV:-1}"
+    fi
 
     cd "$game" || exit 1
     # The game's own preference file (F11 on a keyboard switches and keeps
@@ -149,17 +180,17 @@ plumbix_main() {
     [ -e desktop.dat ] || echo "Fullscreen=1" >desktop.dat
 
     if [ -z "$controlfolder" ]; then
-        exec ./plumbix "$@"
+        exec "./plumbix.$arch" "$@"
     fi
 
-    # Under PortMaster: its gptokeyb ends "plumbix" on the quit combination;
+    # Under PortMaster: its gptokeyb ends the game on the quit combination;
     # a request to end this script reaches the game, which then saves.
     if [ -n "${GPTOKEYB:-}" ]; then
-        $GPTOKEYB "plumbix" &
+        $GPTOKEYB "plumbix.$arch" &
         watcher=$!
     fi
-    if command -v pm_platform_helper >/dev/null 2>&1; then pm_platform_helper "$game/plumbix"; fi
-    ./plumbix "$@" &
+    if command -v pm_platform_helper >/dev/null 2>&1; then pm_platform_helper "$game/plumbix.$arch"; fi
+    "./plumbix.$arch" "$@" &
     pid=$!
     trap 'kill -TERM "$pid" 2>/dev/null' TERM INT HUP
     status=0

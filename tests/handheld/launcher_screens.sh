@@ -72,8 +72,30 @@ got=$(env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 PLUMBIX_SYSFS="$work
   sh -c '. "$0"; plumbix_screen_size' "$launcher")
 [ -z "$got" ] || fail "a device that tells nothing: got '$got' instead of no size"
 
+# Which build the launcher starts: PortMaster's word first, then the
+# kernel's machine, and on a 64-bit kernel the system's own loader (a 32-bit
+# system on it runs the armhf build).
+mkdir -p "$work/root64/lib" "$work/root32/lib" "$work/rootboth/lib"
+touch "$work/root64/lib/ld-linux-aarch64.so.1" "$work/root32/lib/ld-linux-armhf.so.3" \
+  "$work/rootboth/lib/ld-linux-aarch64.so.1" "$work/rootboth/lib/ld-linux-armhf.so.3"
+while read -r device machine root expected; do
+  got=$(env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 DEVICE_ARCH="${device#-}" PLUMBIX_MACHINE="$machine" \
+    PLUMBIX_ROOT="$work/$root" sh -c '. "$0"; plumbix_arch' "$launcher")
+  [ "$got" = "$expected" ] ||
+    fail "DEVICE_ARCH '${device#-}', machine $machine, system $root: got '$got', expected '$expected'"
+done <<'ARCHES'
+- aarch64 root64 aarch64
+- aarch64 rootboth aarch64
+- aarch64 root32 armhf
+- armv7l root32 armhf
+- armv8l root32 armhf
+armhf aarch64 root64 armhf
+aarch64 armv7l root32 aarch64
+- x86_64 root64 x86_64
+ARCHES
+
 if [ "$failures" -gt 0 ]; then
   echo "launcher_screens: $failures check(s) failed" >&2
   exit 1
 fi
-echo "launcher_screens: the picture fits 640x480, 720x720, 1280x720, 854x480 and 480x320"
+echo "launcher_screens: the picture fits 640x480, 720x720, 1280x720, 854x480 and 480x320; the build fits the system"

@@ -2,8 +2,10 @@
 # Checks the handheld port the way its owner uses it, on a stand-in for the
 # handheld's own system:
 #   bash tests/handheld/port.sh PORT_ZIP arm64|armhf QEMU RUN_DIR DEVICE_ROOT
-# Unzips it, checks what it holds (the build's run directory RUN_DIR byte for
-# byte, the libraries and their licences, the README), puts it into
+# Unzips it, checks what it holds for ARCH (the build's run directory RUN_DIR
+# byte for byte, the game, the libraries and their licences, the newest C
+# library version any file of the zip asks for, at most 2.30; the README),
+# puts it into
 # DEVICE_ROOT (scripts/device-root.sh: the C library, libgcc, zlib, SDL2 and
 # what SDL2 needs, nothing else) and starts it there through Plumbix.sh, the
 # game under QEMU run inside that root (unshare --root), so that a library
@@ -21,18 +23,25 @@ qemu=${3:?$usage}
 run_dir=${4:?$usage}
 root=${5:?$usage}
 case "$arch" in
-arm64) machine=AArch64 triple=aarch64-linux-gnu libs=libs.aarch64 ;;
-armhf) machine=ARM triple=arm-linux-gnueabihf libs=libs.armhf ;;
+arm64) machine=AArch64 name=aarch64 uname=aarch64 triple=aarch64-linux-gnu ;;
+armhf) machine=ARM name=armhf uname=armv7l triple=arm-linux-gnueabihf ;;
 *) echo "port: unknown architecture $arch" >&2; exit 2 ;;
 esac
 root=$(cd "$root" && pwd)
-readelf=$triple-readelf
+libs=libs.$name
+readelf=llvm-readelf
+# The oldest C library the port is for: ArkOS's, the oldest of the
+# firmwares in use.
+FLOOR=2.30
 
 failures=0
 fail() {
   echo "port: FAILED: $*" >&2
   failures=$((failures + 1))
 }
+
+# (Read whole: grep -q would end the pipe early, which pipefail counts as failing.)
+machine_of() { "$readelf" -h "$1" | sed -n 's/^ *Machine: *//p'; }
 
 work=$(mktemp -d)
 ports=$root/roms/ports
@@ -48,19 +57,20 @@ top=$(cd "$work/port" && ls -A | tr '\n' ' ')
 dir=$work/port/plumbix
 [ -d "$dir" ] || exit 1
 [ -x "$work/port/Plumbix.sh" ] || fail "Plumbix.sh is missing or not executable"
-[ -x "$dir/plumbix" ] || fail "the game is missing or not executable"
-"$readelf" -h "$dir/plumbix" | grep -q "Machine: *$machine" || fail "the game is not built for $machine"
-if "$readelf" -S "$dir/plumbix" | grep -q '\.debug_info'; then fail "the game still carries its debugging information"; fi
+game=$dir/plumbix.$name
+[ -x "$game" ] || fail "the game for $name is missing or not executable"
+[ "$(machine_of "$game")" = "$machine" ] || fail "the game for $name is not built for $machine"
+if "$readelf" -S "$game" | grep '\.debug_info' >/dev/null; then fail "the game still carries its debugging information"; fi
 for item in font.ttf graphics skins sound music levels; do
   diff -r "$run_dir/$item" "$dir/$item" >&2 || fail "$item differs from the build's"
 done
-extra=$(cd "$dir" && ls -A | grep -vxE "plumbix|README\.txt|licenses|$libs|font\.ttf|graphics|skins|sound|music|levels" || true)
+extra=$(cd "$dir" && ls -A | grep -vxE "plumbix\.(aarch64|armhf)|libs\.(aarch64|armhf)|README\.md|port\.json|gameinfo\.xml|screenshot\.png|licenses|font\.ttf|graphics|skins|sound|music|levels" || true)
 [ -z "$extra" ] || fail "plumbix/ also holds: $extra"
 if [ -n "$(find "$work/port" -type l)" ]; then fail "the zip holds links, which a FAT card cannot"; fi
 
 needed() { "$readelf" -dW "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'; }
 # The C++ runtime is in the game: the device's may be older.
-if needed "$dir/plumbix" | grep -q '^libstdc++'; then fail "the game needs the system's C++ runtime"; fi
+if needed "$game" | grep '^libstdc++' >/dev/null; then fail "the game needs the system's C++ runtime"; fi
 # The SDL 1.2 libraries the device lacks are there, nothing the device has.
 for lib in libSDL-1.2.so.0 libSDL_image-1.2.so.0 libSDL_mixer-1.2.so.0 libSDL_ttf-2.0.so.0 libSDL_gfx.so.15; do
   [ -f "$dir/$libs/$lib" ] || fail "$libs/ lacks $lib"
@@ -68,9 +78,24 @@ done
 for lib in libc.so.6 libm.so.6 libgcc_s.so.1 libz.so.1 libSDL2-2.0.so.0; do
   [ ! -e "$dir/$libs/$lib" ] || fail "$libs/ holds the system's own $lib"
 done
+# Nothing the game never loads: none of the codecs, sound servers and
+# helpers Debian's builds of the SDL 1.2 family bring along. libjpeg,
+# libtiff and libwebp are the PNG-only stand-ins (a few KB, needing the C
+# library only).
+for file in "$dir/$libs"/*; do
+  lib=$(basename "$file")
+  case $lib in
+  *jack* | *fluidsynth* | *mikmod* | *mad* | *glib* | *readline* | libdb* | *openal* | *sndio* | *jbig* | *Lerc* | *gomp* | \
+    *brotli* | *pcre* | *instpatch* | *FLAC* | *modplug* | *sndfile* | *pulse* | *asound* | *lzma* | *zstd* | *deflate*)
+    fail "$libs/ holds $lib, which the game never loads" ;;
+  libtiff* | libwebp* | libjpeg*)
+    [ "$(stat -c %s "$file")" -lt 16384 ] && [ "$(needed "$file" | tr '\n' ' ')" = "libc.so.6 " ] ||
+      fail "$libs/$lib is not the PNG-only stand-in" ;;
+  esac
+done
 # Every library any file of the port needs is in libs/ or in the device's system.
-for file in "$dir/plumbix" "$dir/$libs"/*; do
-  "$readelf" -h "$file" | grep -q "Machine: *$machine" || fail "$(basename "$file") is not built for $machine"
+for file in "$game" "$dir/$libs"/*; do
+  [ "$(machine_of "$file")" = "$machine" ] || fail "$(basename "$file") is not built for $machine"
   for lib in $(needed "$file"); do
     [ -f "$dir/$libs/$lib" ] && continue
     found=
@@ -85,13 +110,18 @@ for licence in libsdl1.2-compat libsdl-image1.2 libsdl-mixer1.2 libsdl-ttf2.0-0 
   libpng16-16 libvorbisfile3 libfreetype6 plumbix.txt; do
   ls "$dir/licenses/$licence"* >/dev/null 2>&1 || fail "licenses/ has nothing for $licence"
 done
-ls "$dir"/licenses/libstdc++-*.copyright >/dev/null 2>&1 || fail "licenses/ lacks the C++ runtime's"
+ls "$dir"/licenses/libstdc++*.copyright >/dev/null 2>&1 || fail "licenses/ lacks the C++ runtime's"
 ls "$dir"/licenses/fonts-dejavu-*.copyright >/dev/null 2>&1 || fail "licenses/ lacks the font's"
-# The README names the newest C library version any file asks for.
-newest=$(for file in "$dir/plumbix" "$dir/$libs"/*; do "$readelf" -VW "$file"; done |
+# The newest C library version any ELF file of the zip asks for (both
+# architectures'): at most the floor, and named by the README.
+newest=$(find "$dir" -type f -exec sh -c 'head -c 4 "$1" | grep -q ELF' _ {} \; -print |
+  while read -r file; do "$readelf" -VW "$file" | sed -n '/Version needs/,$p'; done |
   grep -o 'GLIBC_[0-9][0-9.]*' | sed 's/GLIBC_//' | sort -t. -k1,1n -k2,2n -k3,3n | tail -n 1)
-grep -q "^glibc $newest or newer" "$dir/README.txt" || fail "README.txt does not say glibc $newest or newer"
-grep -q '^Controls' "$dir/README.txt" || fail "README.txt does not tell the controls"
+echo "port: the newest C library version any file of the zip needs: glibc $newest (the floor: $FLOOR)"
+[ "$(printf '%s\n%s\n' "$newest" "$FLOOR" | sort -t. -k1,1n -k2,2n | tail -n 1)" = "$FLOOR" ] ||
+  fail "a file of the zip needs glibc $newest, above the floor of $FLOOR"
+grep -q "glibc $newest or newer" "$dir/README.md" || fail "README.md does not say glibc $newest or newer"
+grep -q '^### Controls' "$dir/README.md" || fail "README.md does not tell the controls"
 
 # --- started on the stand-in device ---
 # A shell for the launcher: the host's static busybox, run natively (the
@@ -112,13 +142,16 @@ install_port() {
   rm -rf "$ports"
   mkdir -p "$ports"
   cp -R "$work/port/." "$ports/"
-  mv "$ports/plumbix/plumbix" "$ports/plumbix/plumbix.$arch"
-  cat >"$ports/plumbix/plumbix" <<EOF
+  mv "$ports/plumbix/plumbix.$name" "$ports/plumbix/plumbix.$name.real"
+  cat >"$ports/plumbix/plumbix.$name" <<EOF
 #!/host-shell/sh
 { pwd; echo "args=\$*"; env | grep -E '^(SDL|LD_LIBRARY_PATH)' | sort; } >/tmp/plumbix-test/started
-exec /$qemu ./plumbix.$arch "\$@"
+exec /$qemu ./plumbix.$name.real "\$@"
 EOF
-  chmod 755 "$ports/plumbix/plumbix"
+  chmod 755 "$ports/plumbix/plumbix.$name"
+  # The other architecture's game is there too and must not be the one started.
+  other=$([ "$name" = aarch64 ] && echo armhf || echo aarch64)
+  printf '#!/host-shell/sh\necho "the %s game was started" >&2\nexit 3\n' "$other" >"$ports/plumbix/plumbix.$other"
   # The last skin by name, so that finding it proves the game read skins/;
   # the game ignores the last line, and writes the file afresh when it ends.
   skin=$(find "$dir/skins" -mindepth 1 -maxdepth 1 -type d -printf '%f\n' | sort | tail -n 1)
@@ -142,7 +175,9 @@ Succesfully Loaded fonts'
 run() { # NAME DIR COMMAND...
   local name=$1 wd=$2
   shift 2
-  env -i PATH=/host-shell HOME=/tmp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  # PLUMBIX_MACHINE: the machine as the device's kernel names it (the
+  # launcher's shell runs here, on x86_64).
+  env -i PATH=/host-shell HOME=/tmp SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy PLUMBIX_MACHINE="$uname" \
     SDL_VIDEO_DUMMY_SAVE_FRAMES=1 SDL_GAMECONTROLLERCONFIG="${GIVEN_PAD:-}" \
     "$(command -v timeout)" --preserve-status -s TERM 300 \
     "$(command -v unshare)" --root="$root" --wd="$wd" "$@" >"$work/$name.out" 2>"$work/$name.err" &
@@ -199,11 +234,12 @@ GIVEN_PAD="03000000aaaa0000bbbb000000000000,Test pad,a:b1,b:b0,x:b3,y:b2,back:b8
 cat "$work/alone.out"
 check_game alone "$work/alone.out"
 for line in /roms/ports/plumbix "args=" "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
-  SDL12COMPAT_SCALE_METHOD=nearest SDL12COMPAT_USE_GAME_CONTROLLERS=1 SDL12COMPAT_WINDOW_SCALING=2 \
+  SDL12COMPAT_SCALE_METHOD=nearest SDL12COMPAT_USE_GAME_CONTROLLERS=1 SDL12COMPAT_WINDOW_SCALING=2 SDL_JOYSTICK_DISABLE_UDEV=1 \
   "SDL_GAMECONTROLLERCONFIG=03000000aaaa0000bbbb000000000000,Test pad,a:b1,b:b0,x:b3,y:b2,back:b8,start:b9,leftshoulder:b4,rightshoulder:b5,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,dpright:h0.2,platform:Linux,"; do
   started_has alone "$line"
 done
-grep -q "^Plumbix: screen 640x480, picture 640x480" "$work/alone.out" || fail "alone: the launcher did not find the 640x480 screen"
+grep -q "^Plumbix: $name, screen 640x480, picture 640x480" "$work/alone.out" ||
+  fail "alone: the launcher did not find the $name game and the 640x480 screen"
 [ -s "$work/alone.err" ] && { fail "alone: the game wrote to stderr:"; cat "$work/alone.err" >&2; }
 frame=$(compgen -G "$ports/plumbix/SDL_window*.bmp" | sort | tail -n 1)
 # The title as the stand-in device showed it, kept beside the zip for a look.
@@ -229,23 +265,24 @@ get_controls() {
 }
 pm_finish() { echo finished >/tmp/plumbix-test/pm_finish; }
 EOF
-sed -i "s/@ARCH@/${libs#libs.}/" "$pm/control.txt"
+sed -i "s/@ARCH@/$name/" "$pm/control.txt"
 printf '#!/host-shell/sh\necho "$*" >/tmp/plumbix-test/gptokeyb\n' >"$pm/gptokeyb"
 chmod 755 "$pm/gptokeyb"
 GIVEN_PAD= run portmaster / /host-shell/sh /roms/ports/Plumbix.sh
 check_game portmaster "$ports/plumbix/log.txt"
 [ -s "$work/portmaster.out" ] && { fail "portmaster: output outside log.txt:"; cat "$work/portmaster.out" >&2; }
-grep -q "^Plumbix: screen 1280x720, picture 960x720" "$ports/plumbix/log.txt" ||
+grep -q "^Plumbix: $name, screen 1280x720, picture 960x720" "$ports/plumbix/log.txt" ||
   fail "portmaster: the launcher did not take PortMaster's 1280x720 screen"
 for line in /roms/ports/plumbix SDL12COMPAT_WINDOW_SCALING=3 "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
   "SDL_GAMECONTROLLERCONFIG=19000000010000000100000000010000,Stand-in pad,a:b0,b:b1,x:b2,y:b3,back:b8,start:b9,platform:Linux,"; do
   started_has portmaster "$line"
 done
-[ "$(cat "$root/tmp/plumbix-test/gptokeyb" 2>/dev/null)" = plumbix ] || fail "portmaster: gptokeyb was not set to watch plumbix"
+[ "$(cat "$root/tmp/plumbix-test/gptokeyb" 2>/dev/null)" = "plumbix.$name" ] ||
+  fail "portmaster: gptokeyb was not set to watch plumbix.$name"
 [ -f "$root/tmp/plumbix-test/pm_finish" ] || fail "portmaster: PortMaster's clean-up did not run"
 
 if [ "$failures" -gt 0 ]; then
   echo "port: $failures check(s) failed for $zip" >&2
   exit 1
 fi
-echo "port: $zip holds the game, its data and libraries, and starts on a system with only the C library, libgcc, zlib and SDL2"
+echo "port: $zip holds the $name game, its data and libraries, and starts on a system with only the C library, libgcc, zlib and SDL2"
