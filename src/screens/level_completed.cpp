@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "puzzle/board.h"
+#include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
 #include "screens/screen_loop.h"
@@ -143,13 +144,15 @@ void LevelCompletedScreen()
     // turn at 60 frames a second (PresentFrame) is part of those 65 ms, not
     // added to them.
     Uint32 composedAt = 0;
+    // The solved board stands still here: its water is flooded once.
+    GameBoard->Flow();
     loop.draw = [&](SDL_Surface *frame) {
         composedAt = Ticks();
         DrawPicture(frame, ImgBack, 0, 0);
         DrawText(frame, SmallFont, panelText.c_str(), (int)panelText.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
                  TextColor);
-        GameBoard->DrawTiles(frame);
-        GameBoard->FlowFromSource(frame);
+        DrawTiles(frame, *GameBoard);
+        DrawWater(frame, *GameBoard);
         DrawLetters(frame, &phase, position, acknowledged);
     };
     loop.afterFrame = [&]() {

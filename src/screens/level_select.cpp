@@ -14,6 +14,7 @@
 #include "assets/sound.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
+#include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
@@ -242,14 +243,16 @@ void LevelSelectScreen()
         if (HandleInput(input))
             panel.Forget();
     };
+    // A step may have put another level on the board: its water, once.
+    loop.update = [] { GameBoard->Flow(); };
     loop.draw = [&panel, &over](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // then the preview of the level with the water it holds now.
         panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
-        GameBoard->DrawTiles(frame);
-        GameBoard->FlowFromSource(frame);
+        DrawTiles(frame, *GameBoard);
+        DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
-            GameBoard->DrawArrows(frame, 0, 0);
+            DrawArrows(frame, *GameBoard, 0, 0);
         if (LastInputDevice() == DEVICE_MOUSE) {
             DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
             DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);

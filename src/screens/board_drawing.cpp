@@ -1,0 +1,56 @@
+#include "screens/board_drawing.h"
+
+#include <SDL.h>
+
+#include "display/display.h"
+#include "assets/images.h"
+#include "puzzle/board.h"
+#include "puzzle/board_picture.h"
+#include "screens/board_view.h"
+#include "screens/screen_common.h"
+
+void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target, int cellX, int cellY)
+{
+    if (!sheet || !target)
+        return;
+    SDL_Rect from;
+    from.x = (Sint16)(column * TileWidth);
+    from.y = (Sint16)(row * TileHeight);
+    from.w = (Uint16)TileWidth;
+    from.h = (Uint16)TileHeight;
+    SDL_Rect to;
+    to.x = (Sint16)(cellX * TileWidth);
+    to.y = (Sint16)(cellY * TileHeight);
+    to.w = 0;
+    to.h = 0;
+    SDL_BlitSurface(sheet, &from, target, &to);
+}
+
+void DrawTiles(SDL_Surface *surface, const Board &board)
+{
+    ForEachDryTile(board, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgTubes, column, row, surface, x, y);
+    });
+}
+
+void DrawWater(SDL_Surface *surface, const Board &board)
+{
+    ForEachWateredTile(board, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgTubesConnected, column, row, surface, x, y);
+    });
+}
+
+void DrawLocks(SDL_Surface *surface, const Board &board)
+{
+    for (int x = 0; x < BOARD_SIZE; x++)
+        for (int y = 0; y < BOARD_SIZE; y++)
+            if (board.IsLocked(x, y))
+                DrawPicture(surface, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
+}
+
+void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY)
+{
+    ForEachSlideArrow(board, cursorX, cursorY, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgArrows, column, row, surface, x, y);
+    });
+}
