@@ -41,7 +41,8 @@ const RecordEntry *Holding(const std::vector<RecordEntry> &entries, int gameType
 
 std::string LevelFileHash(int gameType, int levelType, int levelNumber)
 {
-    if (levelType != LEVEL_CUSTOM)
+    const LevelTypeFacts *set = LevelTypeOf(levelType);
+    if (!set || !set->recordsByFile)
         return std::string();
     const std::string level = RecordLevelName(gameType, levelType, levelNumber);
     if (level.empty())

@@ -149,7 +149,8 @@ std::string HashText(const std::string &bytes)
 
 RecordedLevel RecordedLevelOf(int gameType, int levelType, int levelNumber, const std::string &fileHash)
 {
-    const bool byFile = levelType == LEVEL_CUSTOM;
+    const LevelTypeFacts *set = LevelTypeOf(levelType);
+    const bool byFile = set && set->recordsByFile;
     return {RecordLevelName(gameType, levelType, levelNumber), byFile, byFile ? fileHash : std::string()};
 }
 

@@ -109,8 +109,7 @@ void LevelCompletedScreen()
     const Uint32 opened = Ticks();
     // The sound of victory first: the saves after it wait for the storage.
     PlaySound(SOUND_WINNER);
-    KeepSolvedLevel();
-    RecordSolvedMoves(SolvedMoves);
+    EarnSolvedLevel(SolvedMoves);
     const std::string panelText =
         LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
                             ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN);
@@ -120,7 +119,7 @@ void LevelCompletedScreen()
     auto acknowledge = [&acknowledged]() {
         if (!acknowledged) {
             acknowledged = true;
-            RecordSolvedLevel();
+            TakeSolvedLevel();
         }
     };
 

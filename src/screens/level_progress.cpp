@@ -3,43 +3,46 @@
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
-
-// The progress entry that solving LevelNumber raises, or null when solving it
-// earns no progress (a replayed level, a custom or random set).
-static int *EarnedProgress()
-{
-    if (!KeepsProgress(GameType, LevelType))
-        return nullptr;
-    int &progress = Progress[GameType][LevelType];
-    return progress == LevelNumber ? &progress : nullptr;
-}
-
-void RecordSolvedLevel()
-{
-    if (int *progress = EarnedProgress()) {
-        LevelNumber++;
-        *progress = LevelNumber;
-    } else if (LevelType == LEVEL_CUSTOM) {
-        LevelNumber++;
-    }
-}
-
-void KeepSolvedLevel()
-{
-    int *progress = EarnedProgress();
-    if (!progress)
-        return;
-    const int now = *progress;
-    *progress = LevelNumber + 1;
-    WriteSettings();
-    *progress = now;
-}
+#include "puzzle/progress.h"
 
 int SolvedMoves = -1;
 int SolvedRecord = RECORD_NONE;
 
-void RecordSolvedMoves(int moves)
+namespace {
+
+// The decision of the latest solve, until it is taken.
+bool decided = false;
+SolvedLevelEarns earned = {};
+
+// The progress entry of the current set; null for a set without one.
+int *CurrentProgress()
 {
+    return KeepsProgress(GameType, LevelType) ? &Progress[GameType][LevelType] : nullptr;
+}
+
+}  // namespace
+
+void EarnSolvedLevel(int moves)
+{
+    int *progress = CurrentProgress();
+    earned = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
+    decided = true;
+    if (earned.save && progress) {
+        const int now = *progress;
+        *progress = earned.progress;
+        WriteSettings();
+        *progress = now;
+    }
     SolvedMoves = moves;
     SolvedRecord = OfferRecord(GameType, LevelType, LevelNumber, moves);
+}
+
+void TakeSolvedLevel()
+{
+    if (!decided)
+        return;
+    decided = false;
+    LevelNumber = earned.levelNumber;
+    if (int *progress = CurrentProgress())
+        *progress = earned.progress;
 }

@@ -14,6 +14,7 @@
 #include "assets/sound.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
+#include "puzzle/progress.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"
@@ -65,7 +66,7 @@ static void PutLevelOnBoard()
     // Solving the last level raised the progress to the number of a level
     // that does not exist; take that step back.
     if (KeepsProgress(GameType, LevelType))
-        Progress[GameType][LevelType]--;
+        Progress[GameType][LevelType] = ProgressOfFinishedSet(GameType, LevelType, Progress[GameType][LevelType]);
     GameState = STATE_CONGRATULATIONS;
 }
 

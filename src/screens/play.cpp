@@ -232,9 +232,8 @@ void PlayScreen()
             // screen has sounded the victory; a window closed now still keeps it.
             SolvedMoves = play.history.Moves();
             if (quit) {
-                KeepSolvedLevel();
-                RecordSolvedMoves(SolvedMoves);
-                RecordSolvedLevel();
+                EarnSolvedLevel(SolvedMoves);
+                TakeSolvedLevel();
             }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
         }
