@@ -5,7 +5,7 @@
 #include <string.h>
 #include <unistd.h>
 
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 #include "platform/host.h"
 #include "puzzle/game_types.h"
 

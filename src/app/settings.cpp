@@ -17,7 +17,7 @@
 #include <string>
 
 #include "display/display.h"
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/host.h"

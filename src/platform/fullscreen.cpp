@@ -4,10 +4,13 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
+#include "platform/durable_save.h"
+
 namespace {
 
 const char *const PREFERENCES_FILE = "./desktop.dat";
-const char *const PREFERENCES_NEW_FILE = "./desktop.dat.tmp";
 // Far more than any set of preferences: a bigger file is not ours.
 const size_t PREFERENCES_MAX = 4096;
 
@@ -35,18 +38,12 @@ bool ReadLine(const char *line, size_t length, bool *wantFullscreen)
     return true;
 }
 
+// Saved durably like the settings: a power cut while the player switches
+// leaves the old file or the new one.
 bool WritePreferences()
 {
-    FILE *file = fopen(PREFERENCES_NEW_FILE, "w");
-    if (!file)
-        return false;
-    bool ok = fprintf(file, "Fullscreen=%d\n", fullscreen ? 1 : 0) >= 0;
-    ok = fclose(file) == 0 && ok;
-    if (!ok || rename(PREFERENCES_NEW_FILE, PREFERENCES_FILE) != 0) {
-        remove(PREFERENCES_NEW_FILE);
-        return false;
-    }
-    return true;
+    std::string why;
+    return SaveFileDurably(PREFERENCES_FILE, fullscreen ? "Fullscreen=1\n" : "Fullscreen=0\n", &why);
 }
 
 }  // namespace
