@@ -5,7 +5,6 @@
 // the page hears which screen runs.
 #include <emscripten.h>
 #include <stdio.h>
-#include <string.h>
 #include <unistd.h>
 
 #include <string>
@@ -14,8 +13,6 @@
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"
-#include "assets/images.h"
-#include "assets/sound.h"
 
 extern "C" {
 void plumbix_game_ended();
@@ -24,32 +21,8 @@ void plumbix_screen_changed(int state);
 
 namespace {
 
-// Everything settings.dat holds.
-struct SavedSettings {
-    int volume = 0;
-    int tvX = 0, tvY = 0;
-    int progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {};
-    std::string skin;
-
-    bool operator==(const SavedSettings &other) const
-    {
-        return volume == other.volume && tvX == other.tvX && tvY == other.tvY && skin == other.skin &&
-               memcmp(progress, other.progress, sizeof progress) == 0;
-    }
-};
-
-SavedSettings Current()
-{
-    SavedSettings now;
-    now.volume = Volume;
-    now.tvX = TvOut ? StartScreenX : KeptStartScreenX;
-    now.tvY = TvOut ? StartScreenY : KeptStartScreenY;
-    memcpy(now.progress, Progress, sizeof now.progress);
-    now.skin = SkinName;
-    return now;
-}
-
-SavedSettings lastSaved;
+// Everything settings.dat holds, as it would write it.
+std::string lastSaved;
 bool started = false;
 
 // After every presented frame. The first frame shows what start-up read;
@@ -57,7 +30,7 @@ bool started = false;
 // written at once.
 void SaveWhatChanged()
 {
-    const SavedSettings now = Current();
+    const std::string now = CurrentSettingsText();
     if (started && now == lastSaved)
         return;
     if (started)
