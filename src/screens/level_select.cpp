@@ -140,15 +140,9 @@ static void StartLevel()
     GameState = STATE_GAME;
 }
 
-// For players on the mouse alone (a trackpad has no wheel): two arrows in
-// the empty lines of the panel step through the levels. They show while the
-// mouse is what the player uses, so the keys' and the pad's frames stay as
-// they always were.
-const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
-// The cells of arrows.png: the row under the cursor (lit) above the plain
-// row; the arrows pointing left and right in columns 0 and 2.
-const int ARROW_LEFT_COLUMN = 0, ARROW_RIGHT_COLUMN = 2;
-
+// The step arrows (DrawStepArrows, board_drawing.h) show while the mouse is
+// what the player uses, so the keys' and the pad's frames stay as they
+// always were.
 static bool OnPreviousArrow(const Input &input)
 {
     return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
@@ -157,16 +151,6 @@ static bool OnPreviousArrow(const Input &input)
 static bool OnNextArrow(const Input &input)
 {
     return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
-}
-
-static void DrawStepArrow(SDL_Surface *frame, int column, bool lit, int x)
-{
-    if (!ImgArrows)
-        return;
-    SDL_Rect from = {(Sint16)(column * CELL_PIXELS * Scale), (Sint16)((lit ? 0 : CELL_PIXELS) * Scale),
-                     (Uint16)(CELL_PIXELS * Scale), (Uint16)(CELL_PIXELS * Scale)};
-    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
-    SDL_BlitSurface(ImgArrows, &from, frame, &to);
 }
 
 // Where the pointer was last seen over the selector: which arrow it lights.
@@ -254,10 +238,8 @@ void LevelSelectScreen()
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
             DrawArrows(frame, *GameBoard, 0, 0);
-        if (LastInputDevice() == DEVICE_MOUSE) {
-            DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
-            DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);
-        }
+        if (LastInputDevice() == DEVICE_MOUSE)
+            DrawStepArrows(frame, over.previous, over.next);
     };
     loop.Run();
 }
