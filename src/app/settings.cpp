@@ -5,15 +5,11 @@
 // (a second window, a second tab) saved into the same file meanwhile.
 #include "app/settings.h"
 
-#include <ctype.h>
-#include <errno.h>
-#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include "display/display.h"
@@ -21,6 +17,7 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/host.h"
+#include "platform/saved_entries.h"
 
 int Progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 int KeptStartScreenX = 20, KeptStartScreenY = 24;
@@ -125,34 +122,6 @@ void UseSkinWord(const std::string &word)
         keptSkinWord = word;
 }
 
-// White space as fscanf sees it: entries may be separated by any of it.
-bool IsSpace(char c)
-{
-    return isspace((unsigned char)c) != 0;
-}
-
-size_t SkipBlanks(const std::string &text, size_t at)
-{
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        at++;
-    return at;
-}
-
-// A decimal int as "%d" reads it (an optional sign, digits), which must be
-// the whole value: "12x" or a number beyond int is a damaged entry.
-bool ParseNumber(const std::string &value, int *number)
-{
-    if (value.empty() || !(value[0] == '+' || value[0] == '-' || isdigit((unsigned char)value[0])))
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const long long read = strtoll(value.c_str(), &end, 10);
-    if (end != value.c_str() + value.size() || errno == ERANGE || read < INT_MIN || read > INT_MAX)
-        return false;
-    *number = (int)read;
-    return true;
-}
-
 // The int a numeric key fills and is written from; null for the skin.
 int *NumberOf(const SettingsKey &key)
 {
@@ -176,47 +145,6 @@ bool UseEntry(const std::string &name, const std::string &value)
         return false;
     *NumberOf(*key) = read;
     return true;
-}
-
-// What one readable entry does; false when the key or the value is not one
-// it takes.
-using EntryUse = std::function<bool(const std::string &key, const std::string &value)>;
-
-// Entries are "key=value" words separated by white space, one to a line as
-// the game writes them; blanks may stand around the "=". A word that is no
-// entry, an unknown key, a damaged value and any entry after the first good
-// one of its key are passed over: every entry the file does not hold in a
-// readable form keeps its first-start value, and no other entry is touched.
-void ReadEntries(const std::string &text, bool cutShort, const EntryUse &use)
-{
-    const size_t n = text.size();
-    std::string used = "|";
-    // The byte-order mark that some editors put before the first key.
-    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (at < n && IsSpace(text[at]))
-        at++;
-    while (at < n) {
-        const size_t keyStart = at;
-        while (at < n && !IsSpace(text[at]) && text[at] != '=')
-            at++;
-        const std::string key = text.substr(keyStart, at - keyStart);
-        at = SkipBlanks(text, at);
-        if (at < n && text[at] == '=') {
-            const size_t valueStart = SkipBlanks(text, at + 1);
-            at = valueStart;
-            while (at < n && !IsSpace(text[at]))
-                at++;
-            // The last value of a file read only in part may be cut short.
-            const bool whole = !(cutShort && at == n);
-            const bool first = used.find("|" + key + "|") == std::string::npos;
-            if (whole && first && use(key, text.substr(valueStart, at - valueStart)))
-                used += key + "|";
-        }
-        while (at < n && !IsSpace(text[at]))
-            at++;
-        while (at < n && IsSpace(text[at]))
-            at++;
-    }
 }
 
 // False when the file cannot be opened: a first start.
