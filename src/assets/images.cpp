@@ -11,8 +11,6 @@
 
 #include "display/display.h"
 #include "assets/picture_table.h"
-#include "platform/durable_save.h"
-#include "platform/saved_entries.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
     *ImgQuit1, *ImgQuit2, *ImgSelect, *ImgEasy, *ImgMedium, *ImgHard, *ImgTutorial, *ImgCustom, *ImgRandomEasy,
@@ -27,9 +25,6 @@ SDL_Color TextColor = {255, 255, 255, 0};
 char MissingImage[64];
 
 namespace {
-
-// A colour is three short lines; far past that the file is not a colour.
-const long MOST_COLOR_BYTES = 4096;
 
 std::string SkinFolder()
 {
@@ -85,25 +80,24 @@ SDL_Surface *Prepare(SDL_Surface *loaded, PictureTreatment treatment)
 
 }  // namespace
 
-// "R=", "G=" and "B=" entries, read as the settings are; a component the
-// file does not hold in a readable form stays 255.
+// "R=", "G=" and "B=" lines; a component the file does not hold stays 255.
 void ReadTextColor()
 {
-    int rgb[3] = {255, 255, 255};
-    std::string text;
-    bool cutShort = false;
-    if (ReadFileBounded((SkinFolder() + "color.txt").c_str(), MOST_COLOR_BYTES, &text, &cutShort)) {
-        ReadEntries(text, cutShort, [&rgb](const std::string &key, const std::string &value) {
-            static const char *const components[] = {"R", "G", "B"};
-            for (int i = 0; i < 3; i++)
-                if (key == components[i])
-                    return ParseNumber(value, &rgb[i]);
-            return false;
-        });
+    int red = 255, green = 255, blue = 255;
+    FILE *file = fopen((SkinFolder() + "color.txt").c_str(), "r");
+    if (file) {
+        int value;
+        if (fscanf(file, "R=%d\n", &value) == 1)
+            red = value;
+        if (fscanf(file, "G=%d\n", &value) == 1)
+            green = value;
+        if (fscanf(file, "B=%d\n", &value) == 1)
+            blue = value;
+        fclose(file);
     }
-    TextColor.r = (Uint8)rgb[0];
-    TextColor.g = (Uint8)rgb[1];
-    TextColor.b = (Uint8)rgb[2];
+    TextColor.r = (Uint8)red;
+    TextColor.g = (Uint8)green;
+    TextColor.b = (Uint8)blue;
 }
 
 bool FileExists(const char *path)

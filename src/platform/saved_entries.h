@@ -1,6 +1,8 @@
-// The one lenient reader of the game's own "key=value" files: settings.dat,
-// desktop.dat and a skin's color.txt. (records.dat and par.dat are read a
-// line at a time, puzzle/record_rules.h: a record's value holds a space.)
+// The lenient reader of the game's own "key=value" files: settings.dat and
+// desktop.dat. (records.dat and par.dat are read a line at a time,
+// puzzle/record_rules.h: a record's value holds a space. A skin's color.txt
+// keeps its own reader: R, G and B in that order from the file's start, as
+// skins have always been read.)
 #pragma once
 #include <functional>
 #include <string>
