@@ -3,17 +3,19 @@
 # folders below it (and itself). Prints every include that breaks the rule,
 # with its file and line, and exits non-zero when there is one.
 #
+#   puzzle     the model: the board, its rules, level files, the generator,
+#              progress and the records' rules; no SDL, nothing else
 #   platform   SDL and the machine: buttons, keyboard, pads, TV-out, time
 #   display    the surfaces, sizes and fonts, the presented frame
 #   assets     pictures, skins, text, sound
-#   puzzle     the board, its rules, level files, the generator, board drawing
-#   screens    one function per screen, the menus
+#   screens    one function per screen, the menus, the board's drawing
 #   app        start-up, the state loop, settings
 #
 # screens and app are the top layer together: the state loop calls the
 # screens, and the screens hand their choices on through app's globals.
-# Within puzzle, the board's rules are pure: only its drawing,
-# puzzle/board_drawing.cpp, touches SDL, the display or the pictures.
+# puzzle stands apart at the bottom: it includes no other folder and no
+# SDL header (the library it builds into links none either, which
+# scripts/check_model_links.sh checks on the built programs).
 # platform/web is the web page's program: its main and its stand-ins for
 # the desktop's pieces stand on top of everything, like app's main.
 set -euo pipefail
@@ -24,7 +26,7 @@ allowed() {
     platform) echo "platform" ;;
     display) echo "display platform" ;;
     assets) echo "assets display platform" ;;
-    puzzle) echo "puzzle assets display platform" ;;
+    puzzle) echo "puzzle" ;;
     screens) echo "screens app puzzle assets display platform" ;;
     app) echo "app screens puzzle assets display platform" ;;
     *) echo "" ;;
@@ -49,7 +51,7 @@ for dir in */; do
   done < <(grep -rnE --exclude-dir=web '^\s*#\s*include "[^/"]+/' "$layer" || true)
 done
 while IFS=: read -r file line text; do
-  echo "src/$file:$line: only puzzle/board_drawing.cpp may draw: $text"
+  echo "src/$file:$line: the model includes no SDL: $text"
   status=1
-done < <(grep -rnE '^\s*#\s*include\s*[<"](SDL|display/|assets/)' puzzle | grep -v '^puzzle/board_drawing.cpp:' || true)
+done < <(grep -rnE '^\s*#\s*include\s*[<"]SDL' puzzle || true)
 exit $status

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 #include "platform/host.h"
 #include "puzzle/game_types.h"
 
@@ -15,10 +15,6 @@ namespace {
 
 const char *const RECORDS_FILE = "./records.dat";
 const char *const PAR_FILE = "./levels/par.dat";
-const char *const FILE_FIELD = " file=";
-const size_t HASH_DIGITS = 16;
-// A record has at most this many digits: no level needs a billion moves.
-const size_t MOST_MOVE_DIGITS = 9;
 // Far more than every level of every set; past this a file is not ours.
 const long MOST_BYTES_READ = 1 << 20;
 
@@ -26,70 +22,6 @@ std::vector<RecordEntry> records;
 std::vector<RecordEntry> pars;
 // The levels whose record this copy set since it last wrote the file.
 std::vector<std::string> fresh;
-
-bool IsFolderChar(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-}
-
-// Digits only, no leading zero (but "0" itself): one way to write each number.
-bool IsNumber(const std::string &s, size_t mostDigits)
-{
-    if (s.empty() || s.size() > mostDigits || (s.size() > 1 && s[0] == '0'))
-        return false;
-    for (char c : s)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
-bool IsHash(const std::string &s)
-{
-    if (s.size() != HASH_DIGITS)
-        return false;
-    for (char c : s)
-        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
-            return false;
-    return true;
-}
-
-// "<folder>/<folder>/<level number>", each folder a plain name.
-bool IsLevelName(const std::string &s)
-{
-    const size_t first = s.find('/');
-    if (first == std::string::npos || first == 0)
-        return false;
-    const size_t second = s.find('/', first + 1);
-    if (second == std::string::npos || second == first + 1)
-        return false;
-    for (size_t i = 0; i < second; i++)
-        if (i != first && !IsFolderChar(s[i]))
-            return false;
-    const std::string number = s.substr(second + 1);
-    return IsNumber(number, MOST_MOVE_DIGITS) && number != "0";
-}
-
-bool ParseLine(const std::string &line, RecordEntry *entry)
-{
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos || !IsLevelName(line.substr(0, equals)))
-        return false;
-    std::string moves = line.substr(equals + 1);
-    std::string file;
-    const size_t field = moves.find(FILE_FIELD);
-    if (field != std::string::npos) {
-        file = moves.substr(field + strlen(FILE_FIELD));
-        moves.resize(field);
-        if (!IsHash(file))
-            return false;
-    }
-    if (!IsNumber(moves, MOST_MOVE_DIGITS))
-        return false;
-    entry->level = line.substr(0, equals);
-    entry->moves = atoi(moves.c_str());
-    entry->file = file;
-    return true;
-}
 
 bool ReadWholeFile(const char *path, std::string *text)
 {
@@ -102,92 +34,19 @@ bool ReadWholeFile(const char *path, std::string *text)
     return true;
 }
 
-const RecordEntry *Find(const std::vector<RecordEntry> &entries, const std::string &level)
-{
-    for (const RecordEntry &e : entries)
-        if (e.level == level)
-            return &e;
-    return nullptr;
-}
-
 // The entry that holds for the level as it is now, or null.
 const RecordEntry *Holding(const std::vector<RecordEntry> &entries, int gameType, int levelType, int levelNumber)
 {
-    const std::string level = RecordLevelName(gameType, levelType, levelNumber);
-    if (level.empty())
-        return nullptr;
-    const RecordEntry *e = Find(entries, level);
-    if (!e)
-        return nullptr;
-    if (levelType == LEVEL_CUSTOM && e->file != LevelFileHash(gameType, levelType, levelNumber))
-        return nullptr;
-    return e;
+    return HoldingRecord(entries, RecordedLevelOf(gameType, levelType, levelNumber,
+                                                  LevelFileHash(gameType, levelType, levelNumber)));
 }
 
 }  // namespace
 
-std::vector<RecordEntry> ReadRecordText(const std::string &text, int *passedOver)
-{
-    std::vector<RecordEntry> entries;
-    int skipped = 0;
-    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (at < text.size()) {
-        size_t end = text.find('\n', at);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        RecordEntry entry;
-        if (ParseLine(line, &entry) && !Find(entries, entry.level))
-            entries.push_back(entry);
-        else
-            skipped++;
-    }
-    if (passedOver)
-        *passedOver = skipped;
-    return entries;
-}
-
-std::string RecordText(const std::vector<RecordEntry> &entries)
-{
-    std::string text;
-    for (const RecordEntry &e : entries) {
-        text += e.level + "=" + std::to_string(e.moves);
-        if (!e.file.empty())
-            text += FILE_FIELD + e.file;
-        text += "\n";
-    }
-    return text;
-}
-
-std::string RecordLevelName(int gameType, int levelType, int levelNumber)
-{
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    const LevelTypeFacts *level = LevelTypeOf(levelType);
-    if (!game || !level || !level->folder || levelNumber < 1)
-        return std::string();
-    return std::string(game->folder) + "/" + level->folder + "/" + std::to_string(levelNumber);
-}
-
-std::string HashText(const std::string &bytes)
-{
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : bytes) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    char hex[HASH_DIGITS + 1];
-    snprintf(hex, sizeof hex, "%016llx", (unsigned long long)hash);
-    return hex;
-}
-
 std::string LevelFileHash(int gameType, int levelType, int levelNumber)
 {
-    if (levelType != LEVEL_CUSTOM)
+    const LevelTypeFacts *set = LevelTypeOf(levelType);
+    if (!set || !set->recordsByFile)
         return std::string();
     const std::string level = RecordLevelName(gameType, levelType, levelNumber);
     if (level.empty())
@@ -224,25 +83,13 @@ int ParFor(int gameType, int levelType, int levelNumber)
 
 int TakeRecord(int gameType, int levelType, int levelNumber, int moves)
 {
-    const std::string level = RecordLevelName(gameType, levelType, levelNumber);
-    if (level.empty() || moves < 0)
-        return RECORD_NONE;
-    const int before = RecordFor(gameType, levelType, levelNumber);
-    if (before >= 0 && before <= moves)
-        return RECORD_KEPT;
-    const RecordEntry entry{level, moves, LevelFileHash(gameType, levelType, levelNumber)};
-    bool replaced = false;
-    for (RecordEntry &e : records) {
-        if (e.level == level) {
-            e = entry;
-            replaced = true;
-        }
-    }
-    if (!replaced)
-        records.push_back(entry);
-    if (std::find(fresh.begin(), fresh.end(), level) == fresh.end())
-        fresh.push_back(level);
-    return before >= 0 ? RECORD_BEATEN : RECORD_FIRST;
+    const RecordedLevel level =
+        RecordedLevelOf(gameType, levelType, levelNumber, LevelFileHash(gameType, levelType, levelNumber));
+    const int outcome = OfferMoves(&records, level, moves);
+    if ((outcome == RECORD_FIRST || outcome == RECORD_BEATEN) &&
+        std::find(fresh.begin(), fresh.end(), level.level) == fresh.end())
+        fresh.push_back(level.level);
+    return outcome;
 }
 
 bool SaveRecords()

@@ -5,22 +5,19 @@
 // (a second window, a second tab) saved into the same file meanwhile.
 #include "app/settings.h"
 
-#include <ctype.h>
-#include <errno.h>
-#include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
-#include <functional>
 #include <string>
 
 #include "display/display.h"
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/host.h"
+#include "platform/saved_entries.h"
 
 int Progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 int KeptStartScreenX = 20, KeptStartScreenY = 24;
@@ -31,14 +28,53 @@ const char *const SETTINGS_FILE = "./settings.dat";
 
 using ProgressTable = int[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES];
 
-// The file names the sets of each game type in the order easy, medium, hard, tutorial.
-const int FILE_SET_ORDER[PROGRESS_LEVEL_TYPES] = {LEVEL_EASY, LEVEL_MEDIUM, LEVEL_HARD, LEVEL_TUTORIAL};
-const char *const PROGRESS_KEYS[][PROGRESS_LEVEL_TYPES] = {
-    {"00", "01", "02", "03"},
-    {"10", "11", "12", "13"},
-    {"20", "21", "22", "23"},
+// One row per key of the file, in the order the file holds them (after
+// Chocolate Doom's default_t): reading, writing and the web page's change
+// check (CurrentSettingsText) all go through this table, so a key is named
+// once. A number lives in `number`, or in `numberWithoutTv` while there is
+// no TV-out (the file's TV position is then only kept for the next TV run);
+// a progress entry names its game type and level type instead (the file
+// names the sets of each game type easy, medium, hard, tutorial); the skin
+// has neither.
+struct SettingsKey {
+    const char *name;
+    int *number;
+    int *numberWithoutTv;
+    int game, levelType;
+    bool IsProgress() const { return game >= 0; }
+    bool IsSkin() const { return !number && game < 0; }
 };
-static_assert(sizeof PROGRESS_KEYS / sizeof PROGRESS_KEYS[0] == GAME_TYPE_COUNT, "one row of keys per game type");
+
+#define PROGRESS_KEY(name, game, levelType) {name, nullptr, nullptr, game, levelType}
+const SettingsKey SETTINGS_KEYS[] = {
+    {"Volume", &Volume, nullptr, -1, -1},
+    {"StartScreenX", &StartScreenX, &KeptStartScreenX, -1, -1},
+    {"StartScreenY", &StartScreenY, &KeptStartScreenY, -1, -1},
+    PROGRESS_KEY("00", GAME_ROTATING, LEVEL_EASY),
+    PROGRESS_KEY("01", GAME_ROTATING, LEVEL_MEDIUM),
+    PROGRESS_KEY("02", GAME_ROTATING, LEVEL_HARD),
+    PROGRESS_KEY("03", GAME_ROTATING, LEVEL_TUTORIAL),
+    PROGRESS_KEY("10", GAME_SLIDING, LEVEL_EASY),
+    PROGRESS_KEY("11", GAME_SLIDING, LEVEL_MEDIUM),
+    PROGRESS_KEY("12", GAME_SLIDING, LEVEL_HARD),
+    PROGRESS_KEY("13", GAME_SLIDING, LEVEL_TUTORIAL),
+    PROGRESS_KEY("20", GAME_SLIDING_ROTATING, LEVEL_EASY),
+    PROGRESS_KEY("21", GAME_SLIDING_ROTATING, LEVEL_MEDIUM),
+    PROGRESS_KEY("22", GAME_SLIDING_ROTATING, LEVEL_HARD),
+    PROGRESS_KEY("23", GAME_SLIDING_ROTATING, LEVEL_TUTORIAL),
+    {"Skin", nullptr, nullptr, -1, -1},
+};
+#undef PROGRESS_KEY
+static_assert(sizeof SETTINGS_KEYS / sizeof SETTINGS_KEYS[0] == 4 + GAME_TYPE_COUNT * PROGRESS_LEVEL_TYPES,
+              "one key per progress entry besides the volume, the TV position and the skin");
+
+const SettingsKey *KeyNamed(const std::string &name)
+{
+    for (const SettingsKey &key : SETTINGS_KEYS)
+        if (name == key.name)
+            return &key;
+    return nullptr;
+}
 
 // The TV picture is centred when no position is known.
 const int DEFAULT_TV_X = 20, DEFAULT_TV_Y = 24;
@@ -86,118 +122,29 @@ void UseSkinWord(const std::string &word)
         keptSkinWord = word;
 }
 
-// White space as fscanf sees it: entries may be separated by any of it.
-bool IsSpace(char c)
+// The int a numeric key fills and is written from; null for the skin.
+int *NumberOf(const SettingsKey &key)
 {
-    return isspace((unsigned char)c) != 0;
-}
-
-size_t SkipBlanks(const std::string &text, size_t at)
-{
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        at++;
-    return at;
-}
-
-// A decimal int as "%d" reads it (an optional sign, digits), which must be
-// the whole value: "12x" or a number beyond int is a damaged entry.
-bool ParseNumber(const std::string &value, int *number)
-{
-    if (value.empty() || !(value[0] == '+' || value[0] == '-' || isdigit((unsigned char)value[0])))
-        return false;
-    char *end = nullptr;
-    errno = 0;
-    const long long read = strtoll(value.c_str(), &end, 10);
-    if (end != value.c_str() + value.size() || errno == ERANGE || read < INT_MIN || read > INT_MAX)
-        return false;
-    *number = (int)read;
-    return true;
-}
-
-// The game type and level type a progress key of the file names; false for
-// other keys.
-bool IsProgressKey(const std::string &key, int *game, int *type)
-{
-    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
-        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++) {
-            if (key == PROGRESS_KEYS[g][set]) {
-                *game = g;
-                *type = FILE_SET_ORDER[set];
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-// The int each numeric key of the file fills, null for other keys.
-int *NumberFor(const std::string &key)
-{
-    if (key == "Volume")
-        return &Volume;
-    // Without TV-out the file's position is only kept for the next TV run.
-    if (key == "StartScreenX")
-        return TvOut ? &StartScreenX : &KeptStartScreenX;
-    if (key == "StartScreenY")
-        return TvOut ? &StartScreenY : &KeptStartScreenY;
-    int game, type;
-    return IsProgressKey(key, &game, &type) ? &Progress[game][type] : nullptr;
+    if (key.IsProgress())
+        return &Progress[key.game][key.levelType];
+    return TvOut || !key.numberWithoutTv ? key.number : key.numberWithoutTv;
 }
 
 // False for an unknown key or a value that is not one.
-bool UseEntry(const std::string &key, const std::string &value)
+bool UseEntry(const std::string &name, const std::string &value)
 {
-    if (key == "Skin") {
+    const SettingsKey *key = KeyNamed(name);
+    if (!key)
+        return false;
+    if (key->IsSkin()) {
         UseSkinWord(value);
         return true;
     }
-    int *number = NumberFor(key);
     int read;
-    if (!number || !ParseNumber(value, &read))
+    if (!ParseNumber(value, &read))
         return false;
-    *number = read;
+    *NumberOf(*key) = read;
     return true;
-}
-
-// What one readable entry does; false when the key or the value is not one
-// it takes.
-using EntryUse = std::function<bool(const std::string &key, const std::string &value)>;
-
-// Entries are "key=value" words separated by white space, one to a line as
-// the game writes them; blanks may stand around the "=". A word that is no
-// entry, an unknown key, a damaged value and any entry after the first good
-// one of its key are passed over: every entry the file does not hold in a
-// readable form keeps its first-start value, and no other entry is touched.
-void ReadEntries(const std::string &text, bool cutShort, const EntryUse &use)
-{
-    const size_t n = text.size();
-    std::string used = "|";
-    // The byte-order mark that some editors put before the first key.
-    size_t at = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-    while (at < n && IsSpace(text[at]))
-        at++;
-    while (at < n) {
-        const size_t keyStart = at;
-        while (at < n && !IsSpace(text[at]) && text[at] != '=')
-            at++;
-        const std::string key = text.substr(keyStart, at - keyStart);
-        at = SkipBlanks(text, at);
-        if (at < n && text[at] == '=') {
-            const size_t valueStart = SkipBlanks(text, at + 1);
-            at = valueStart;
-            while (at < n && !IsSpace(text[at]))
-                at++;
-            // The last value of a file read only in part may be cut short.
-            const bool whole = !(cutShort && at == n);
-            const bool first = used.find("|" + key + "|") == std::string::npos;
-            if (whole && first && use(key, text.substr(valueStart, at - valueStart)))
-                used += key + "|";
-        }
-        while (at < n && !IsSpace(text[at]))
-            at++;
-        while (at < n && IsSpace(text[at]))
-            at++;
-    }
 }
 
 // False when the file cannot be opened: a first start.
@@ -215,23 +162,21 @@ int FindSkin(const char *name)
     return -1;
 }
 
-std::string Line(const char *key, int value)
-{
-    return std::string(key) + "=" + std::to_string(value) + "\n";
-}
-
-// Always every entry, in this order, one to a line; the progress given.
+// Always every entry, in the table's order, one to a line; the progress given.
 std::string SettingsText(const ProgressTable &progress)
 {
-    std::string text = Line("Volume", Volume);
-    text += Line("StartScreenX", TvOut ? StartScreenX : KeptStartScreenX);
-    text += Line("StartScreenY", TvOut ? StartScreenY : KeptStartScreenY);
-    for (int game = 0; game < GAME_TYPE_COUNT; game++) {
-        for (int set = 0; set < PROGRESS_LEVEL_TYPES; set++)
-            text += Line(PROGRESS_KEYS[game][set], progress[game][FILE_SET_ORDER[set]]);
+    std::string text;
+    for (const SettingsKey &key : SETTINGS_KEYS) {
+        text += key.name;
+        text += "=";
+        if (key.IsSkin())
+            text += SkinName[0] == 0 ? keptSkinWord : std::string(SkinName);
+        else if (key.IsProgress())
+            text += std::to_string(progress[key.game][key.levelType]);
+        else
+            text += std::to_string(*NumberOf(key));
+        text += "\n";
     }
-    const bool defaultSkin = SkinName[0] == 0;
-    text += "Skin=" + (defaultSkin ? keptSkinWord : std::string(SkinName)) + "\n";
     return text;
 }
 
@@ -248,12 +193,13 @@ void ReadProgress(const std::string &text, bool cutShort, FileProgress &file)
     for (auto &sets : file)
         for (FileEntry &entry : sets)
             entry = FileEntry();
-    ReadEntries(text, cutShort, [&file](const std::string &key, const std::string &value) {
-        int game, type, level;
-        if (!IsProgressKey(key, &game, &type) || !ParseNumber(value, &level))
+    ReadEntries(text, cutShort, [&file](const std::string &name, const std::string &value) {
+        const SettingsKey *key = KeyNamed(name);
+        int level;
+        if (!key || !key->IsProgress() || !ParseNumber(value, &level))
             return false;
-        file[game][type].held = true;
-        file[game][type].level = level;
+        file[key->game][key->levelType].held = true;
+        file[key->game][key->levelType].level = level;
         return true;
     });
 }
@@ -345,6 +291,11 @@ bool WriteSettings()
     }
     KeepSavedFile(SETTINGS_FILE);
     return true;
+}
+
+std::string CurrentSettingsText()
+{
+    return SettingsText(Progress);
 }
 
 void SaveSettings()

@@ -2,6 +2,8 @@
 // twelve level sets and the skin, read at start-up, written when a level
 // opens and at exit.
 #pragma once
+#include <string>
+
 #include "app/state.h"
 
 // For each game type and each of tutorial, easy, medium and hard: the highest
@@ -26,3 +28,8 @@ void LoadSettings();
 bool WriteSettings();
 // The save at exit: WriteSettings, then sync() when it wrote the file.
 void SaveSettings();
+
+// What the file would hold for the running game as it stands (before any
+// other copy's progress is taken in): the web page compares it frame by
+// frame to save whatever changed.
+std::string CurrentSettingsText();

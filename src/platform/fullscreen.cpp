@@ -4,12 +4,16 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+
+#include "platform/durable_save.h"
+#include "platform/saved_entries.h"
+
 namespace {
 
 const char *const PREFERENCES_FILE = "./desktop.dat";
-const char *const PREFERENCES_NEW_FILE = "./desktop.dat.tmp";
 // Far more than any set of preferences: a bigger file is not ours.
-const size_t PREFERENCES_MAX = 4096;
+const long PREFERENCES_MAX = 4096;
 
 bool fullscreen = false;
 
@@ -18,65 +22,36 @@ void ReportDamaged()
     fprintf(stderr, "%s is damaged: the game starts in a window\n", PREFERENCES_FILE);
 }
 
-// One "Key=Value" line. False for a line that is none.
-bool ReadLine(const char *line, size_t length, bool *wantFullscreen)
-{
-    const char *equals = (const char *)memchr(line, '=', length);
-    if (!equals || equals == line)
-        return false;
-    const size_t keyLength = (size_t)(equals - line);
-    const char *value = equals + 1;
-    const size_t valueLength = length - keyLength - 1;
-    if (keyLength == 10 && memcmp(line, "Fullscreen", 10) == 0) {
-        if (valueLength != 1 || (value[0] != '0' && value[0] != '1'))
-            return false;
-        *wantFullscreen = value[0] == '1';
-    }
-    return true;
-}
-
+// Saved durably like the settings: a power cut while the player switches
+// leaves the old file or the new one.
 bool WritePreferences()
 {
-    FILE *file = fopen(PREFERENCES_NEW_FILE, "w");
-    if (!file)
-        return false;
-    bool ok = fprintf(file, "Fullscreen=%d\n", fullscreen ? 1 : 0) >= 0;
-    ok = fclose(file) == 0 && ok;
-    if (!ok || rename(PREFERENCES_NEW_FILE, PREFERENCES_FILE) != 0) {
-        remove(PREFERENCES_NEW_FILE);
-        return false;
-    }
-    return true;
+    std::string why;
+    return SaveFileDurably(PREFERENCES_FILE, fullscreen ? "Fullscreen=1\n" : "Fullscreen=0\n", &why);
 }
 
 }  // namespace
 
 bool ReadDesktopPreferences()
 {
-    FILE *file = fopen(PREFERENCES_FILE, "rb");
-    if (!file)
+    std::string text;
+    bool cutShort = false;
+    if (!ReadFileBounded(PREFERENCES_FILE, PREFERENCES_MAX, &text, &cutShort))
         return false;
-    char text[PREFERENCES_MAX + 1];
-    size_t size = fread(text, 1, sizeof text, file);
-    fclose(file);
-    if (size > PREFERENCES_MAX) {
+    // Keys of a later version are passed over; anything that is no entry,
+    // or a Fullscreen that is neither 0 nor 1, makes the file damaged.
+    bool wantFullscreen = false;
+    const int damaged = ReadEntries(text, cutShort, [&wantFullscreen](const std::string &key, const std::string &value) {
+        if (key != "Fullscreen")
+            return true;
+        if (value != "0" && value != "1")
+            return false;
+        wantFullscreen = value == "1";
+        return true;
+    });
+    if (cutShort || damaged > 0) {
         ReportDamaged();
         return false;
-    }
-    bool wantFullscreen = false;
-    size_t start = 0;
-    while (start < size) {
-        size_t end = start;
-        while (end < size && text[end] != '\n')
-            end++;
-        size_t length = end - start;
-        if (length > 0 && text[start + length - 1] == '\r')
-            length--;
-        if (length > 0 && !ReadLine(text + start, length, &wantFullscreen)) {
-            ReportDamaged();
-            return false;
-        }
-        start = end + 1;
     }
     return wantFullscreen;
 }

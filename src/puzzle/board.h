@@ -1,10 +1,11 @@
 // The puzzle: a 10x10 grid of water-tube tiles with one water source.
 // Cells are (x, y), x the column from the left and y the row from the top,
 // and every per-cell array is indexed [x][y].
+//
+// This is the model: nothing under src/puzzle/ draws, plays a sound or
+// knows SDL, and the library it builds into (plumbix_model) links none.
 #pragma once
 #include <stdint.h>
-
-struct SDL_Surface;
 
 const int BOARD_SIZE = 10;
 const int TILE_KINDS = 27;  // tile numbers 0 (empty) to 26
@@ -18,10 +19,28 @@ struct TileType {
     int32_t number;
 };
 
+// Everything the game knows about one tile number, one row each in
+// TILE_FACTS (board.cpp): turning, scrambling, the generator's source, the
+// solved test and the drawing all read it there.
+struct TileFacts {
+    unsigned char up, left, down, right;  // its openings
+    // Its rotation family: the numbers it turns into, firstOfFamily up to
+    // firstOfFamily + familySize - 1 (a family of one never changes).
+    int firstOfFamily, familySize;
+    int clockwise;         // the number a clockwise quarter turn makes of it
+    int counterClockwise;  // the number a counter-clockwise quarter turn makes of it
+    bool source;           // it holds the water source
+    int twin;              // the same shape with (for a plain tile) or without the source; 0: none
+    int sheetColumn, sheetRow;  // its cell in the tube sheets; -1, -1 for the empty cell
+};
+
+// The row of tile number t; numbers outside the catalogue read as the empty cell.
+const TileFacts &TileOf(int t);
+
 // The tile numbers 1..10 and 26: the tiles that hold the water source.
 inline bool IsSourceTile(int t)
 {
-    return (t >= 1 && t <= 10) || t == 26;
+    return TileOf(t).source;
 }
 
 class Board {
@@ -61,15 +80,14 @@ public:
     bool IsLocked(int x, int y) const;  // false off the grid
     void ForgetLocks();
 
-    // The water: fills `watered` from the source through every joined tube.
+    // The water, a function of the tiles alone: fills `watered` from the
+    // source through every joined tube. Whoever changes the tiles floods
+    // once; the drawing reads `watered` and never floods itself.
     void Flow();
     void FlowFrom(int x, int y);
-    // Floods afresh, then answers whether every tube is joined and filled.
+    // Floods afresh (`watered` is this board's water afterwards), then
+    // answers whether every tube is joined and filled.
     bool IsSolved();
-
-    // Floods afresh, then draws the watered tiles on `surface` (null: none).
-    void FlowFromSource(SDL_Surface *surface);
-
-    void DrawTiles(SDL_Surface *surface);
-    void DrawArrows(SDL_Surface *surface, int cursorX, int cursorY);
+    // The same test over the water the latest Flow() left.
+    bool IsSolvedAsWatered() const;
 };

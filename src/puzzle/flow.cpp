@@ -1,6 +1,6 @@
 // Water: the flood fill from the source, and the test that the level is
-// done. Both read the board alone; what the water looks like is drawn on top
-// of them (FlowFromSource, board_drawing.cpp).
+// done. Both read the board alone; the drawing (screens/board_drawing.cpp)
+// shows the `watered` they leave and floods nothing itself.
 #include <string.h>
 
 #include "puzzle/board.h"
@@ -105,6 +105,11 @@ bool Board::IsSolved()
 {
     // The water of this very board, never that of an earlier one.
     Flow();
+    return IsSolvedAsWatered();
+}
+
+bool Board::IsSolvedAsWatered() const
+{
     const bool joints = AllJointsClosed(*this);
     const bool rows = RowsLinked(*this);
     const bool columns = ColumnsLinked(*this);

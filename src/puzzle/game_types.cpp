@@ -14,11 +14,17 @@ constexpr GameTypeFacts GAME_TYPES[] = {
 
 static_assert(sizeof GAME_TYPES / sizeof GAME_TYPES[0] == GAME_TYPE_COUNT, "one row per game type");
 
+// folder, shown name, keeps progress, random size, steps on when solved,
+// next set, finished picture, records by file (LevelTypeFacts says what each is).
 constexpr LevelTypeFacts LEVEL_TYPES[] = {
-    {"tutorial", "Tutorial", true, -1},     {"easy", "Easy", true, -1},
-    {"medium", "Medium", true, -1},         {"hard", "Hard", true, -1},
-    {"custom", "Custom", false, -1},        {nullptr, "Random Easy", false, 0},
-    {nullptr, "Random Medium", false, 1},   {nullptr, "Random Hard", false, 2},
+    {"tutorial", "Tutorial", true, -1, false, LEVEL_EASY, "tutoriallevels.png", false},
+    {"easy", "Easy", true, -1, false, LEVEL_MEDIUM, "easylevels.png", false},
+    {"medium", "Medium", true, -1, false, LEVEL_HARD, "mediumlevels.png", false},
+    {"hard", "Hard", true, -1, false, -1, "hardlevels.png", false},
+    {"custom", "Custom", false, -1, true, -1, "customlevels.png", true},
+    {nullptr, "Random Easy", false, 0, false, -1, nullptr, false},
+    {nullptr, "Random Medium", false, 1, false, -1, nullptr, false},
+    {nullptr, "Random Hard", false, 2, false, -1, nullptr, false},
 };
 static_assert(sizeof LEVEL_TYPES / sizeof LEVEL_TYPES[0] == LEVEL_TYPE_COUNT, "one row per level type");
 

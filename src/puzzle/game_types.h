@@ -53,6 +53,19 @@ struct LevelTypeFacts {
     const char *shownName;  // as the panels show it
     bool keepsProgress;     // levels open one by one as the set is solved (a Progress entry)
     int randomSize;      // 0, 1, 2 for random easy, medium, hard; -1 for the sets from files
+    // A solved level moves the selector on to the next one whether or not
+    // it raised any progress (custom); the sets with progress move on when
+    // it rises, random sets never.
+    bool stepsOnWhenSolved;
+    // The set the congratulations lead to once this one is finished, at its
+    // first level; -1: back to the title (with easy as the set offered).
+    int nextSet;
+    // The picture that names this set on the congratulations (a file of
+    // the picture set); null for the random sets, which never end.
+    const char *finishedPicture;
+    // Its levels can be edited: a record line names the level file it was
+    // made on (by hash) and holds only while the file is unchanged.
+    bool recordsByFile;
 };
 
 // Null for a number that is no level type.

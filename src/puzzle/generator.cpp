@@ -124,8 +124,8 @@ bool Board::GenerateMaze(int width, int height)
             int t = tileForOpenings[(c.up ? 0 : 1) | (c.down ? 0 : 2) | (c.left ? 0 : 4) | (c.right ? 0 : 8)];
             if (t == 0)
                 continue;  // a one-cell maze has no tube
-            if (!sourcePlaced && y * height + x >= middle && (t <= 20 || t == 25)) {
-                t = t == 25 ? 26 : t - 10;
+            if (!sourcePlaced && y * height + x >= middle && TileOf(t).twin) {
+                t = TileOf(t).twin;
                 sourceX = x;
                 sourceY = y;
                 sourcePlaced = true;
@@ -169,15 +169,12 @@ void Board::ScrambleRotations()
 {
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++) {
-            const int t = tiles[x][y];
-            if (t >= 1 && t <= 4) tiles[x][y] = 1 + rand() % 4;
-            else if (t >= 5 && t <= 6) tiles[x][y] = 5 + rand() % 2;
-            else if (t >= 7 && t <= 10) tiles[x][y] = 7 + rand() % 4;
-            else if (t >= 11 && t <= 14) tiles[x][y] = 11 + rand() % 4;
-            else if (t >= 15 && t <= 16) tiles[x][y] = 15 + rand() % 2;
-            else if (t >= 17 && t <= 20) tiles[x][y] = 17 + rand() % 4;
-            else if (t >= 21 && t <= 24) tiles[x][y] = 21 + rand() % 4;
-            // 0, the crosses 25 and 26, and anything else stay as they are
+            // Any place in its family; 0, the crosses 25 and 26 (families of
+            // one) and anything outside the catalogue stay as they are, and
+            // draw no random number.
+            const TileFacts &tile = TileOf(tiles[x][y]);
+            if (tile.familySize > 1)
+                tiles[x][y] = tile.firstOfFamily + rand() % tile.familySize;
         }
     }
 }

@@ -4,37 +4,15 @@
 
 namespace {
 
-// The family of tile t: the numbers that turn into each other. Families of
-// four are listed in clockwise-opening order so that a counter-clockwise
-// turn is the next number; 25 and 26 are families of one.
-void FamilyOf(int t, int *first, int *size)
-{
-    static const int kFamilies[][2] = {
-        {1, 4}, {5, 2}, {7, 4}, {11, 4}, {15, 2}, {17, 4}, {21, 4}, {25, 1}, {26, 1},
-    };
-    for (const auto &family : kFamilies) {
-        if (t >= family[0] && t < family[0] + family[1]) {
-            *first = family[0];
-            *size = family[1];
-            return;
-        }
-    }
-    *first = t;
-    *size = 1;
-}
-
-// Turns the tile at (x, y) by `steps` places within its family: -1 is a
-// clockwise quarter turn, +1 a counter-clockwise one.
-bool Turn(Board &board, int x, int y, int steps)
+// Turns the tile at (x, y) a quarter turn within its family (TILE_FACTS).
+bool Turn(Board &board, int x, int y, bool clockwise)
 {
     if (!InsideGrid(x, y))
         return false;
     const int t = board.tiles[x][y];
     if (t < 1 || t >= TILE_KINDS)
         return false;
-    int first, size;
-    FamilyOf(t, &first, &size);
-    board.tiles[x][y] = first + (t - first + size + steps) % size;
+    board.tiles[x][y] = clockwise ? TileOf(t).clockwise : TileOf(t).counterClockwise;
     return true;
 }
 
@@ -42,12 +20,12 @@ bool Turn(Board &board, int x, int y, int steps)
 
 bool Board::RotateClockwise(int x, int y)
 {
-    return Turn(*this, x, y, -1);
+    return Turn(*this, x, y, true);
 }
 
 bool Board::RotateCounterClockwise(int x, int y)
 {
-    return Turn(*this, x, y, +1);
+    return Turn(*this, x, y, false);
 }
 
 namespace {

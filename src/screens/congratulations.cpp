@@ -7,9 +7,12 @@
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"
+#include "assets/picture_table.h"
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "puzzle/board.h"
+#include "puzzle/game_types.h"
+#include "puzzle/progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
@@ -43,41 +46,26 @@ static void DrawZoomedCentred(SDL_Surface *frame, SDL_Surface *picture, double f
     SDL_FreeSurface(zoomed);
 }
 
+// The picture that names the finished set (its row of the level types);
+// the generated sets never end and have none.
 static SDL_Surface *FinishedSetPicture()
 {
-    switch (LevelType) {
-    case LEVEL_TUTORIAL: return ImgTutorialLevels;
-    case LEVEL_EASY: return ImgEasyLevels;
-    case LEVEL_MEDIUM: return ImgMediumLevels;
-    case LEVEL_HARD: return ImgHardLevels;
-    case LEVEL_CUSTOM: return ImgCustomLevels;
-    }
-    return nullptr;  // generated sets never end
+    const LevelTypeFacts *set = LevelTypeOf(LevelType);
+    if (!set || !set->finishedPicture)
+        return nullptr;
+    for (const PictureFile &picture : PICTURE_FILES)
+        if (strcmp(picture.file, set->finishedPicture) == 0)
+            return *picture.image;
+    return nullptr;
 }
 
-// After tutorial, easy and medium the next set opens at its first level;
-// after hard, custom (or anything else) the player is sent back to the title,
-// with easy as the set the menus will offer.
+// On to the set after the finished one, at its first level, or back to the
+// title once there is none (WhereFinishingLeads).
 static void ContinueToNextSet()
 {
-    switch (LevelType) {
-    case LEVEL_TUTORIAL:
-        LevelType = LEVEL_EASY;
-        GameState = STATE_LEVEL_SELECT;
-        break;
-    case LEVEL_EASY:
-        LevelType = LEVEL_MEDIUM;
-        GameState = STATE_LEVEL_SELECT;
-        break;
-    case LEVEL_MEDIUM:
-        LevelType = LEVEL_HARD;
-        GameState = STATE_LEVEL_SELECT;
-        break;
-    default:
-        LevelType = LEVEL_EASY;
-        GameState = STATE_TITLE;
-        break;
-    }
+    const AfterFinishedSet next = WhereFinishingLeads(LevelType);
+    LevelType = next.levelType;
+    GameState = next.toTitle ? STATE_TITLE : STATE_LEVEL_SELECT;
     LevelNumber = 1;
 }
 

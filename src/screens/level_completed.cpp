@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "puzzle/board.h"
+#include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
 #include "screens/screen_loop.h"
@@ -110,7 +111,7 @@ void LevelCompletedScreen()
     // The record is decided here, in the running game, for the panel; the
     // saves wait for the storage (on a handheld's card, for many frames) and
     // so follow the first frame: the letters start at once.
-    RecordSolvedMoves(SolvedMoves);
+    EarnSolvedLevel(SolvedMoves);
     const std::string panelText =
         LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
                             ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN);
@@ -130,7 +131,7 @@ void LevelCompletedScreen()
         if (!acknowledged) {
             keep();
             acknowledged = true;
-            RecordSolvedLevel();
+            TakeSolvedLevel();
         }
     };
 
@@ -154,13 +155,15 @@ void LevelCompletedScreen()
     // turn at 60 frames a second (PresentFrame) is part of those 65 ms, not
     // added to them.
     Uint32 composedAt = 0;
+    // The solved board stands still here: its water is flooded once.
+    GameBoard->Flow();
     loop.draw = [&](SDL_Surface *frame) {
         composedAt = Ticks();
         DrawPicture(frame, ImgBack, 0, 0);
         DrawText(frame, SmallFont, panelText.c_str(), (int)panelText.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
                  TextColor);
-        GameBoard->DrawTiles(frame);
-        GameBoard->FlowFromSource(frame);
+        DrawTiles(frame, *GameBoard);
+        DrawWater(frame, *GameBoard);
         DrawLetters(frame, &phase, position, acknowledged);
     };
     loop.afterFrame = [&]() {

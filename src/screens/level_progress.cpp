@@ -3,43 +3,52 @@
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "puzzle/progress.h"
 
-// The progress entry that solving LevelNumber raises, or null when solving it
-// earns no progress (a replayed level, a custom or random set).
-static int *EarnedProgress()
+int SolvedMoves = -1;
+int SolvedRecord = RECORD_NONE;
+
+namespace {
+
+// The decision of the latest solve, until it is taken.
+bool decided = false;
+SolvedLevelEarns earned = {};
+
+// The progress entry of the current set; null for a set without one.
+int *CurrentProgress()
 {
-    if (!KeepsProgress(GameType, LevelType))
-        return nullptr;
-    int &progress = Progress[GameType][LevelType];
-    return progress == LevelNumber ? &progress : nullptr;
+    return KeepsProgress(GameType, LevelType) ? &Progress[GameType][LevelType] : nullptr;
 }
 
-void RecordSolvedLevel()
+}  // namespace
+
+void EarnSolvedLevel(int moves)
 {
-    if (int *progress = EarnedProgress()) {
-        LevelNumber++;
-        *progress = LevelNumber;
-    } else if (LevelType == LEVEL_CUSTOM) {
-        LevelNumber++;
-    }
+    int *progress = CurrentProgress();
+    earned = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
+    decided = true;
+    SolvedMoves = moves;
+    SolvedRecord = TakeRecord(GameType, LevelType, LevelNumber, moves);
 }
 
 void KeepSolvedLevel()
 {
-    if (int *progress = EarnedProgress()) {
+    int *progress = CurrentProgress();
+    if (decided && earned.save && progress) {
         const int now = *progress;
-        *progress = LevelNumber + 1;
+        *progress = earned.progress;
         WriteSettings();
         *progress = now;
     }
     SaveRecords();
 }
 
-int SolvedMoves = -1;
-int SolvedRecord = RECORD_NONE;
-
-void RecordSolvedMoves(int moves)
+void TakeSolvedLevel()
 {
-    SolvedMoves = moves;
-    SolvedRecord = TakeRecord(GameType, LevelType, LevelNumber, moves);
+    if (!decided)
+        return;
+    decided = false;
+    LevelNumber = earned.levelNumber;
+    if (int *progress = CurrentProgress())
+        *progress = earned.progress;
 }

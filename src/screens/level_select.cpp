@@ -14,6 +14,8 @@
 #include "assets/sound.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
+#include "puzzle/progress.h"
+#include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
@@ -64,7 +66,7 @@ static void PutLevelOnBoard()
     // Solving the last level raised the progress to the number of a level
     // that does not exist; take that step back.
     if (KeepsProgress(GameType, LevelType))
-        Progress[GameType][LevelType]--;
+        Progress[GameType][LevelType] = ProgressOfFinishedSet(GameType, LevelType, Progress[GameType][LevelType]);
     GameState = STATE_CONGRATULATIONS;
 }
 
@@ -138,15 +140,9 @@ static void StartLevel()
     GameState = STATE_GAME;
 }
 
-// For players on the mouse alone (a trackpad has no wheel): two arrows in
-// the empty lines of the panel step through the levels. They show while the
-// mouse is what the player uses, so the keys' and the pad's frames stay as
-// they always were.
-const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
-// The cells of arrows.png: the row under the cursor (lit) above the plain
-// row; the arrows pointing left and right in columns 0 and 2.
-const int ARROW_LEFT_COLUMN = 0, ARROW_RIGHT_COLUMN = 2;
-
+// The step arrows (DrawStepArrows, board_drawing.h) show while the mouse is
+// what the player uses, so the keys' and the pad's frames stay as they
+// always were.
 static bool OnPreviousArrow(const Input &input)
 {
     return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
@@ -155,16 +151,6 @@ static bool OnPreviousArrow(const Input &input)
 static bool OnNextArrow(const Input &input)
 {
     return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
-}
-
-static void DrawStepArrow(SDL_Surface *frame, int column, bool lit, int x)
-{
-    if (!ImgArrows)
-        return;
-    SDL_Rect from = {(Sint16)(column * CELL_PIXELS * Scale), (Sint16)((lit ? 0 : CELL_PIXELS) * Scale),
-                     (Uint16)(CELL_PIXELS * Scale), (Uint16)(CELL_PIXELS * Scale)};
-    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
-    SDL_BlitSurface(ImgArrows, &from, frame, &to);
 }
 
 // Where the pointer was last seen over the selector: which arrow it lights.
@@ -242,18 +228,18 @@ void LevelSelectScreen()
         if (HandleInput(input))
             panel.Forget();
     };
+    // A step may have put another level on the board: its water, once.
+    loop.update = [] { GameBoard->Flow(); };
     loop.draw = [&panel, &over](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // then the preview of the level with the water it holds now.
         panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
-        GameBoard->DrawTiles(frame);
-        GameBoard->FlowFromSource(frame);
+        DrawTiles(frame, *GameBoard);
+        DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
-            GameBoard->DrawArrows(frame, 0, 0);
-        if (LastInputDevice() == DEVICE_MOUSE) {
-            DrawStepArrow(frame, ARROW_LEFT_COLUMN, over.previous, PREVIOUS_ARROW_X);
-            DrawStepArrow(frame, ARROW_RIGHT_COLUMN, over.next, NEXT_ARROW_X);
-        }
+            DrawArrows(frame, *GameBoard, 0, 0);
+        if (LastInputDevice() == DEVICE_MOUSE)
+            DrawStepArrows(frame, over.previous, over.next);
     };
     loop.Run();
 }

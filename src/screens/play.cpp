@@ -1,6 +1,6 @@
 // The play screen: a cursor over the 10x10 grid, turns and slides by game
-// type, the move counter and the text panel. Every frame recomputes the water
-// and asks whether the level is solved; a solved level goes on to the
+// type, the move counter and the text panel. Every composed frame floods the
+// board once, in the solved test, and draws the water that left; a solved level goes on to the
 // level-completed screen once its frame has been shown. The line of moves is
 // kept for undo, redo and restart, and tiles can be locked; both are
 // forgotten when the level is left.
@@ -14,6 +14,7 @@
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "puzzle/move_history.h"
+#include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
 #include "screens/screen_loop.h"
@@ -203,14 +204,6 @@ bool HandleInput(Play &play, const Input &input, bool *quit)
     return false;
 }
 
-void DrawLocks(SDL_Surface *frame, const Board &board)
-{
-    for (int x = 0; x < BOARD_SIZE; x++)
-        for (int y = 0; y < BOARD_SIZE; y++)
-            if (board.IsLocked(x, y))
-                DrawPicture(frame, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
-}
-
 }  // namespace
 
 void PlayScreen()
@@ -239,23 +232,23 @@ void PlayScreen()
             // screen has sounded the victory; a window closed now still keeps it.
             SolvedMoves = play.history.Moves();
             if (quit) {
-                RecordSolvedMoves(SolvedMoves);
+                EarnSolvedLevel(SolvedMoves);
                 KeepSolvedLevel();
-                RecordSolvedLevel();
+                TakeSolvedLevel();
             }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
         }
     };
     loop.draw = [&](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
-        // the dry tiles, then the water.
+        // the dry tiles, then the water the solved test has just flooded.
         panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
                                     HintsFor(LastInputDevice())));
-        board.DrawTiles(frame);
-        board.FlowFromSource(frame);
+        DrawTiles(frame, board);
+        DrawWater(frame, board);
         DrawLocks(frame, board);
         if (GameTypeSlides(GameType))
-            board.DrawArrows(frame, play.cursor.x, play.cursor.y);
+            DrawArrows(frame, board, play.cursor.x, play.cursor.y);
         DrawPicture(frame, ImgCursor, play.cursor.x * CELL_PIXELS, play.cursor.y * CELL_PIXELS);
     };
     loop.Run();

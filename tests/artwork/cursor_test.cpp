@@ -18,6 +18,7 @@
 #include "harness/harness.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
+#include "screens/board_drawing.h"
 #include "screens/screens.h"
 
 namespace fs = std::filesystem;
@@ -208,8 +209,9 @@ harness::Frame BoardWithoutCursor()
 {
     SDL_Surface *s = SDL_DisplayFormat(Buffer);
     SDL_BlitSurface(ImgBack, nullptr, s, nullptr);
-    GameBoard->DrawTiles(s);
-    GameBoard->FlowFromSource(s);
+    DrawTiles(s, *GameBoard);
+    GameBoard->Flow();
+    DrawWater(s, *GameBoard);
     SDL_Surface *saved = SDL_DisplayFormat(Buffer);
     SDL_BlitSurface(s, nullptr, Buffer, nullptr);
     harness::Frame f = harness::CaptureBuffer();

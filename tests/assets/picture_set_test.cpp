@@ -2,6 +2,7 @@
 // each prepared for the display once.
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include "assets/sdl_spy.h"
 #include "harness/fake_art.h"
 #include "harness/harness.h"
+#include "puzzle/game_types.h"
 
 using fakeart::AllPictures;
 using fakeart::ColourOf;
@@ -58,6 +60,20 @@ protected:
     harness::RunDir run;
     bool started = false;
 };
+
+// The congratulations find a finished set's picture by the file its level
+// type names: every name is one of the picture set's files.
+TEST(PictureTable, EveryFinishedSetNamesOneOfItsPictures)
+{
+    for (int l = 0; l < LEVEL_TYPE_COUNT; l++) {
+        const char *file = LevelTypeOf(l)->finishedPicture;
+        if (!file)
+            continue;
+        const auto it = std::find_if(std::begin(PICTURE_FILES), std::end(PICTURE_FILES),
+                                     [&](const PictureFile &p) { return strcmp(p.file, file) == 0; });
+        EXPECT_NE(std::end(PICTURE_FILES), it) << LevelTypeOf(l)->shownName << ": " << file;
+    }
+}
 
 // The tests take the 51 files from the game's own table; this holds the table
 // to what the picture set is: each file and each global once, and the

@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 #include "display/display.h"
 #include "assets/images.h"
 

@@ -5,6 +5,7 @@
 #include "display/display.h"
 #include "fuzz_common.h"
 #include "puzzle/board.h"
+#include "screens/board_drawing.h"
 
 static void CheckTiles(const Board &b)
 {
@@ -31,15 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     CheckTiles(b);
-    b.FlowFromSource(Buffer);
+    b.Flow();
+    DrawWater(Buffer, b);
     b.IsSolved();
-    b.DrawTiles(Buffer);
+    DrawTiles(Buffer, b);
     for (int x = 0; x < BOARD_SIZE; x++) {
         for (int y = 0; y < BOARD_SIZE; y++) {
             b.RotateClockwise(x, y);
             b.RotateCounterClockwise(x, y);
             b.Slide(x, y);
-            b.DrawArrows(Buffer, x, y);
+            DrawArrows(Buffer, b, x, y);
         }
     }
     CheckTiles(b);

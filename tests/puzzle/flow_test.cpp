@@ -5,7 +5,7 @@
 #include <string>
 
 #include "puzzle/board.h"
-#include "puzzle_fixtures.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::BoardWith;
 using fixtures::Rows;

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/state.h"
+#include "puzzle/game_types.h"
 #include "puzzle/board.h"
-#include "puzzle_fixtures.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::SameBoard;
 using fixtures::TileMap;

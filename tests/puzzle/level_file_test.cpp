@@ -7,10 +7,10 @@
 
 #include "harness/as_a_player.h"
 #include "harness/captured_stream.h"
-#include "harness/harness.h"
+#include "harness/run_dir.h"
 #include "harness/level_text.h"
 #include "puzzle/board.h"
-#include "puzzle_fixtures.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::SameBoard;
 using harness::LevelText;

@@ -9,7 +9,7 @@
 
 #include "puzzle/board.h"
 #include "puzzle/move_history.h"
-#include "puzzle_fixtures.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::BoardWith;
 using fixtures::TileMap;

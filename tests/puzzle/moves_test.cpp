@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/board.h"
-#include "puzzle_fixtures.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::BoardWith;
 using fixtures::SameBoard;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/record_merge.h"
+#include "puzzle/record_rules.h"
 #include "app/records.h"
 #include "harness/harness.h"
 #include "puzzle/game_types.h"

@@ -8,6 +8,7 @@
 #include "app/records.h"
 #include "platform/clock.h"
 #include "platform/host.h"
+#include "screens/board_drawing.h"
 #include "screens/level_progress.h"
 
 namespace {
@@ -89,8 +90,9 @@ harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
     DrawPicture(s, ImgBack, 0, 0);
     std::string text = ShownPanel(GameType, LevelType, entryLevel);
     DrawText(s, SmallFont, text.c_str(), (int)text.size(), PANEL_X, PANEL_Y, 0, TextColor);
-    GameBoard->DrawTiles(s);
-    GameBoard->FlowFromSource(s);
+    DrawTiles(s, *GameBoard);
+    GameBoard->Flow();
+    DrawWater(s, *GameBoard);
     for (int i = 0; i < 14; i++)
         DrawPicture(s, *kLetters[i].picture, kLetters[i].x, rows[i]);
     harness::Frame frame = harness::ReadSurface(s);

@@ -2,6 +2,8 @@
 
 #include <stdlib.h>
 
+#include "screens/board_drawing.h"
+
 namespace playtest {
 
 std::string LevelFile(const Cells &cells)
@@ -130,11 +132,12 @@ harness::Frame ComposePlayFrame(const std::string &panel, int cursorX, int curso
 {
     SDL_Surface *s = NewFrameSurface();
     DrawPicture(s, ImgBack, 0, 0);
-    GameBoard->DrawTiles(s);
-    GameBoard->FlowFromSource(s);
+    DrawTiles(s, *GameBoard);
+    GameBoard->Flow();
+    DrawWater(s, *GameBoard);
     DrawPanel(s, panel);
     if (arrows)
-        GameBoard->DrawArrows(s, cursorX, cursorY);
+        DrawArrows(s, *GameBoard, cursorX, cursorY);
     DrawPicture(s, ImgCursor, cursorX * CELL_PIXELS, cursorY * CELL_PIXELS);
     harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
@@ -145,11 +148,12 @@ harness::Frame ComposeSelectFrame(const std::string &panel, bool arrows, int arr
 {
     SDL_Surface *s = NewFrameSurface();
     DrawPicture(s, ImgBack, 0, 0);
-    GameBoard->DrawTiles(s);
-    GameBoard->FlowFromSource(s);
+    DrawTiles(s, *GameBoard);
+    GameBoard->Flow();
+    DrawWater(s, *GameBoard);
     DrawPanel(s, panel);
     if (arrows)
-        GameBoard->DrawArrows(s, arrowX, arrowY);
+        DrawArrows(s, *GameBoard, arrowX, arrowY);
     harness::Frame frame = harness::ReadSurface(s);
     SDL_FreeSurface(s);
     return frame;

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/records.h"
+#include "puzzle/record_rules.h"
 #include "level_file.h"
 #include "moves_list.h"
 #include "puzzle/game_types.h"

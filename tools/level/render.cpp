@@ -1,59 +1,58 @@
 #include "render.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <cairo.h>
+#include <stdint.h>
 
-#include "assets/images.h"
+#include "puzzle/board_picture.h"
 
 namespace {
 
-// The picture in a plain 32-bit surface, magenta transparent when `keyed`:
-// what the game's own loading makes of it, without needing a display.
-SDL_Surface *LoadSheet(const std::string &path, bool keyed, std::string *error)
+// The sheets' cells are 24 pixels square, as the game's at scale 1.
+const int CELL = 24;
+
+// A picture as plain 0xRRGGBB pixels (cairo's RGB24), whatever the file's
+// own format: what the game's loading makes of it, alpha left out.
+cairo_surface_t *LoadPicture(const std::string &path, std::string *error)
 {
-    SDL_Surface *loaded = IMG_Load(path.c_str());
-    if (!loaded) {
-        *error = path + ": cannot be loaded: " + IMG_GetError();
+    cairo_surface_t *loaded = cairo_image_surface_create_from_png(path.c_str());
+    if (cairo_surface_status(loaded) != CAIRO_STATUS_SUCCESS) {
+        *error = path + ": cannot be loaded: " + cairo_status_to_string(cairo_surface_status(loaded));
+        cairo_surface_destroy(loaded);
         return nullptr;
     }
-    SDL_Surface *plain =
-        SDL_CreateRGBSurface(SDL_SWSURFACE, loaded->w, loaded->h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-    if (!plain) {
-        SDL_FreeSurface(loaded);
-        *error = "out of memory";
-        return nullptr;
-    }
-    SDL_SetAlpha(loaded, 0, 255);
-    SDL_BlitSurface(loaded, nullptr, plain, nullptr);
-    SDL_FreeSurface(loaded);
-    if (keyed)
-        SDL_SetColorKey(plain, SDL_SRCCOLORKEY, SDL_MapRGB(plain->format, 255, 0, 255));
+    const int w = cairo_image_surface_get_width(loaded), h = cairo_image_surface_get_height(loaded);
+    cairo_surface_t *plain = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_t *cr = cairo_create(plain);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, loaded, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(loaded);
+    cairo_surface_flush(plain);
     return plain;
 }
 
-bool WritePng(SDL_Surface *picture, const std::string &path, std::string *error)
+uint32_t *Pixel(cairo_surface_t *s, int x, int y)
 {
-    cairo_surface_t *image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture->w, picture->h);
-    cairo_surface_flush(image);
-    unsigned char *data = cairo_image_surface_get_data(image);
-    const int stride = cairo_image_surface_get_stride(image);
-    SDL_LockSurface(picture);
-    for (int y = 0; y < picture->h; y++) {
-        const Uint32 *from = (const Uint32 *)((const Uint8 *)picture->pixels + y * picture->pitch);
-        uint32_t *to = (uint32_t *)(data + y * stride);
-        for (int x = 0; x < picture->w; x++)
-            to[x] = 0xFF000000u | (from[x] & 0x00FFFFFFu);
+    return (uint32_t *)(cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s)) + x;
+}
+
+// Copies sheet cell (column, row) onto board cell (x, y) of `picture`,
+// magenta transparent, as the game's colour-keyed sheets are.
+void CopyCell(cairo_surface_t *sheet, int column, int row, cairo_surface_t *picture, int x, int y)
+{
+    const int sheetW = cairo_image_surface_get_width(sheet), sheetH = cairo_image_surface_get_height(sheet);
+    const int picW = cairo_image_surface_get_width(picture), picH = cairo_image_surface_get_height(picture);
+    for (int dy = 0; dy < CELL; dy++) {
+        for (int dx = 0; dx < CELL; dx++) {
+            const int fx = column * CELL + dx, fy = row * CELL + dy, tx = x * CELL + dx, ty = y * CELL + dy;
+            if (fx >= sheetW || fy >= sheetH || tx >= picW || ty >= picH)
+                continue;
+            const uint32_t p = *Pixel(sheet, fx, fy) & 0x00FFFFFFu;
+            if (p != 0xFF00FFu)
+                *Pixel(picture, tx, ty) = 0xFF000000u | p;
+        }
     }
-    SDL_UnlockSurface(picture);
-    cairo_surface_mark_dirty(image);
-    const cairo_status_t status = cairo_surface_write_to_png(image, path.c_str());
-    cairo_surface_destroy(image);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        *error = path + ": cannot be written: " + cairo_status_to_string(status);
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -61,33 +60,26 @@ bool WritePng(SDL_Surface *picture, const std::string &path, std::string *error)
 bool RenderLevel(Board *board, bool arrows, const std::string &graphicsDir, const std::string &outPng,
                  std::string *error)
 {
-    SDL_Surface *back = LoadSheet(graphicsDir + "/back.png", false, error);
-    SDL_Surface *tubes = back ? LoadSheet(graphicsDir + "/tubes.png", true, error) : nullptr;
-    SDL_Surface *water = tubes ? LoadSheet(graphicsDir + "/tubesconnected.png", true, error) : nullptr;
-    SDL_Surface *arrowSheet = water && arrows ? LoadSheet(graphicsDir + "/arrows.png", true, error) : nullptr;
+    cairo_surface_t *picture = LoadPicture(graphicsDir + "/back.png", error);
+    cairo_surface_t *tubes = picture ? LoadPicture(graphicsDir + "/tubes.png", error) : nullptr;
+    cairo_surface_t *water = tubes ? LoadPicture(graphicsDir + "/tubesconnected.png", error) : nullptr;
+    cairo_surface_t *arrowSheet = water && arrows ? LoadPicture(graphicsDir + "/arrows.png", error) : nullptr;
     bool ok = water && (!arrows || arrowSheet);
     if (ok) {
-        SDL_Surface *picture =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, back->w, back->h, 32, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
-        SDL_BlitSurface(back, nullptr, picture, nullptr);
-        // The board draws through the game's picture globals.
-        SDL_Surface *keptTubes = ImgTubes, *keptWater = ImgTubesConnected, *keptArrows = ImgArrows;
-        ImgTubes = tubes;
-        ImgTubesConnected = water;
-        ImgArrows = arrowSheet;
-        board->DrawTiles(picture);
-        board->FlowFromSource(picture);
+        board->Flow();
+        ForEachDryTile(*board, [&](int c, int r, int x, int y) { CopyCell(tubes, c, r, picture, x, y); });
+        ForEachWateredTile(*board, [&](int c, int r, int x, int y) { CopyCell(water, c, r, picture, x, y); });
         if (arrows)
-            board->DrawArrows(picture, -1, -1);
-        ImgTubes = keptTubes;
-        ImgTubesConnected = keptWater;
-        ImgArrows = keptArrows;
-        ok = WritePng(picture, outPng, error);
-        SDL_FreeSurface(picture);
+            ForEachSlideArrow(*board, -1, -1, [&](int c, int r, int x, int y) { CopyCell(arrowSheet, c, r, picture, x, y); });
+        cairo_surface_mark_dirty(picture);
+        const cairo_status_t status = cairo_surface_write_to_png(picture, outPng.c_str());
+        if (status != CAIRO_STATUS_SUCCESS) {
+            *error = outPng + ": cannot be written: " + cairo_status_to_string(status);
+            ok = false;
+        }
     }
-    SDL_FreeSurface(back);
-    SDL_FreeSurface(tubes);
-    SDL_FreeSurface(water);
-    SDL_FreeSurface(arrowSheet);
+    for (cairo_surface_t *s : {picture, tubes, water, arrowSheet})
+        if (s)
+            cairo_surface_destroy(s);
     return ok;
 }

@@ -1,6 +1,8 @@
 // A picture of a level as the level selector shows it: the background,
 // the dry tubes, the water from the source and, for the sliding game
-// types, the arrows; drawn by the board itself with the game's sheets.
+// types, the arrows. The game's own board model says which sheet cell goes
+// where (puzzle/board_picture.h); cairo copies them, so the tool needs no
+// SDL and no display.
 #pragma once
 #include <string>
 

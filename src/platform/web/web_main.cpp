@@ -6,7 +6,6 @@
 #include <emscripten.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
 #include <unistd.h>
 
 #include <string>
@@ -15,8 +14,6 @@
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"
-#include "assets/images.h"
-#include "assets/sound.h"
 
 extern "C" {
 void plumbix_game_ended(int status);
@@ -25,32 +22,8 @@ void plumbix_screen_changed(int state);
 
 namespace {
 
-// Everything settings.dat holds.
-struct SavedSettings {
-    int volume = 0;
-    int tvX = 0, tvY = 0;
-    int progress[GAME_TYPE_COUNT][PROGRESS_LEVEL_TYPES] = {};
-    std::string skin;
-
-    bool operator==(const SavedSettings &other) const
-    {
-        return volume == other.volume && tvX == other.tvX && tvY == other.tvY && skin == other.skin &&
-               memcmp(progress, other.progress, sizeof progress) == 0;
-    }
-};
-
-SavedSettings Current()
-{
-    SavedSettings now;
-    now.volume = Volume;
-    now.tvX = TvOut ? StartScreenX : KeptStartScreenX;
-    now.tvY = TvOut ? StartScreenY : KeptStartScreenY;
-    memcpy(now.progress, Progress, sizeof now.progress);
-    now.skin = SkinName;
-    return now;
-}
-
-SavedSettings lastSaved;
+// Everything settings.dat holds, as it would write it.
+std::string lastSaved;
 bool started = false;
 
 // After every presented frame. The first frame shows what start-up read;
@@ -58,7 +31,7 @@ bool started = false;
 // written at once.
 void SaveWhatChanged()
 {
-    const SavedSettings now = Current();
+    const std::string now = CurrentSettingsText();
     if (started && now == lastSaved)
         return;
     if (started)

@@ -8,7 +8,8 @@
 // permissions. The new contents go into "<file>.tmp" beside the file, reach
 // the storage, and only then take the file's place; when that temporary file
 // cannot be made (a folder the game may not write to, holding a file it may),
-// the file is rewritten in place instead. False, with what went wrong in
+// a file that is there is rewritten in place instead. The settings, the
+// records and desktop.dat are all saved through here. False, with what went wrong in
 // `why` (naming the file), when nothing could be written.
 bool SaveFileDurably(const char *path, const std::string &text, std::string *why);
 

@@ -1,4 +1,4 @@
-#include "app/durable_save.h"
+#include "platform/durable_save.h"
 
 #include <errno.h>
 #include <fcntl.h>
@@ -118,8 +118,13 @@ bool SaveFileDurably(const char *path, const std::string &text, std::string *why
     // anything else in its place is left alone.
     unlink(temporary.c_str());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0)
+    if (fd < 0) {
+        // Only a file that is there can be rewritten in its place; a new one
+        // is never made without its temporary file.
+        if (!hadFile)
+            return Fail(file, "cannot be written", errno, why);
         return RewriteInPlace(file, text, why);
+    }
     if (hadFile) {
         (void)fchmod(fd, old.st_mode & 07777);
         // Only root may give a file away; anyone else keeps the owner they have.

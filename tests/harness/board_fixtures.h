@@ -1,4 +1,4 @@
-// Small boards for the puzzle tests, written as rows of tile numbers.
+// Small boards for the board tests (the rules and the drawing), written as rows of tile numbers.
 #pragma once
 #include <string.h>
 

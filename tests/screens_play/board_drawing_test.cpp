@@ -10,7 +10,8 @@
 #include "assets/images.h"
 #include "harness/harness.h"
 #include "puzzle/board.h"
-#include "puzzle_fixtures.h"
+#include "screens/board_drawing.h"
+#include "harness/board_fixtures.h"
 
 using fixtures::BoardWith;
 
@@ -129,7 +130,7 @@ TEST_F(BoardDrawing, EveryTileUsesItsSheetCellAndEmptyCellsShowTheBackground)
         b.tiles[(t - 1) % 9][1 + (t - 1) / 9] = t;
     b.minX = 0, b.maxX = 8, b.minY = 1, b.maxY = 3;
     b.tiles[9][9] = 25;
-    b.DrawTiles(target);
+    DrawTiles(target, b);
     ExpectCells([&](int x, int y) -> Uint32 {
         if (x > 8 || y < 1 || y > 3 || b.tiles[x][y] == 0)
             return 0;
@@ -142,8 +143,9 @@ TEST_F(BoardDrawing, WaterRedrawsExactlyTheReachedTiles)
     // A watered outer ring around a dry inner ring, at (1, 1).
     const fixtures::Rows rows = {{7, 16, 16, 20}, {15, 17, 20, 15}, {15, 18, 19, 15}, {18, 16, 16, 19}};
     Board b = BoardWith(1, 1, rows, 1, 1);
-    b.DrawTiles(target);
-    b.FlowFromSource(target);
+    DrawTiles(target, b);
+    b.Flow();
+    DrawWater(target, b);
     ExpectCells([&](int x, int y) -> Uint32 {
         if (x < 1 || x > 4 || y < 1 || y > 4)
             return 0;
@@ -155,7 +157,8 @@ TEST_F(BoardDrawing, WaterRedrawsExactlyTheReachedTiles)
 TEST_F(BoardDrawing, AnEmptySourceCellDrawsNoWater)
 {
     Board b = BoardWith(0, 0, {{0, 24, 0}, {21, 0, 23}, {0, 22, 0}}, 1, 1);
-    b.FlowFromSource(target);
+    b.Flow();
+    DrawWater(target, b);
     EXPECT_EQ(b.watered[1][1], 1);
     ExpectCells([](int, int) -> Uint32 { return 0; }, "empty source");
 }
@@ -163,27 +166,51 @@ TEST_F(BoardDrawing, AnEmptySourceCellDrawsNoWater)
 TEST_F(BoardDrawing, WithoutASurfaceOrSheetTheWaterIsStillWorkedOut)
 {
     Board b = BoardWith(3, 5, {{21, 6, 23}}, 4, 5);
-    b.FlowFromSource(nullptr);
+    b.Flow();
+    DrawWater(nullptr, b);
     EXPECT_EQ(fixtures::WaterMap(b), "###\n");
     EXPECT_TRUE(b.IsSolved());
-    b.DrawTiles(nullptr);
-    b.DrawArrows(nullptr, 4, 4);
+    DrawTiles(nullptr, b);
+    DrawArrows(nullptr, b, 4, 4);
 
     SDL_Surface *connected = ImgTubesConnected;
     ImgTubesConnected = nullptr;
-    b.FlowFromSource(target);
+    b.Flow();
+    DrawWater(target, b);
     ImgTubesConnected = connected;
     EXPECT_EQ(fixtures::WaterMap(b), "###\n");
     ExpectCells([](int, int) -> Uint32 { return 0; }, "no water sheet");
+}
+
+TEST_F(BoardDrawing, TheWaterDrawnIsTheFloodTheBoardHoldsNotANewOne)
+{
+    // The drawing shows `watered` as the latest flood left it and never
+    // floods or writes the board itself: the rules flood once a frame.
+    Board b = BoardWith(3, 5, {{21, 6, 23}}, 4, 5);
+    DrawWater(target, b);  // not flooded yet: no water
+    ExpectCells([](int, int) -> Uint32 { return 0; }, "before any flood");
+    EXPECT_EQ(fixtures::WateredCount(b), 0);
+
+    b.Flow();
+    b.tiles[5][5] = 24;  // turned after the flood: the old water still shows
+    const Board before = b;
+    DrawTiles(target, b);
+    DrawWater(target, b);
+    EXPECT_TRUE(fixtures::SameBoard(b, before));
+    ExpectCells([&](int x, int y) -> Uint32 {
+        if (y != 5 || x < 3 || x > 5) return 0;
+        return Wet(b.tiles[x][y]);
+    }, "the earlier flood");
 }
 
 TEST_F(BoardDrawing, ABoardWithoutPlayAreaDrawsNothing)
 {
     Board b;
     b.tiles[4][4] = 25;  // not in any play area
-    b.DrawTiles(target);
-    b.FlowFromSource(target);
-    b.DrawArrows(target, 4, 3);
+    DrawTiles(target, b);
+    b.Flow();
+    DrawWater(target, b);
+    DrawArrows(target, b, 4, 3);
     ExpectCells([](int, int) -> Uint32 { return 0; }, "no play area");
 }
 
@@ -205,7 +232,7 @@ TEST_F(BoardDrawing, ArrowsSurroundThePlayAreaButNotTheSourceLines)
                               {2, 2}, {6, 6}, {4, 4}, {4, 2}, {0, 0}};
     for (const auto &c : cursors) {
         SDL_FillRect(target, nullptr, kBackground);
-        b.DrawArrows(target, c[0], c[1]);
+        DrawArrows(target, b, c[0], c[1]);
         ExpectCells([&](int x, int y) { return arrows(x, y, c[0], c[1]); },
                     "cursor " + std::to_string(c[0]) + "," + std::to_string(c[1]));
     }
@@ -229,7 +256,7 @@ TEST_F(BoardDrawing, NoArrowsOnASideThatTouchesTheGridEdge)
         b.minX = c.minX, b.minY = c.minY, b.maxX = c.maxX, b.maxY = c.maxY;
         b.tiles[c.minX][c.minY] = 15;
         SDL_FillRect(target, nullptr, kBackground);
-        b.DrawArrows(target, c.minX, c.minY - 1);
+        DrawArrows(target, b, c.minX, c.minY - 1);
         ExpectCells([&](int x, int y) -> Uint32 {
             const bool inColumns = x >= c.minX && x <= c.maxX, inRows = y >= c.minY && y <= c.maxY;
             const bool hot = x == c.minX && y == c.minY - 1;
@@ -246,9 +273,10 @@ TEST_F(BoardDrawing, APlayScreenFrameLayersTilesWaterAndArrows)
 {
     // A sliding level as the play screen draws it: tiles, water, arrows.
     Board b = BoardWith(4, 4, {{21, 6, 20}, {0, 0, 24}}, 5, 4);
-    b.DrawTiles(target);
-    b.FlowFromSource(target);
-    b.DrawArrows(target, 7, 5);
+    DrawTiles(target, b);
+    b.Flow();
+    DrawWater(target, b);
+    DrawArrows(target, b, 7, 5);
     ExpectCells([&](int x, int y) -> Uint32 {
         if (x == 4 && y == 4) return Wet(21);
         if (x == 5 && y == 4) return Wet(6);

@@ -1,0 +1,77 @@
+#include "screens/board_drawing.h"
+
+#include <SDL.h>
+
+#include "display/display.h"
+#include "assets/images.h"
+#include "puzzle/board.h"
+#include "puzzle/board_picture.h"
+#include "screens/board_view.h"
+#include "screens/screen_common.h"
+
+void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target, int cellX, int cellY)
+{
+    if (!sheet || !target)
+        return;
+    SDL_Rect from;
+    from.x = (Sint16)(column * TileWidth);
+    from.y = (Sint16)(row * TileHeight);
+    from.w = (Uint16)TileWidth;
+    from.h = (Uint16)TileHeight;
+    SDL_Rect to;
+    to.x = (Sint16)(cellX * TileWidth);
+    to.y = (Sint16)(cellY * TileHeight);
+    to.w = 0;
+    to.h = 0;
+    SDL_BlitSurface(sheet, &from, target, &to);
+}
+
+void DrawTiles(SDL_Surface *surface, const Board &board)
+{
+    ForEachDryTile(board, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgTubes, column, row, surface, x, y);
+    });
+}
+
+void DrawWater(SDL_Surface *surface, const Board &board)
+{
+    ForEachWateredTile(board, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgTubesConnected, column, row, surface, x, y);
+    });
+}
+
+void DrawLocks(SDL_Surface *surface, const Board &board)
+{
+    for (int x = 0; x < BOARD_SIZE; x++)
+        for (int y = 0; y < BOARD_SIZE; y++)
+            if (board.IsLocked(x, y))
+                DrawPicture(surface, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
+}
+
+namespace {
+
+// One arrow of the sheet (row 0 lit, row 1 plain) at unscaled pixel (x, y).
+void DrawStepArrow(SDL_Surface *surface, int column, bool lit, int x)
+{
+    if (!ImgArrows || !surface)
+        return;
+    SDL_Rect from = {(Sint16)(column * CELL_PIXELS * Scale), (Sint16)((lit ? 0 : CELL_PIXELS) * Scale),
+                     (Uint16)(CELL_PIXELS * Scale), (Uint16)(CELL_PIXELS * Scale)};
+    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
+    SDL_BlitSurface(ImgArrows, &from, surface, &to);
+}
+
+}  // namespace
+
+void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit)
+{
+    DrawStepArrow(surface, ARROW_LEFT, previousLit, PREVIOUS_ARROW_X);
+    DrawStepArrow(surface, ARROW_RIGHT, nextLit, NEXT_ARROW_X);
+}
+
+void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY)
+{
+    ForEachSlideArrow(board, cursorX, cursorY, [surface](int column, int row, int x, int y) {
+        BlitSheetCell(ImgArrows, column, row, surface, x, y);
+    });
+}

@@ -1,0 +1,30 @@
+// The board's pictures, all drawn here: dry tubes, water-filled tubes, the
+// locks, the slide arrows and the selector's step arrows, each a TileWidth x TileHeight cell copied from
+// its sheet. What goes where is the model's (puzzle/board_picture.h); the
+// water is the board's `watered`, flooded by whoever changed the tiles, so
+// nothing here floods or writes to the board. A NULL surface (or a sheet
+// that is not loaded) draws nothing.
+#pragma once
+
+struct SDL_Surface;
+class Board;
+
+// Copies the sheet cell at (column, row), TileWidth x TileHeight, to board
+// cell (cellX, cellY) of the target.
+void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target, int cellX, int cellY);
+
+// The dry tiles of the play area (ImgTubes).
+void DrawTiles(SDL_Surface *surface, const Board &board);
+// The tiles the board's latest Flow() watered (ImgTubesConnected).
+void DrawWater(SDL_Surface *surface, const Board &board);
+// The lock mark over every locked tile.
+void DrawLocks(SDL_Surface *surface, const Board &board);
+// The slide arrows around the play area, the one under the cursor lit.
+void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY);
+
+// For players on the mouse alone (a trackpad has no wheel): two arrows in
+// the empty lines of the selector's panel step through the levels, from the
+// same sheet as the slide arrows. Where they stand, in unscaled pixels (the
+// selector's clicks are tested there), and the two drawn, each lit or plain.
+const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
+void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit);

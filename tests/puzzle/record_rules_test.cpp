@@ -1,0 +1,136 @@
+// The records' rules over plain lines: reading and writing them, the level
+// each names, and what a solved level does to them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "puzzle/game_types.h"
+#include "puzzle/record_rules.h"
+
+namespace {
+
+struct TextCase {
+    const char *name;
+    const char *read;     // null: a line with a zero byte in it, then a good one
+    const char *written;  // what the entries read give back
+    int passedOver;
+};
+
+const TextCase kTexts[] = {
+    {"empty", "", "", 0},
+    {"one line", "rotating/tutorial/1=2\n", "rotating/tutorial/1=2\n", 0},
+    {"last line without its end", "sliding/easy/3=17", "sliding/easy/3=17\n", 0},
+    {"kept in file order", "sliding/hard/2=40\nrotating/easy/1=9\n", "sliding/hard/2=40\nrotating/easy/1=9\n", 0},
+    {"windows line ends and a byte order mark", "\xEF\xBB\xBFrotating/easy/1=9\r\nrotating/easy/2=8\r\n",
+     "rotating/easy/1=9\nrotating/easy/2=8\n", 0},
+    {"blank lines are no damage", "\n\nrotating/easy/1=9\n\n", "rotating/easy/1=9\n", 0},
+    {"a custom line names its file", "rotating/custom/2=14 file=8c1f0d2e7a4b9c30\n",
+     "rotating/custom/2=14 file=8c1f0d2e7a4b9c30\n", 0},
+    {"sets this version does not know are kept", "spiral/bonus/7=3\n", "spiral/bonus/7=3\n", 0},
+    {"damaged lines cost only themselves",
+     "rotating/easy/1=9\nrotating/easy/2=\nrotating/easy=4\n=5\nrotating//3=1\nrotating/easy/x=3\n"
+     "rotating/easy/4=-1\nrotating/easy/5=3x\nrotating/easy/0=2\nrotating/easy/6=007\n"
+     "rota ting/easy/7=1\nrotating/easy/8=1 \nrotating/easy/9=1 file=XYZ\n"
+     "rotating/easy/10=1 file=8c1f0d2e7a4b9c3\nrotating/easy/11=1 file=8C1F0D2E7A4B9C30\n"
+     "rotating/easy/12=1234567890\ngarbage\nrotating/easy/13=0\n",
+     "rotating/easy/1=9\nrotating/easy/13=0\n", 16},
+    {"the first line of a level wins", "rotating/easy/1=9\nrotating/easy/1=3\n", "rotating/easy/1=9\n", 1},
+    {"a zero byte damages its line", nullptr, "rotating/easy/2=4\n", 1},
+};
+
+TEST(RecordText, ReadsWhatItCanAndWritesBackOnlyThat)
+{
+    for (const TextCase &c : kTexts) {
+        int passedOver = -1;
+        // A null text stands for the one with a zero byte inside a line.
+        static const char zero[] = "rotating/easy/1=9\0\nrotating/easy/2=4\n";
+        const std::string read = c.read ? std::string(c.read) : std::string(zero, sizeof zero - 1);
+        const std::vector<RecordEntry> entries = ReadRecordText(read, &passedOver);
+        EXPECT_EQ(RecordText(entries), c.written) << c.name;
+        EXPECT_EQ(passedOver, c.passedOver) << c.name;
+        // What the game writes reads back as itself.
+        int again = -1;
+        EXPECT_EQ(RecordText(ReadRecordText(RecordText(entries), &again)), c.written) << c.name;
+        EXPECT_EQ(again, 0) << c.name;
+    }
+}
+
+TEST(RecordText, LevelNamesOfEverySet)
+{
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_TUTORIAL, 1), "rotating/tutorial/1");
+    EXPECT_EQ(RecordLevelName(GAME_SLIDING, LEVEL_HARD, 12), "sliding/hard/12");
+    EXPECT_EQ(RecordLevelName(GAME_SLIDING_ROTATING, LEVEL_CUSTOM, 3), "slidingrotating/custom/3");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_RANDOM_EASY, 1), "");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_RANDOM_HARD, 1), "");
+    EXPECT_EQ(RecordLevelName(7, LEVEL_EASY, 1), "");
+    EXPECT_EQ(RecordLevelName(GAME_ROTATING, LEVEL_EASY, 0), "");
+}
+
+TEST(RecordText, HashIsFnv1a64)
+{
+    // The published values of 64-bit FNV-1a.
+    EXPECT_EQ(HashText(""), "cbf29ce484222325");
+    EXPECT_EQ(HashText("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(HashText("foobar"), "85944171f73967e8");
+}
+
+struct RuleCase {
+    const char *name;
+    const char *before;  // the lines as read
+    RecordedLevel level;
+    int moves;
+    int outcome;
+    const char *after;  // the lines afterwards
+};
+
+const char *const kHash = "8c1f0d2e7a4b9c30";
+const char *const kOtherHash = "0123456789abcdef";
+
+const RuleCase kRules[] = {
+    {"a first record is added at the end", "sliding/easy/2=30\n", {"rotating/easy/1", false, ""}, 9,
+     RECORD_FIRST, "sliding/easy/2=30\nrotating/easy/1=9\n"},
+    {"fewer moves beat the record in its place", "rotating/easy/1=9\nsliding/easy/2=30\n",
+     {"rotating/easy/1", false, ""}, 8, RECORD_BEATEN, "rotating/easy/1=8\nsliding/easy/2=30\n"},
+    {"as many moves keep it", "rotating/easy/1=9\n", {"rotating/easy/1", false, ""}, 9, RECORD_KEPT,
+     "rotating/easy/1=9\n"},
+    {"more moves keep it", "rotating/easy/1=9\n", {"rotating/easy/1", false, ""}, 10, RECORD_KEPT,
+     "rotating/easy/1=9\n"},
+    {"a level that keeps no record", "rotating/easy/1=9\n", {"", false, ""}, 1, RECORD_NONE,
+     "rotating/easy/1=9\n"},
+    {"no count", "", {"rotating/easy/1", false, ""}, -1, RECORD_NONE, ""},
+    {"a custom record of the same file stands", "rotating/custom/2=5 file=8c1f0d2e7a4b9c30\n",
+     {"rotating/custom/2", true, kHash}, 7, RECORD_KEPT, "rotating/custom/2=5 file=8c1f0d2e7a4b9c30\n"},
+    {"a custom record of another file is replaced, whatever its count",
+     "rotating/custom/2=5 file=0123456789abcdef\n", {"rotating/custom/2", true, kHash}, 7, RECORD_FIRST,
+     "rotating/custom/2=7 file=8c1f0d2e7a4b9c30\n"},
+    {"a custom line naming no file holds for no file", "rotating/custom/2=5\n",
+     {"rotating/custom/2", true, kHash}, 7, RECORD_FIRST, "rotating/custom/2=7 file=8c1f0d2e7a4b9c30\n"},
+};
+
+}  // namespace
+
+TEST(RecordRules, ASolvedLevelChangesTheLinesOnlyWhenItsRecordFalls)
+{
+    for (const RuleCase &c : kRules) {
+        std::vector<RecordEntry> entries = ReadRecordText(c.before);
+        EXPECT_EQ(OfferMoves(&entries, c.level, c.moves), c.outcome) << c.name;
+        EXPECT_EQ(RecordText(entries), c.after) << c.name;
+    }
+}
+
+TEST(RecordRules, TheHoldingLineOfALevel)
+{
+    const std::vector<RecordEntry> entries =
+        ReadRecordText("rotating/easy/1=9\nrotating/custom/2=5 file=8c1f0d2e7a4b9c30\n");
+    const RecordEntry *easy = HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_EASY, 1, ""));
+    ASSERT_TRUE(easy);
+    EXPECT_EQ(easy->moves, 9);
+    // Only a custom level's line depends on its file.
+    EXPECT_TRUE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_EASY, 1, kOtherHash)));
+    EXPECT_TRUE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_CUSTOM, 2, kHash)));
+    EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_CUSTOM, 2, kOtherHash)));
+    EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_CUSTOM, 2, "")));
+    EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_EASY, 2, "")));
+    EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_RANDOM_EASY, 1, "")));
+}
