@@ -162,6 +162,8 @@ void ShutDown()
     GameBoard = nullptr;
     ReleaseImages();
     FreeSounds();
+    // A record whose save failed in play is still held: the last chance.
+    SaveRecords();
     SaveSettings();
     Mix_CloseAudio();
     CloseFonts();

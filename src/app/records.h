@@ -31,7 +31,8 @@ int TakeRecord(int gameType, int levelType, int levelNumber, int moves);
 // a record another copy of the game saved meanwhile stays; the running game
 // then holds the merged records. Durable as settings.dat's save. False, with
 // one line on stderr, when the file could not be written: the record stays
-// in the running game and the next save tries again.
+// in the running game and the next save (another record, or the game's
+// shutdown) tries again.
 bool SaveRecords();
 // TakeRecord, then SaveRecords when the record was kept.
 int OfferRecord(int gameType, int levelType, int levelNumber, int moves);

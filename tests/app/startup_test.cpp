@@ -11,6 +11,8 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/records.h"
+#include "puzzle/game_types.h"
 #include "app/state.h"
 #include "assets/sound.h"
 #include "harness/harness.h"
@@ -288,4 +290,20 @@ TEST(GameMain, QuittingRunsTheFullShutdownAndWritesTheSettings)
     EXPECT_NE(out.find("Succesfully Loaded fonts"), std::string::npos);
     EXPECT_TRUE(dir.Exists("settings.dat"));
     EXPECT_EQ(SDL_WasInit(SDL_INIT_EVERYTHING), 0u);
+}
+
+TEST(GameMain, ARecordThatCouldNotBeSavedInPlayIsSavedAtShutdown)
+{
+    harness::RunDir dir;
+    ASSERT_TRUE(harness::StartGame());
+    // A folder where records.dat should be: the save in play fails.
+    dir.Write("records.dat/inside", "x");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_TUTORIAL, 1, 7));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(std::string::npos, said.find("Record not saved")) << said;
+    dir.Remove("records.dat");
+    harness::StopGame();
+    ASSERT_TRUE(dir.Exists("records.dat"));
+    EXPECT_EQ("rotating/tutorial/1=7\n", dir.Read("records.dat"));
 }
