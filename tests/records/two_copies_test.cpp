@@ -1,6 +1,8 @@
 // Two copies of the game running in one folder (a second window, a page open
 // in two tabs) share "./records.dat": a save joins this copy's records with
 // the file as it is just before writing, so that neither erases the other's.
+// (The merge's rule over plain lines is the model's:
+// tests/puzzle/record_rules_test.cpp.)
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/record_rules.h"
 #include "app/records.h"
 #include "harness/harness.h"
 #include "puzzle/game_types.h"
@@ -16,60 +17,6 @@
 namespace {
 
 const char *const H1 = "1111111111111111";
-
-std::vector<RecordEntry> Entries(const std::string &text)
-{
-    return ReadRecordText(text);
-}
-
-struct MergeCase {
-    const char *what;
-    const char *inFile;
-    const char *own;
-    std::vector<std::string> fresh;
-    const char *merged;
-};
-
-const MergeCase kMerges[] = {
-    {"no file: this copy's records", "", "rotating/easy/1=4\n", {"rotating/easy/1"}, "rotating/easy/1=4\n"},
-    {"a line another copy wrote meanwhile stays, in the file's order", "sliding/hard/3=12\nrotating/tutorial/2=4\n",
-     "rotating/tutorial/1=3\n", {"rotating/tutorial/1"},
-     "sliding/hard/3=12\nrotating/tutorial/2=4\nrotating/tutorial/1=3\n"},
-    {"the fewer moves win: this copy's", "rotating/easy/1=9\n", "rotating/easy/1=5\n", {"rotating/easy/1"},
-     "rotating/easy/1=5\n"},
-    {"the fewer moves win: the other copy's, fresh or not", "rotating/easy/1=5\nrotating/easy/2=8\n",
-     "rotating/easy/1=7\nrotating/easy/2=9\n", {"rotating/easy/1"}, "rotating/easy/1=5\nrotating/easy/2=8\n"},
-    {"a tie is the same line", "rotating/easy/1=5\n", "rotating/easy/1=5\n", {"rotating/easy/1"},
-     "rotating/easy/1=5\n"},
-    {"custom, the same level file: the fewer moves", "rotating/custom/2=14 file=1111111111111111\n",
-     "rotating/custom/2=20 file=1111111111111111\n", {"rotating/custom/2"},
-     "rotating/custom/2=14 file=1111111111111111\n"},
-    {"custom, another level file: this copy's fresh line is for the file as it is now",
-     "rotating/custom/2=14 file=1111111111111111\n", "rotating/custom/2=20 file=2222222222222222\n",
-     {"rotating/custom/2"}, "rotating/custom/2=20 file=2222222222222222\n"},
-    {"custom, another level file: a line this copy only read gives way to the file's",
-     "rotating/custom/2=20 file=2222222222222222\nrotating/easy/1=5\n",
-     "rotating/custom/2=14 file=1111111111111111\nrotating/easy/1=4\n", {"rotating/easy/1"},
-     "rotating/custom/2=20 file=2222222222222222\nrotating/easy/1=4\n"},
-    {"... and so does a hand-written line that names no file", "rotating/custom/2=20 file=2222222222222222\n",
-     "rotating/custom/2=1\n", {}, "rotating/custom/2=20 file=2222222222222222\n"},
-    {"a line the file lost (damaged, removed) comes back from this copy", "sliding/easy/1=3\n",
-     "rotating/easy/1=4\nrotating/easy/2=6\n", {"rotating/easy/2"},
-     "sliding/easy/1=3\nrotating/easy/1=4\nrotating/easy/2=6\n"},
-};
-
-TEST(MergeRecords, EachLevelKeepsItsBestLineForItsLevelFile)
-{
-    for (const MergeCase &c : kMerges) {
-        SCOPED_TRACE(c.what);
-        const std::vector<RecordEntry> merged = MergeRecords(Entries(c.inFile), Entries(c.own), c.fresh);
-        EXPECT_EQ(c.merged, RecordText(merged));
-    }
-    // A list of entries given twice for a level (not one the reader makes)
-    // still gives one line a level: the first.
-    const std::vector<RecordEntry> twice = {{"rotating/easy/1", 5, ""}, {"rotating/easy/1", 2, ""}};
-    EXPECT_EQ("rotating/easy/1=5\n", RecordText(MergeRecords(twice, {}, {})));
-}
 
 class RecordCopies : public ::testing::Test {
 protected:
