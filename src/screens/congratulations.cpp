@@ -46,16 +46,18 @@ static void DrawZoomedCentred(SDL_Surface *frame, SDL_Surface *picture, double f
     SDL_FreeSurface(zoomed);
 }
 
-// The picture that names the finished set (its row of the level types);
-// the generated sets never end and have none.
-static SDL_Surface *FinishedSetPicture()
+// Where the picture that names the finished set is held (its row of the
+// level types names the file); null for the generated sets, which never
+// end. The place, not the picture: a skin switched on this screen loads a
+// new one into it.
+static SDL_Surface **FinishedSetPicture()
 {
     const LevelTypeFacts *set = LevelTypeOf(LevelType);
     if (!set || !set->finishedPicture)
         return nullptr;
     for (const PictureFile &picture : PICTURE_FILES)
         if (strcmp(picture.file, set->finishedPicture) == 0)
-            return *picture.image;
+            return picture.image;
     return nullptr;
 }
 
@@ -77,6 +79,7 @@ void CongratulationsScreen()
     PlaySound(SOUND_CONGRATS);
     Pulse pulses[3] = {{0.75, -0.03}, {0.8, -0.03}, {0.85, -0.03}};
     static const char text[] = "Levels finished!\n\n\nCongratulations !";
+    SDL_Surface **finished = FinishedSetPicture();
 
     // The pictures pulse from the first frame on, and that frame is always
     // seen: a press already waiting only counts once it has been shown.
@@ -91,13 +94,13 @@ void CongratulationsScreen()
         else if (!HandleSkinAndVolume(input) && AnyPress(input))
             ContinueToNextSet();
     };
-    loop.draw = [&pulses](SDL_Surface *frame) {
+    loop.draw = [&pulses, finished](SDL_Surface *frame) {
         for (Pulse &pulse : pulses)
             pulse.Advance();
         DrawPicture(frame, ImgBack, 0, 0);
         DrawZoomedCentred(frame, ImgCongratulations, pulses[0].factor, 120, 86);
         DrawZoomedCentred(frame, ImgYouHaveFinishedThe, pulses[1].factor, 120, 120);
-        DrawZoomedCentred(frame, FinishedSetPicture(), pulses[2].factor, 120, 154);
+        DrawZoomedCentred(frame, finished ? *finished : nullptr, pulses[2].factor, 120, 154);
         DrawText(frame, SmallFont, text, (int)strlen(text), 243 * Scale, 1 * Scale, 0, TextColor);
     };
     loop.afterFrame = []() { return FRAME_REDRAW; };
