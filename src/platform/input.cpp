@@ -25,6 +25,15 @@ struct HeldDirection {
     Uint32 next = 0;  // when it steps again
 } held;
 
+// START while it is down: a tap when let go of soon, a hold (a hint in
+// play) once down START_HOLD_MS.
+struct HeldStart {
+    bool down = false;  // pressed since the screen opened, and not yet let go of
+    bool held = false;  // its hold has come
+    int device = DEVICE_BUTTONS;
+    Uint32 since = 0;
+} start;
+
 // Keys that went down as a command (Ctrl+Z): their release is no button's.
 bool downAsCommand[SDLK_LAST];
 
@@ -45,6 +54,36 @@ void FollowDirection(const Input &input)
     }
 }
 
+// Follows START: a release that ends a short press is a tap.
+void FollowStart(Input *input)
+{
+    if (input->kind == INPUT_PRESS && input->button == BUTTON_START && !input->repeat) {
+        start.down = true;
+        start.held = false;
+        start.device = input->device;
+        start.since = Ticks();
+    } else if (input->kind == INPUT_RELEASE && input->button == BUTTON_START) {
+        input->tap = start.down && !start.held;
+        start.down = false;
+    }
+}
+
+// START's hold once it is due: COMMAND_HINT, once a press.
+bool HoldDue(Input *input)
+{
+    if (!start.down || start.held || Ticks() - start.since < START_HOLD_MS)
+        return false;
+    start.held = true;
+    input->kind = INPUT_OTHER_KEY;
+    input->button = -1;
+    input->device = start.device;
+    input->x = input->y = -1;
+    input->command = COMMAND_HINT;
+    input->repeat = true;  // no new press: "any key" screens do not take it
+    input->tap = false;
+    return true;
+}
+
 // The held direction's next step when it is due. A late frame does not
 // bring a burst of steps to catch up: the pace starts again from now.
 bool RepeatDue(Input *input)
@@ -62,6 +101,7 @@ bool RepeatDue(Input *input)
     input->x = input->y = -1;
     input->command = COMMAND_NONE;
     input->repeat = true;
+    input->tap = false;
     return true;
 }
 
@@ -192,6 +232,7 @@ bool Translate(const SDL_Event &event, Input *input)
     input->x = input->y = -1;
     input->command = COMMAND_NONE;
     input->repeat = false;
+    input->tap = false;
     switch (event.type) {
     case SDL_QUIT:
         input->kind = INPUT_QUIT;
@@ -224,8 +265,10 @@ bool Translate(const SDL_Event &event, Input *input)
         return false;
     case SDL_ACTIVEEVENT:
         // A key let go of in another window never comes up in this one.
-        if ((event.active.state & SDL_APPINPUTFOCUS) && !event.active.gain)
+        if ((event.active.state & SDL_APPINPUTFOCUS) && !event.active.gain) {
             held.button = -1;
+            start.down = false;
+        }
         return false;
     }
     return false;
@@ -256,10 +299,11 @@ bool ReadInput(Input *input)
                 ShowPointer(input->device == DEVICE_MOUSE);
             }
             FollowDirection(*input);
+            FollowStart(input);
             return true;
         }
     }
-    return RepeatDue(input);
+    return HoldDue(input) || RepeatDue(input);
 }
 
 int LastInputDevice()
@@ -278,6 +322,7 @@ void ForgetLastInputDevice()
 void LetGoOfDirections()
 {
     held.button = -1;
+    start.down = false;
 }
 
 void SetPointerPicture(int offsetX, int offsetY, int scale)

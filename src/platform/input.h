@@ -58,6 +58,7 @@ enum {
     COMMAND_RESTART = 5,  // R
     COMMAND_LOCK = 6,     // C
     COMMAND_HELP = 7,     // F1, H
+    COMMAND_HINT = 8,     // G, and START held for START_HOLD_MS
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after
@@ -67,13 +68,21 @@ enum {
 const Uint32 REPEAT_DELAY_MS = 300;
 const Uint32 REPEAT_EVERY_MS = 90;
 
+// START held this long is a command of its own (play's hint); let go of
+// sooner it is a tap (play's undo). Half a second: a tap is far shorter, and
+// a hold is still quick to make.
+const Uint32 START_HOLD_MS = 500;
+
 struct Input {
     int kind;     // INPUT_*
     int button;   // BUTTON_* for presses and releases, MOUSE_* for clicks, WHEEL_* for the wheel, -1 otherwise
     int device;   // DEVICE_*
     int x, y;     // pointer inputs: the place in the 320x240 picture's own pixels (may lie outside it on a TV)
     int command;  // COMMAND_* of another key
-    bool repeat = false;  // a press made again by a held direction, not by the player's finger
+    bool repeat = false;  // a press made again by a held direction, or a held START: not the player's finger
+    // A release of START that ends a tap: pressed on this screen and let go
+    // of before START_HOLD_MS.
+    bool tap = false;
 };
 
 // Takes the next pending input; false when there is none. Events that mean
@@ -114,7 +123,7 @@ inline bool IsClick(const Input &input)
 // presses, nor is a held direction stepping again.
 inline bool AnyPress(const Input &input)
 {
-    return (input.kind == INPUT_PRESS && !input.repeat) || input.kind == INPUT_OTHER_KEY ||
+    return ((input.kind == INPUT_PRESS || input.kind == INPUT_OTHER_KEY) && !input.repeat) ||
            input.kind == INPUT_CLICK;
 }
 
@@ -124,11 +133,16 @@ inline bool IsCommand(const Input &input, int command)
 }
 
 // The controls of play beyond the design's: the keyboard's commands, START
-// on the handheld (which has no other use in play) for undo, the middle
-// mouse button for a lock.
+// on the handheld (which has no other use in play) tapped for undo and held
+// for a hint, the middle mouse button for a lock. A tap's undo comes as
+// START is let go of, so that a hold never undoes first.
 inline bool IsUndo(const Input &input)
 {
-    return IsCommand(input, COMMAND_UNDO) || Pressed(input, BUTTON_START);
+    return IsCommand(input, COMMAND_UNDO) || (Released(input, BUTTON_START) && input.tap);
+}
+inline bool IsHint(const Input &input)
+{
+    return IsCommand(input, COMMAND_HINT);
 }
 inline bool IsRedo(const Input &input)
 {
@@ -169,7 +183,8 @@ int LastInputDevice();
 // Back to DEVICE_BUTTONS, as at the start of a run.
 // Also lets go of a held direction.
 void ForgetLastInputDevice();
-// A held direction stops stepping, as if it had come up.
+// A held direction stops stepping, as if it had come up; a held START is
+// no longer on its way to a hold or a tap.
 void LetGoOfDirections();
 
 // Where the picture lies in the video surface, for turning SDL's mouse

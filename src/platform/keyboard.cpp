@@ -59,6 +59,7 @@ int ChordCommand(SDLKey key, int mod)
     case SDLK_BACKSPACE: return COMMAND_UNDO;
     case SDLK_r: return COMMAND_RESTART;
     case SDLK_c: return COMMAND_LOCK;
+    case SDLK_g: return COMMAND_HINT;
     case SDLK_F1:
     case SDLK_h: return COMMAND_HELP;
     default: return COMMAND_NONE;

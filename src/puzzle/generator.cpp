@@ -10,6 +10,10 @@
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
 #include "puzzle/game_types.h"
+#include "puzzle/rotating_solver.h"
+#include "puzzle/scramble.h"
+
+std::vector<Move> RandomLevelScramble;
 
 namespace {
 
@@ -43,8 +47,16 @@ void Board::MakeRandomLevel(int gameType, int levelType)
     const int size = game->randomSide[level->randomSize] + rand() % 2;
     GenerateMaze(size, size);
     CentrePlayArea();
+    // The scramble is recorded beside the random numbers, never with any
+    // of its own, so that a seed still makes the same level.
+    RandomLevelScramble.clear();
+    int32_t made[BOARD_SIZE][BOARD_SIZE];
+    memcpy(made, tiles, sizeof made);
     if (game->turns)
         ScrambleRotations();
+    for (int y = 0; y < BOARD_SIZE; y++)
+        for (int x = 0; x < BOARD_SIZE; x++)
+            AppendTurns(made[x][y], tiles[x][y], x, y, &RandomLevelScramble);
     if (game->slides)
         ScrambleSlides();
 }
@@ -202,7 +214,9 @@ void Board::ScrambleSlides()
         }
         if (x == sourceX || y == sourceY)
             continue;  // the source's lines never move; this attempt does not count
-        if (Slide(x, y))
+        if (Slide(x, y)) {
             slides++;
+            RandomLevelScramble.push_back({MOVE_SLIDE, x, y});
+        }
     }
 }

@@ -152,3 +152,18 @@ bool MoveHistory::Redo(Board &board)
     done_++;
     return true;
 }
+
+std::vector<Move> MoveHistory::Line() const
+{
+    std::vector<Move> line;
+    for (size_t i = 0; i < done_; i++) {
+        const Step &s = steps_[i];
+        switch (s.kind) {
+        case TURN_CLOCKWISE: line.push_back({MOVE_CW, s.x, s.y}); break;
+        case TURN_COUNTER: line.push_back({MOVE_CCW, s.x, s.y}); break;
+        case SLIDE: line.push_back({MOVE_SLIDE, s.x, s.y}); break;
+        case RESTART: line.clear(); break;  // the board stood as it began
+        }
+    }
+    return line;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "puzzle/board.h"
+#include "puzzle/move.h"
 
 class MoveHistory {
 public:
@@ -35,6 +36,9 @@ public:
     int Moves() const { return moves_; }
     bool CanUndo() const { return done_ > 0; }
     bool CanRedo() const { return done_ < steps_.size(); }
+    // The moves that lead from the start to the board as it stands: the
+    // steps done since play began or since the latest restart, in order.
+    std::vector<Move> Line() const;
 
 private:
     struct Tiles {

@@ -75,3 +75,20 @@ void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int curso
         BlitSheetCell(ImgArrows, column, row, surface, x, y);
     });
 }
+
+void DrawHintMark(SDL_Surface *surface, int cellX, int cellY)
+{
+    if (!surface || cellX < 0 || cellY < 0 || cellX >= BOARD_SIZE || cellY >= BOARD_SIZE)
+        return;
+    const int cell = CELL_PIXELS * Scale, thick = 2 * Scale;
+    const Sint16 x = (Sint16)(cellX * cell), y = (Sint16)(cellY * cell);
+    const Uint32 colour = SDL_MapRGB(surface->format, TextColor.r, TextColor.g, TextColor.b);
+    SDL_Rect sides[4] = {
+        {x, y, (Uint16)cell, (Uint16)thick},                                  // top
+        {x, (Sint16)(y + cell - thick), (Uint16)cell, (Uint16)thick},         // bottom
+        {x, y, (Uint16)thick, (Uint16)cell},                                  // left
+        {(Sint16)(x + cell - thick), y, (Uint16)thick, (Uint16)cell},         // right
+    };
+    for (SDL_Rect &side : sides)
+        SDL_FillRect(surface, &side, colour);
+}

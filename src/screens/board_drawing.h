@@ -28,3 +28,8 @@ void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int curso
 // selector's clicks are tested there), and the two drawn, each lit or plain.
 const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
 void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit);
+
+// A hint's mark for a moment: a frame two pixels wide just inside board cell
+// (cellX, cellY), the tile it turned or the arrow it pressed, in the text's
+// colour so that it stands out on every skin's background as the panel does.
+void DrawHintMark(SDL_Surface *surface, int cellX, int cellY);

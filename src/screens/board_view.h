@@ -26,12 +26,15 @@ int HintsFor(int device);
 
 // The panel texts exactly as the screens draw them; empty for an unknown level type.
 std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD);
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
+// `message`: a hint's answer when it moved nothing, on the line before the
+// control hints.
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD,
+                      const char *message = "");
 // With a count (moves >= 0), the lines under "Level Completed" give it, the
-// level's record and par where it has them (-1: none) and "New best" when
-// the count beat the record.
+// hints it took when there were any, the level's record and par where it
+// has them (-1: none) and "New best" when the count beat the record.
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves = -1, int record = -1,
-                                int par = -1, bool newBest = false);
+                                int par = -1, bool newBest = false, int hints = 0);
 
 // One cell of the grid, and the whole 10x10 grid from the picture's top-left
 // corner, in unscaled pixels (where clicks land, and the arrow pictures' cells).

@@ -23,7 +23,7 @@
 #include "screens/screens.h"
 
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves, int record, int par,
-                                bool newBest)
+                                bool newBest, int hints)
 {
     if (!LevelTypeOf(levelType))
         return std::string();
@@ -33,6 +33,8 @@ std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, in
     std::string panel = text;
     if (moves >= 0) {
         panel += "\n\nMoves: " + std::to_string(moves);
+        if (hints > 0)
+            panel += "\nHints: " + std::to_string(hints);
         if (record >= 0)
             panel += "\nBest: " + std::to_string(record);
         if (par >= 0)
@@ -111,10 +113,10 @@ void LevelCompletedScreen()
     // The record is decided here, in the running game, for the panel; the
     // saves wait for the storage (on a handheld's card, for many frames) and
     // so follow the first frame: the letters start at once.
-    EarnSolvedLevel(SolvedMoves);
+    EarnSolvedLevel(SolvedMoves, SolvedHints);
     const std::string panelText =
         LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
-                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN);
+                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN, SolvedHints);
     bool kept = false;
     auto keep = [&kept]() {
         if (!kept) {

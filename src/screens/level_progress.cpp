@@ -7,6 +7,7 @@
 
 int SolvedMoves = -1;
 int SolvedRecord = RECORD_NONE;
+int SolvedHints = 0;
 
 namespace {
 
@@ -22,13 +23,14 @@ int *CurrentProgress()
 
 }  // namespace
 
-void EarnSolvedLevel(int moves)
+void EarnSolvedLevel(int moves, int hints)
 {
     int *progress = CurrentProgress();
     earned = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
     decided = true;
     SolvedMoves = moves;
-    SolvedRecord = TakeRecord(GameType, LevelType, LevelNumber, moves);
+    SolvedHints = hints;
+    SolvedRecord = hints > 0 ? RECORD_NONE : TakeRecord(GameType, LevelType, LevelNumber, moves);
 }
 
 void KeepSolvedLevel()

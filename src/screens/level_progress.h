@@ -7,9 +7,11 @@
 // Decides what the level just solved (LevelNumber of the current set) in
 // `moves` earns, and takes the count as the level's record in the running
 // game when it is the first or beats it (SolvedMoves, SolvedRecord), for
-// the level-completed panel to show. Writes nothing and changes neither the
-// level nor the progress: KeepSolvedLevel saves, TakeSolvedLevel takes.
-void EarnSolvedLevel(int moves);
+// the level-completed panel to show. A solve that took `hints` (> 0) opens
+// what any solve opens but is no record: the count is not all the player's.
+// Writes nothing and changes neither the level nor the progress:
+// KeepSolvedLevel saves, TakeSolvedLevel takes.
+void EarnSolvedLevel(int moves, int hints = 0);
 
 // Writes settings.dat as TakeSolvedLevel will leave it, without changing
 // anything in the running game, and records.dat with the record
@@ -33,3 +35,6 @@ void TakeSolvedLevel();
 // level-completed screen to show.
 extern int SolvedMoves;
 extern int SolvedRecord;
+// The hints the level was solved with (play counts every hint given, an
+// undone one too: it was still seen), for the panel and the record rule.
+extern int SolvedHints;

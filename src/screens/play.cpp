@@ -12,8 +12,11 @@
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/buttons.h"
+#include "platform/clock.h"
 #include "puzzle/board.h"
+#include "puzzle/hint.h"
 #include "puzzle/move_history.h"
+#include "puzzle/scramble.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
@@ -21,14 +24,16 @@
 #include "screens/screens.h"
 
 // The panel's clickable words from PLAY_WORDS_LINE on: undo and redo side
-// by side, then restart and back, and a free line before the hints.
+// by side, then restart and hint, then back, and a free line before the
+// control hints, where a hint's answer shows for a moment.
 #define UNDO_WORD "Undo"
+#define RESTART_WORD "Restart"
 #define WORD_GAP "    "
-#define PLAY_WORDS UNDO_WORD WORD_GAP "Redo\nRestart\nBack\n"
+#define PLAY_WORDS UNDO_WORD WORD_GAP "Redo\n" RESTART_WORD WORD_GAP "Hint\nBack\n"
 const int PLAY_WORDS_LINE = 12;
-enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_BACK, WORD_COUNT };
+enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_HINT, WORD_BACK, WORD_COUNT };
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints, const char *message)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
@@ -44,10 +49,10 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s%s\n"
              "Select with:\n%s\n\n%s\n%s",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
-             game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
+             game ? game->counterLabel : "", moves, freeLines, message ? message : "", selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
 }
@@ -76,12 +81,26 @@ struct Cursor {
     void Right() { x = (x + 1) % BOARD_SIZE; }
 };
 
+// How long a hint's mark stays on the tile or arrow it moved, and its
+// answer on the panel when it moved nothing.
+const Uint32 HINT_MARK_MS = 700;
+const Uint32 HINT_MESSAGE_MS = 1500;
+
 // Everything play does to the board goes through the line of moves, so that
 // the count is always the length of the line that led to the board.
 struct Play {
     Board &board = *GameBoard;
     Cursor cursor{*GameBoard};
     MoveHistory history;
+    HintGuide guide;
+    int hintsUsed = 0;
+    // The latest hint's mark (a cell) or its answer (a panel line), until
+    // the time each goes; `shown` keeps one more frame to take them away.
+    int markX = -1, markY = -1;
+    Uint32 markUntil = 0;
+    const char *message = "";
+    Uint32 messageUntil = 0;
+    bool shown = false;
 };
 
 // A move, an undo, a redo or a restart that changed the board is heard.
@@ -103,6 +122,43 @@ void Action(Play &play, bool clockwise)
         Heard(play.history.Slide(play.board, play.cursor.x, play.cursor.y));
 }
 
+// One move toward the solution, made as the player's own moves are (a step
+// of the line, a move in the count, the rotate sound), its tile or arrow
+// marked for a moment; or, when it moves nothing, why on the panel.
+void GiveHint(Play &play)
+{
+    const Hint hint = play.guide.Next(play.board, play.history.Line());
+    bool moved = false;
+    if (hint.kind == HINT_MOVE) {
+        const Move &m = hint.move;
+        moved = m.kind == MOVE_SLIDE ? play.history.Slide(play.board, m.x, m.y)
+                                     : play.history.Turn(play.board, m.x, m.y, m.kind == MOVE_CW);
+    }
+    if (moved) {
+        play.hintsUsed++;
+        Heard(true);
+        play.markX = hint.move.x;
+        play.markY = hint.move.y;
+        play.markUntil = Ticks() + HINT_MARK_MS;
+        play.message = "";
+    } else {
+        play.message = hint.kind == HINT_LOCKED ? "a lock is in the way" : "No hint";
+        play.messageUntil = Ticks() + HINT_MESSAGE_MS;
+    }
+    play.shown = true;
+}
+
+// The hint's mark and answer go when their time is up (each frame is
+// composed afresh while they show).
+void ForgetOldHint(Play &play)
+{
+    const Uint32 now = Ticks();
+    if (play.markX >= 0 && (Sint32)(now - play.markUntil) >= 0)
+        play.markX = play.markY = -1;
+    if (*play.message && (Sint32)(now - play.messageUntil) >= 0)
+        play.message = "";
+}
+
 // Locks are for the tiles that turn; they are no move and make no sound.
 void Lock(Play &play)
 {
@@ -120,14 +176,18 @@ int WordAt(const Input &input)
     if (skip <= 0 || input.y < PANEL_Y)
         return -1;
     const int line = (input.y - PANEL_Y) * Scale / skip - PLAY_WORDS_LINE;
-    if (line == 0) {
-        // Redo starts after Undo and half the gap.
-        int undo = 0, gap = 0, h = 0;
-        TTF_SizeText(SmallFont, UNDO_WORD, &undo, &h);
+    if (line == 0 || line == 1) {
+        // Redo starts after Undo and half the gap, Hint after Restart.
+        const char *first = line == 0 ? UNDO_WORD : RESTART_WORD;
+        int width = 0, gap = 0, h = 0;
+        TTF_SizeText(SmallFont, first, &width, &h);
         TTF_SizeText(SmallFont, WORD_GAP, &gap, &h);
-        return (input.x - PANEL_X) * Scale < undo + gap / 2 ? WORD_UNDO : WORD_REDO;
+        const bool left = (input.x - PANEL_X) * Scale < width + gap / 2;
+        if (line == 0)
+            return left ? WORD_UNDO : WORD_REDO;
+        return left ? WORD_RESTART : WORD_HINT;
     }
-    return line >= 1 && line <= 2 ? line + 1 : -1;
+    return line == 2 ? WORD_BACK : -1;
 }
 
 void Word(Play &play, int word)
@@ -136,6 +196,7 @@ void Word(Play &play, int word)
     case WORD_UNDO: Heard(play.history.Undo(play.board)); break;
     case WORD_REDO: Heard(play.history.Redo(play.board)); break;
     case WORD_RESTART: Heard(play.history.Restart(play.board)); break;
+    case WORD_HINT: GiveHint(play); break;
     case WORD_BACK: GameState = STATE_LEVEL_SELECT; break;
     }
 }
@@ -194,6 +255,8 @@ bool HandleInput(Play &play, const Input &input, bool *quit)
         Word(play, WORD_REDO);
     } else if (IsRestart(input)) {
         Word(play, WORD_RESTART);
+    } else if (IsHint(input)) {
+        Word(play, WORD_HINT);
     } else if (IsLock(input)) {
         Lock(play);
     } else if (IsBackPress(input)) {
@@ -211,8 +274,19 @@ void PlayScreen()
     Board &board = *GameBoard;
     board.ForgetLocks();
     SolvedMoves = -1;  // no count until this level is solved
+    SolvedHints = 0;
     Play play;
     play.history.Begin(board);
+    // The known way for the hints: a random level's scramble taken back, a
+    // level from files its shipped solution (none for a custom level the
+    // player wrote; the guide forgets one that no longer solves the level).
+    std::vector<Move> known;
+    const LevelTypeFacts *level = LevelTypeOf(LevelType);
+    if (level && level->randomSize >= 0)
+        known = UndoScramble(board, RandomLevelScramble);
+    else
+        ReadKnownWay(GameType, LevelType, LevelNumber, &known);
+    play.guide.Begin(board, GameType, known);
     PanelBackground panel;
     bool quit = false;  // the window was closed in this frame
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
@@ -231,8 +305,9 @@ void PlayScreen()
             // The record is offered (and written) once the level-completed
             // screen has sounded the victory; a window closed now still keeps it.
             SolvedMoves = play.history.Moves();
+            SolvedHints = play.hintsUsed;
             if (quit) {
-                EarnSolvedLevel(SolvedMoves);
+                EarnSolvedLevel(SolvedMoves, SolvedHints);
                 KeepSolvedLevel();
                 TakeSolvedLevel();
             }
@@ -242,14 +317,25 @@ void PlayScreen()
     loop.draw = [&](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water the solved test has just flooded.
+        ForgetOldHint(play);
         panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
-                                    HintsFor(LastInputDevice())));
+                                    HintsFor(LastInputDevice()), play.message));
         DrawTiles(frame, board);
         DrawWater(frame, board);
         DrawLocks(frame, board);
         if (GameTypeSlides(GameType))
             DrawArrows(frame, board, play.cursor.x, play.cursor.y);
         DrawPicture(frame, ImgCursor, play.cursor.x * CELL_PIXELS, play.cursor.y * CELL_PIXELS);
+        if (play.markX >= 0)
+            DrawHintMark(frame, play.markX, play.markY);
+    };
+    loop.afterFrame = [&]() {
+        // While a hint's mark or answer shows, and once more as they go.
+        if (play.shown) {
+            play.shown = play.markX >= 0 || *play.message;
+            return FRAME_REDRAW;
+        }
+        return FRAME_STILL;
     };
     loop.Run();
     // Locks belong to this visit of the level only.

@@ -127,7 +127,7 @@ test('on a phone a level is solved with a tap and a long press, and Back leaves 
     await waitScreen(page, SCREEN.GAME);
     await waitFrames(page, 15);
     await shot(page, 'phone-play-level1');
-    for (const id of ['#back', '#undo', '#restart']) {
+    for (const id of ['#back', '#undo', '#restart', '#give-hint']) {
       const button = await rectOf(page, id);
       assert.ok(button.shown, `${id} does not show in a level`);
       assert.ok(!overlap(button, await rectOf(page, '#screen')), `${id} covers the picture`);

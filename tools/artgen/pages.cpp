@@ -421,7 +421,7 @@ void Note(cairo_t *cr, const Theme &theme, double x, double y, const char *text)
 
 // Keyboard, mouse and pad side by side, a row per thing to do, pictures
 // in place of words wherever a picture says it; every key, button and
-// click of the game is on the page. The rows are low enough for all nine
+// click of the game is on the page. The rows are low enough for all ten
 // to fit, the design's four first.
 void IntroControls(cairo_t *cr, const Theme &theme)
 {
@@ -434,9 +434,10 @@ void IntroControls(cairo_t *cr, const Theme &theme)
     DrawText(cr, "Mouse", colMouse, 42, 0.5, theme.accent, theme.outline, 2.5);
     DrawText(cr, "Pad", colPad, 42, 0.5, theme.accent, theme.outline, 2.5);
 
-    const double rowH = 18, first = 47;
-    const char *labels[] = {"Move", "Turn", "Turn", "Back", "Undo", "Redo", "Restart", "Lock", "Help"};
-    for (int row = 0; row < 9; row++) {
+    const double rowH = 16, first = 47;
+    const char *labels[] = {"Move", "Turn", "Turn", "Back", "Undo", "Redo", "Restart", "Hint", "Lock", "Help"};
+    const int rows = sizeof labels / sizeof labels[0];
+    for (int row = 0; row < rows; row++) {
         double top = first + row * (rowH + 2), mid = top + rowH / 2;
         Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
         UseFont(cr, Face::SansBold, 11);
@@ -482,17 +483,24 @@ void IntroControls(cairo_t *cr, const Theme &theme)
             Note(cr, theme, colMouse, mid, "click Restart");
             break;
         case 7:
+            // Start held half a second; a tap is undo
+            KeyRow(cr, theme, colKeys, mid, {"G"});
+            Note(cr, theme, colMouse, mid, "click Hint");
+            Note(cr, theme, colPad - 26, mid, "hold");
+            NamedButton(cr, theme, colPad + 8, mid, "Start");
+            break;
+        case 8:
             KeyRow(cr, theme, colKeys, mid, {"C"});
             Scaled(cr, colMouse, mid, 0.75, [&] { MiddleClick(cr, theme, colMouse, mid); });
             break;
-        case 8:
+        case 9:
             KeyRow(cr, theme, colKeys, mid, {"F1", "H"});
             Note(cr, theme, colMouse, mid, "click ? on the title");
             break;
         }
     }
     // sliding needs no key of its own
-    double y = first + 9 * (rowH + 2) + 5;
+    double y = first + rows * (rowH + 2) + 5;
     UseFont(cr, Face::Sans, 10);
     DrawText(cr, "On an arrow, a turn pushes the row", SCREEN_W / 2.0 + 10, y + 4, 0.5, theme.text, theme.outline,
              0);

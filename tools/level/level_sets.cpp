@@ -10,11 +10,11 @@
 #include "puzzle/game_types.h"
 #include "level_file.h"
 #include "measure.h"
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "play_area.h"
-#include "rotating_solver.h"
+#include "puzzle/rotating_solver.h"
 #include "shapes.h"
-#include "sliding_solver.h"
+#include "puzzle/sliding_solver.h"
 
 namespace {
 

@@ -15,12 +15,12 @@
 #include "level_file.h"
 #include "level_sets.h"
 #include "measure.h"
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "par.h"
 #include "play_area.h"
 #include "render.h"
-#include "rotating_solver.h"
-#include "sliding_solver.h"
+#include "puzzle/rotating_solver.h"
+#include "puzzle/sliding_solver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "puzzle/board.h"
 
 struct LevelMeasure {

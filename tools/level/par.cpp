@@ -9,7 +9,7 @@
 
 #include "puzzle/record_rules.h"
 #include "level_file.h"
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "puzzle/game_types.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "rotating_solver.h"
-#include "sliding_solver.h"
+#include "puzzle/rotating_solver.h"
+#include "puzzle/sliding_solver.h"
 
 uint64_t Random::Next()
 {

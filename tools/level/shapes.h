@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "level_file.h"
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 
 class Random {
 public:

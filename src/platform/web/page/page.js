@@ -187,8 +187,8 @@ var Module = (function() {
   frame.addEventListener('touchcancel', touchEnd, {capture: true, passive: false});
 
   // The keys the buttons stand for (browser key codes): Escape goes back,
-  // Backspace undoes a move, R restarts the level.
-  var PAD_KEYS = {back: 27, undo: 8, restart: 82};
+  // Backspace undoes a move, R restarts the level, G makes a hint's move.
+  var PAD_KEYS = {back: 27, undo: 8, restart: 82, 'give-hint': 71};
   Object.keys(PAD_KEYS).forEach(function(id) {
     var button = document.getElementById(id);
     button.addEventListener('click', function(event) {
@@ -197,11 +197,12 @@ var Module = (function() {
     });
   });
 
-  // Undo and Restart only mean something in a level.
+  // Undo, Restart and Hint only mean something in a level.
   function screenChanged(screen) {
     var playing = screen === STATE_GAME;
-    document.getElementById('undo').hidden = !playing;
-    document.getElementById('restart').hidden = !playing;
+    ['undo', 'restart', 'give-hint'].forEach(function(id) {
+      document.getElementById(id).hidden = !playing;
+    });
   }
 
   // ---- The cover ----------------------------------------------------------

@@ -1,4 +1,4 @@
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 
 #include <errno.h>
 #include <stdio.h>

@@ -1,4 +1,4 @@
-#include "rotating_solver.h"
+#include "puzzle/rotating_solver.h"
 
 #include <string.h>
 
@@ -61,6 +61,7 @@ public:
                 c.y = y;
                 const std::vector<int> &orbit = ClockwiseOrbit(t);
                 c.count = (int)orbit.size();
+                c.locked = board.locked[x][y] != 0;
                 for (int k = 0; k < c.count; k++) {
                     c.tile[k] = orbit[k];
                     c.open[k] = OpeningBits(board.tileTypes[orbit[k]]);
@@ -96,7 +97,8 @@ public:
         }
         std::vector<unsigned char> mask(n);
         for (int i = 0; i < n; i++) {
-            mask[i] = (unsigned char)((1 << cells_[i].count) - 1);
+            // A locked tile is the player's: it keeps the way it faces.
+            mask[i] = (unsigned char)(cells_[i].locked ? 1 : (1 << cells_[i].count) - 1);
             // The sides toward walls, empty cells and the edge stay closed.
             for (int k = 0; k < cells_[i].count; k++) {
                 for (int d = 0; d < 4; d++)
@@ -114,6 +116,7 @@ private:
     struct Cell {
         int x, y;
         int count;
+        bool locked;
         int tile[4];
         int open[4];
         int cost[4];

@@ -1,10 +1,10 @@
-#include "sliding_solver.h"
+#include "puzzle/sliding_solver.h"
 
 #include <string.h>
 
 #include <algorithm>
 
-#include "rotating_solver.h"
+#include "puzzle/rotating_solver.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "puzzle/board.h"
 
 // The tile numbers a tile turns through, clockwise, starting with itself,
@@ -33,7 +33,7 @@ struct RotatingSearch {
 };
 
 // Searches orientation assignments of `board` (every cell of its play area
-// keeps its tile family). Stops after `limit` solutions or `budget` nodes.
+// keeps its tile family; a locked tile keeps its orientation). Stops after `limit` solutions or `budget` nodes.
 // With `cheapest`, keeps searching for the assignment with the fewest turns
 // (found[0] is then the cheapest seen) instead of stopping at `limit`.
 RotatingSearch SolveRotations(const Board &board, int limit, long budget, bool cheapest = false);

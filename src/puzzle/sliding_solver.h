@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "moves_list.h"
+#include "puzzle/moves_list.h"
 #include "puzzle/board.h"
 
 struct SlideSearch {

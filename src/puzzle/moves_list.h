@@ -6,13 +6,7 @@
 #include <vector>
 
 #include "puzzle/board.h"
-
-enum MoveKind { MOVE_CW, MOVE_CCW, MOVE_SLIDE };
-
-struct Move {
-    MoveKind kind;
-    int x, y;
-};
+#include "puzzle/move.h"
 
 std::string MoveText(const Move &move);
 std::string MoveListText(const std::vector<Move> &moves);
