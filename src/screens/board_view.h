@@ -26,10 +26,16 @@ int HintsFor(int device);
 
 // The panel texts exactly as the screens draw them; empty for an unknown level type.
 std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD);
-// `message`: a hint's answer when it moved nothing, on the line before the
-// control hints.
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD,
-                      const char *message = "");
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
+
+// A hint's answer when it moved nothing shows for a moment on the play
+// panel's line HINT_ANSWER_LINE, the free line before the control hints
+// with every device's words. It ends at the picture's right edge: the longer
+// answer is wider than the panel's column and reaches into the gap beside
+// the board, never onto the board.
+const int HINT_ANSWER_LINE = 15;
+extern const char *const HINT_LOCKED_TEXT;  // "a lock is in the way"
+extern const char *const NO_HINT_TEXT;      // "No hint"
 // With a count (moves >= 0), the lines under "Level Completed" give it, the
 // hints it took when there were any, the level's record and par where it
 // has them (-1: none) and "New best" when the count beat the record.

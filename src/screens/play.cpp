@@ -5,12 +5,16 @@
 // kept for undo, redo and restart, and tiles can be locked; both are
 // forgotten when the level is left.
 #include <stdio.h>
+#include <string.h>
+
+#include <algorithm>
 
 #include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "assets/text.h"
 #include "platform/buttons.h"
 #include "platform/clock.h"
 #include "puzzle/board.h"
@@ -33,7 +37,10 @@
 const int PLAY_WORDS_LINE = 12;
 enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_HINT, WORD_BACK, WORD_COUNT };
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints, const char *message)
+const char *const HINT_LOCKED_TEXT = "a lock is in the way";
+const char *const NO_HINT_TEXT = "No hint";
+
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
@@ -49,10 +56,10 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s\n"
              "Select with:\n%s\n\n%s\n%s",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
-             game ? game->counterLabel : "", moves, freeLines, message ? message : "", selectWith[hints],
+             game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
 }
@@ -142,7 +149,7 @@ void GiveHint(Play &play)
         play.markUntil = Ticks() + HINT_MARK_MS;
         play.message = "";
     } else {
-        play.message = hint.kind == HINT_LOCKED ? "a lock is in the way" : "No hint";
+        play.message = hint.kind == HINT_LOCKED ? HINT_LOCKED_TEXT : NO_HINT_TEXT;
         play.messageUntil = Ticks() + HINT_MESSAGE_MS;
     }
     play.shown = true;
@@ -157,6 +164,17 @@ void ForgetOldHint(Play &play)
         play.markX = play.markY = -1;
     if (*play.message && (Sint32)(now - play.messageUntil) >= 0)
         play.message = "";
+}
+
+void DrawHintAnswer(SDL_Surface *frame, const char *text)
+{
+    if (!*text || !SmallFont)
+        return;
+    int w = 0, h = 0;
+    TTF_SizeText(SmallFont, text, &w, &h);
+    const int x = std::max(GRID_PIXELS * Scale, 320 * Scale - w);
+    const int y = PANEL_Y * Scale + HINT_ANSWER_LINE * TTF_FontLineSkip(SmallFont);
+    DrawText(frame, SmallFont, text, (int)strlen(text), x, y, 0, TextColor);
 }
 
 // Locks are for the tiles that turn; they are no move and make no sound.
@@ -319,7 +337,8 @@ void PlayScreen()
         // the dry tiles, then the water the solved test has just flooded.
         ForgetOldHint(play);
         panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
-                                    HintsFor(LastInputDevice()), play.message));
+                                    HintsFor(LastInputDevice())));
+        DrawHintAnswer(frame, play.message);
         DrawTiles(frame, board);
         DrawWater(frame, board);
         DrawLocks(frame, board);

@@ -77,6 +77,7 @@ TEST_F(Commands, KeysAndChordsOfPlay)
         {SDLK_c, 0, "command 6"},
         {SDLK_F1, 0, "command 7"},
         {SDLK_h, 0, "command 7"},
+        {SDLK_g, 0, "command 8"},
         {SDLK_z, 0, "press 12, release 12"},       // Z alone is still A
         {SDLK_z, shift, "press 12, release 12"},
         {SDLK_x, ctrl, "press 13, release 13"},    // Ctrl adds nothing to other keys
@@ -108,7 +109,7 @@ TEST_F(Commands, TheControlsOfPlayAskedByName)
 {
     struct Case {
         SDL_Event event;
-        bool undo, redo, restart, lock, help;
+        bool undo, redo, restart, lock, help, hint;
     };
     SDL_Event middle;
     memset(&middle, 0, sizeof middle);
@@ -116,15 +117,17 @@ TEST_F(Commands, TheControlsOfPlayAskedByName)
     middle.button.button = SDL_BUTTON_MIDDLE;
     middle.button.state = SDL_PRESSED;
     const Case cases[] = {
-        {harness::KeyPress(SDLK_BACKSPACE), true, false, false, false, false},
-        {harness::ButtonPress(BUTTON_START), true, false, false, false, false},
-        {harness::KeyPress(SDLK_y, KMOD_LCTRL), false, true, false, false, false},
-        {harness::KeyPress(SDLK_r), false, false, true, false, false},
-        {harness::KeyPress(SDLK_c), false, false, false, true, false},
-        {middle, false, false, false, true, false},
-        {harness::KeyPress(SDLK_h), false, false, false, false, true},
-        {harness::KeyPress(SDLK_z), false, false, false, false, false},
-        {harness::ButtonPress(BUTTON_SELECT), false, false, false, false, false},
+        {harness::KeyPress(SDLK_BACKSPACE), true, false, false, false, false, false},
+        // START undoes as it comes up (StartTappedUndoesHeldHints below)
+        {harness::ButtonPress(BUTTON_START), false, false, false, false, false, false},
+        {harness::KeyPress(SDLK_y, KMOD_LCTRL), false, true, false, false, false, false},
+        {harness::KeyPress(SDLK_r), false, false, true, false, false, false},
+        {harness::KeyPress(SDLK_c), false, false, false, true, false, false},
+        {middle, false, false, false, true, false, false},
+        {harness::KeyPress(SDLK_h), false, false, false, false, true, false},
+        {harness::KeyPress(SDLK_g), false, false, false, false, false, true},
+        {harness::KeyPress(SDLK_z), false, false, false, false, false, false},
+        {harness::ButtonPress(BUTTON_SELECT), false, false, false, false, false, false},
     };
     for (const Case &c : cases) {
         Push(c.event);
@@ -135,8 +138,66 @@ TEST_F(Commands, TheControlsOfPlayAskedByName)
         EXPECT_EQ(IsRestart(in), c.restart) << c.event.type;
         EXPECT_EQ(IsLock(in), c.lock) << c.event.type;
         EXPECT_EQ(IsHelp(in), c.help) << c.event.type;
+        EXPECT_EQ(IsHint(in), c.hint) << c.event.type;
         Drain();
+        LetGoOfDirections();
     }
+}
+
+// START on the handheld: let go of before half a second it is undo (as it
+// comes up), held half a second it is a hint (once, with no undo after it).
+// A START pressed on the screen before (LetGoOfDirections as a screen
+// opens) is neither.
+TEST_F(Commands, StartTappedUndoesHeldHints)
+{
+    struct Read {
+        int undos = 0, hints = 0, anyPresses = 0;
+    };
+    auto read = []() {
+        Read r;
+        Input in;
+        while (ReadInput(&in)) {
+            r.undos += IsUndo(in);
+            r.hints += IsHint(in);
+            r.anyPresses += AnyPress(in);
+        }
+        return r;
+    };
+    // A tap.
+    Push(harness::ButtonPress(BUTTON_START));
+    Read r = read();
+    EXPECT_EQ(r.undos, 0);
+    EXPECT_EQ(r.anyPresses, 1);  // START still chooses on the menus as it goes down
+    AdvanceClock(START_HOLD_MS - 1);
+    Push(harness::ButtonRelease(BUTTON_START));
+    r = read();
+    EXPECT_EQ(r.undos, 1);
+    EXPECT_EQ(r.hints, 0);
+
+    // A hold: the hint once, at half a second; nothing as it comes up.
+    Push(harness::ButtonPress(BUTTON_START));
+    read();
+    AdvanceClock(START_HOLD_MS - 1);
+    EXPECT_EQ(read().hints, 0);
+    AdvanceClock(1);
+    r = read();
+    EXPECT_EQ(r.hints, 1);
+    EXPECT_EQ(r.anyPresses, 0);  // no fresh press for "press any key" screens
+    AdvanceClock(2000);
+    EXPECT_EQ(read().hints, 0);
+    Push(harness::ButtonRelease(BUTTON_START));
+    r = read();
+    EXPECT_EQ(r.undos, 0);
+    EXPECT_EQ(r.hints, 0);
+
+    // Pressed before the screen opened: neither a hold nor a tap here.
+    Push(harness::ButtonPress(BUTTON_START));
+    read();
+    LetGoOfDirections();
+    AdvanceClock(START_HOLD_MS);
+    EXPECT_EQ(read().hints, 0);
+    Push(harness::ButtonRelease(BUTTON_START));
+    EXPECT_EQ(read().undos, 0);
 }
 
 TEST_F(Commands, AHeldArrowStepsAgainAfterTheDelayThenAtItsPace)

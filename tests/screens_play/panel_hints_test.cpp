@@ -50,7 +50,7 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         // the words a click acts on.
         std::string above = handheldPlay.substr(0, handheldPlay.rfind("Select"));
         if (c.hints == HINTS_MOUSE)
-            above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart\nBack\n\n");
+            above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart    Hint\nBack\n\n");
         EXPECT_EQ(above, play.substr(0, play.rfind("Select")));
         EXPECT_EQ(handheldSelect.substr(0, handheldSelect.rfind("Select")), select.substr(0, select.rfind("Select")));
     }
@@ -69,7 +69,7 @@ TEST(PanelHints, EveryLineFitsThePanel)
             for (int level = 0; level < LEVEL_TYPE_COUNT; level++) {
                 std::istringstream lines(PlayPanel(game, level, 20, 999, hints) + "\n" +
                                          LevelSelectPanel(game, level, 20, hints) + "\n" +
-                                         LevelCompletedPanel(game, level, 20, 9999, 9999, 9999, true));
+                                         LevelCompletedPanel(game, level, 20, 9999, 9999, 9999, true, 9999));
                 std::string line;
                 while (std::getline(lines, line)) {
                     int w = 0, h = 0;
@@ -78,6 +78,22 @@ TEST(PanelHints, EveryLineFitsThePanel)
                 }
             }
         }
+    }
+    // A hint's answer: between the board and the picture's edge, on a line
+    // that every device's panel leaves empty.
+    for (const char *answer : {HINT_LOCKED_TEXT, NO_HINT_TEXT}) {
+        int w = 0, h = 0;
+        ASSERT_EQ(0, TTF_SizeText(SmallFont, answer, &w, &h));
+        EXPECT_LE(w, 320 - GRID_PIXELS) << answer;
+    }
+    for (int hints : {HINTS_HANDHELD, HINTS_KEYBOARD, HINTS_MOUSE}) {
+        std::istringstream lines(PlayPanel(GAME_SLIDING_ROTATING, LEVEL_CUSTOM, 20, 999, hints));
+        std::string line;
+        for (int i = 0; i <= HINT_ANSWER_LINE; i++)
+            ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ("", line) << "with hints " << hints;
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ("Select with:", line);
     }
     harness::StopGame();
 }

@@ -56,13 +56,15 @@ TEST_F(PlayHistory, UndoRedoAndRestartFollowTheLineAndLeaveTheCursor)
         {Chord(SDLK_y, KMOD_LCTRL), 6, 1},             // redo
         {Chord(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT), 5, 2},  // redo
         {Key(SDLK_r), 5, 0},                           // restart: the board as it began, count 0
-        {Button(BUTTON_START), 5, 2},                  // the handheld's undo takes the restart back
+        {Button(BUTTON_START), 5, 2},                  // the handheld's undo (a tap) takes the restart back
         {Key(SDLK_SPACE), 6, 3},                       // a new move
         {Chord(SDLK_y, KMOD_LCTRL), 6, 3},             // nothing left to redo
     };
     const int first = 16, count = sizeof steps / sizeof steps[0];
     for (int i = 0; i < count; i++)
         At(first + i, steps[i].press);
+    // START's undo is a tap: it comes up in the same frame.
+    At(first + 8, harness::ButtonRelease(BUTTON_START));
     // Each frame against the picture composed from the board as it then is.
     std::vector<int> sources, diffs;
     harness::OnFrame([&](int frame) {
