@@ -5,9 +5,9 @@
 // total. Run from the run directory (build/game), where "./levels/" is.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -66,6 +66,15 @@ std::vector<Case> RandomCases(int gameType, int walk)
     return cases;
 }
 
+// This thread's CPU time in ms: the figure that does not grow when other
+// programs share the machine (wall time does, several times over).
+double CpuMs()
+{
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 bool Make(MoveHistory &history, Board &board, const Move &m)
 {
     return m.kind == MOVE_SLIDE ? history.Slide(board, m.x, m.y) : history.Turn(board, m.x, m.y, m.kind == MOVE_CW);
@@ -86,7 +95,7 @@ void Walk(MoveHistory &history, Board &board, int gameType, int moves)
         Make(history, board, all[rand() % all.size()]);
 }
 
-// Hints alone from each case's board to solved; every hint timed.
+// Hints alone from each case's board to solved; every hint timed (CPU).
 void RunHints(benchmark::State &state, const std::vector<Case> &cases, int gameType)
 {
     std::vector<double> each, levelWorst;
@@ -104,10 +113,9 @@ void RunHints(benchmark::State &state, const std::vector<Case> &cases, int gameT
             Walk(history, board, gameType, c.walk);
             double total = 0, worstHere = 0;
             for (int i = 0; i < 400 && !board.IsSolved(); i++) {
-                const auto t0 = std::chrono::steady_clock::now();
+                const double t0 = CpuMs();
                 const Hint h = guide.Next(board, history.Line());
-                const double ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+                const double ms = CpuMs() - t0;
                 each.push_back(ms);
                 total += ms;
                 worstHere = std::max(worstHere, ms);
