@@ -472,7 +472,8 @@ void IntroControls(cairo_t *cr, const Theme &theme)
         case 4:
             KeyRow(cr, theme, colKeys, mid, {"Bksp", "Ctrl+Z"});
             Note(cr, theme, colMouse, mid, "click Undo");
-            NamedButton(cr, theme, colPad, mid, "Start");
+            Note(cr, theme, colPad - 26, mid, "tap");
+            NamedButton(cr, theme, colPad + 8, mid, "Start");
             break;
         case 5:
             KeyRow(cr, theme, colKeys, mid, {"Ctrl+Y", "Ctrl+Shift+Z"});

@@ -496,8 +496,8 @@ mergeInto(LibraryManager.library, {
 
   // What page.js hands to the game: a click of its own (a tap or a long
   // press on a touch screen) at a place on the page, a key (the page's Back,
-  // Undo and Restart buttons), the sound stopped and started again with
-  // the tab, and the screen that runs (Undo and Restart show only in play).
+  // Undo, Restart and Hint buttons), the sound stopped and started again with
+  // the tab, and the screen that runs (Undo, Restart and Hint show only in play).
   // They enter the layer's event queue as the browser's own would.
   $PlumbixPage__deps: ['$SDL'],
   $PlumbixPage__postset: 'PlumbixPage.install();',

@@ -40,7 +40,7 @@ void SaveWhatChanged()
     started = true;
 }
 
-// The page shows Undo and Restart only in a level: it hears of every
+// The page shows Undo, Restart and Hint only in a level: it hears of every
 // change of screen.
 void TellScreen()
 {
