@@ -33,7 +33,8 @@ struct RotatingSearch {
 };
 
 // Searches orientation assignments of `board` (every cell of its play area
-// keeps its tile family; a locked tile keeps its orientation). Stops after `limit` solutions or `budget` nodes.
+// keeps its tile family; a tile the player locked keeps its orientation).
+// Stops after `limit` solutions or `budget` nodes.
 // With `cheapest`, keeps searching for the assignment with the fewest turns
 // (found[0] is then the cheapest seen) instead of stopping at `limit`.
 RotatingSearch SolveRotations(const Board &board, int limit, long budget, bool cheapest = false);

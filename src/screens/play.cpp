@@ -3,7 +3,8 @@
 // board once, in the solved test, and draws the water that left; a solved level goes on to the
 // level-completed screen once its frame has been shown. The line of moves is
 // kept for undo, redo and restart, and tiles can be locked; both are
-// forgotten when the level is left.
+// forgotten when the level is left. A hint (puzzle/hint.h) makes one move of
+// the line like the player's own and marks it for a moment.
 #include <stdio.h>
 #include <string.h>
 
@@ -166,6 +167,7 @@ void ForgetOldHint(Play &play)
         play.message = "";
 }
 
+// A hint's answer on its line, ending at the picture's right edge.
 void DrawHintAnswer(SDL_Surface *frame, const char *text)
 {
     if (!*text || !SmallFont)
