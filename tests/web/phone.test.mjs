@@ -1,6 +1,6 @@
 // The web build on a phone's screen (390x844 CSS pixels, three device pixels
 // to each, touch only): the picture's size upright and turned, taps and long
-// presses that play a level, the page's Back button, Undo and Restart shown
+// presses that play a level, the page's Back button, Undo, Restart and Hint shown
 // only in a level, and the sound stopped while the tab is hidden.
 // Screenshots of each step go to build-web/test-output/.
 import {after, before, test} from 'node:test';
@@ -170,6 +170,28 @@ test('on a phone a level is solved with a tap and a long press, and Back leaves 
     const scroll = await page.evaluate(() => ({x: scrollX, y: scrollY, zoom: visualViewport.scale,
       selected: String(getSelection())}));
     assert.deepEqual(scroll, {x: 0, y: 0, zoom: 1, selected: ''}, 'the page scrolled, zoomed or selected');
+    assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
+  });
+});
+
+test('on a phone the page\'s Hint button alone solves a level, a move a tap', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, server.url);
+    await tapToTutorialSelector(page);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    const {turns} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
+    const par = turns.length;  // its shortest way turns each of these tiles the shorter way round once
+    const button = await rectOf(page, '#give-hint');
+    assert.ok(button.shown, 'Hint does not show in a level');
+    for (let i = 0; i < par; i++) {
+      assert.equal(await screen(page), SCREEN.GAME, `solved after ${i} hints`);
+      await tap(page, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+      await waitFrames(page, 5);
+    }
+    await shot(page, 'phone-solved-by-hints');
+    assert.equal(await screen(page), SCREEN.LEVEL_DONE, `${par} hints did not solve the level`);
     assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
   });
 });
