@@ -83,8 +83,41 @@ int ParFor(int gameType, int levelType, int levelNumber)
 
 int TakeRecord(int gameType, int levelType, int levelNumber, int moves)
 {
-    const RecordedLevel level =
-        RecordedLevelOf(gameType, levelType, levelNumber, LevelFileHash(gameType, levelType, levelNumber));
+    return TakeRecordOf(
+        RecordedLevelOf(gameType, levelType, levelNumber, LevelFileHash(gameType, levelType, levelNumber)), moves);
+}
+
+int TakeDailyRecord(int gameType, const DailyDate &date, int moves)
+{
+    return TakeRecordOf(RecordedDaily(gameType, date), moves);
+}
+
+int DailyRecordFor(int gameType, const DailyDate &date)
+{
+    const RecordEntry *e = HoldingRecord(records, RecordedDaily(gameType, date));
+    return e ? e->moves : -1;
+}
+
+int LastDailyRecordGameType()
+{
+    // Names sort as their days do: the greatest date, the first game type on it.
+    std::string newest;
+    int gameType = GAME_ROTATING;
+    for (const RecordEntry &e : records) {
+        for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+            const std::string prefix = DailyRecordName(g, DailyDate{2000, 1, 1});
+            const std::string folder = prefix.substr(0, prefix.size() - 10);
+            if (e.level.compare(0, folder.size(), folder) == 0 && e.level.substr(folder.size()) > newest) {
+                newest = e.level.substr(folder.size());
+                gameType = g;
+            }
+        }
+    }
+    return gameType;
+}
+
+int TakeRecordOf(const RecordedLevel &level, int moves)
+{
     const int outcome = OfferMoves(&records, level, moves);
     if ((outcome == RECORD_FIRST || outcome == RECORD_BEATEN) &&
         std::find(fresh.begin(), fresh.end(), level.level) == fresh.end())

@@ -58,6 +58,7 @@ enum {
     COMMAND_RESTART = 5,  // R
     COMMAND_LOCK = 6,     // C
     COMMAND_HELP = 7,     // F1, H
+    COMMAND_DAILY = 8,    // D: today's daily puzzle, in a random set's selector
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after

@@ -61,6 +61,7 @@ int ChordCommand(SDLKey key, int mod)
     case SDLK_c: return COMMAND_LOCK;
     case SDLK_F1:
     case SDLK_h: return COMMAND_HELP;
+    case SDLK_d: return COMMAND_DAILY;
     default: return COMMAND_NONE;
     }
 }

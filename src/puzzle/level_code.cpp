@@ -357,8 +357,9 @@ std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves)
     std::string line = "Plumbix";
     if (daily && ValidDailyDate(*daily))
         line += " daily " + DailyDateText(*daily);
-    line += std::string(", ") + GameTypeName(code.gameType) + ", " + std::to_string(moves) +
-            (moves == 1 ? " move" : " moves");
+    line += std::string(", ") + GameTypeName(code.gameType);
+    if (moves >= 0)
+        line += ", " + std::to_string(moves) + (moves == 1 ? " move" : " moves");
     const RandomPar par = RandomLevelPar(code);
     if (par.moves >= 0)
         line += " (par " + RandomParText(par) + ")";

@@ -74,5 +74,6 @@ RandomPar RandomLevelPar(const LevelCode &code);
 std::string RandomParText(const RandomPar &par);
 
 // The line a player sends a friend: "Plumbix, Slide & Rotate, 23 moves (par
-// at most 19)", with "daily 2026-12-18" after the name for a daily.
+// at most 19)", with "daily 2026-12-18" after the name for a daily; without
+// the moves for a count below 0 (a level not solved yet).
 std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves);

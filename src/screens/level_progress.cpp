@@ -2,6 +2,7 @@
 
 #include "app/records.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "puzzle/progress.h"
 
@@ -28,7 +29,9 @@ void EarnSolvedLevel(int moves)
     earned = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
     decided = true;
     SolvedMoves = moves;
-    SolvedRecord = TakeRecord(GameType, LevelType, LevelNumber, moves);
+    // A daily puzzle keeps its record by day; other random levels keep none.
+    SolvedRecord = BoardIsDaily ? TakeDailyRecord(GameType, BoardDailyDate, moves)
+                                : TakeRecord(GameType, LevelType, LevelNumber, moves);
 }
 
 void KeepSolvedLevel()

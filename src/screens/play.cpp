@@ -8,6 +8,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -28,7 +29,8 @@
 const int PLAY_WORDS_LINE = 12;
 enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_BACK, WORD_COUNT };
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints, const LevelCode *code,
+                      const DailyDate *daily)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
@@ -43,10 +45,12 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
     // With the mouse, the free lines under the count hold the words a click
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
+    // A random level's code takes the line under its number.
+    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s\n"
              "Select with:\n%s\n\n%s\n%s",
-             GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
+             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
              game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
@@ -243,7 +247,8 @@ void PlayScreen()
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water the solved test has just flooded.
         panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
-                                    HintsFor(LastInputDevice())));
+                                    HintsFor(LastInputDevice()), &BoardCode,
+                                    BoardIsDaily ? &BoardDailyDate : nullptr));
         DrawTiles(frame, board);
         DrawWater(frame, board);
         DrawLocks(frame, board);

@@ -360,5 +360,6 @@ TEST(ShareLine, NamesTheGameTheMovesAndThePar)
     EXPECT_EQ(ShareLine(code, nullptr, 23), "Plumbix, Slide & Rotate, 23 moves (par " + par + ")");
     const DailyDate day = {2026, 12, 18};
     EXPECT_EQ(ShareLine(code, &day, 1), "Plumbix daily 2026-12-18, Slide & Rotate, 1 move (par " + par + ")");
+    EXPECT_EQ(ShareLine(code, nullptr, -1), "Plumbix, Slide & Rotate (par " + par + ")");
     EXPECT_EQ(ShareLine({GAME_SLIDING, 9, 1}, nullptr, 3), "");
 }
