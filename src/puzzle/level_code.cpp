@@ -209,7 +209,7 @@ std::string DailyDateText(const DailyDate &date)
 {
     if (!ValidDailyDate(date))
         return std::string();
-    char text[16];
+    char text[40];
     snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
     return text;
 }

@@ -94,8 +94,9 @@ TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily
     });
     At(1, harness::KeyPress(SDLK_RIGHT));
     At(3, harness::KeyPress(SDLK_d));
-    harness::RunResult r = RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 5, true);
-    ASSERT_EQ(5u, codes.size());
+    // Past the fade-in, to compare the last frame.
+    harness::RunResult r = RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 20, true);
+    ASSERT_EQ(20u, codes.size());
     for (size_t i = 0; i < codes.size(); i++) {
         ASSERT_TRUE(ValidLevelCode(codes[i])) << i;
         EXPECT_TRUE(boardsMatch[i]) << "the board is its code's, frame " << i;
@@ -104,6 +105,7 @@ TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily
     const DailyDate today = Today();
     const LevelCode daily = DailyLevelCode(GAME_ROTATING, today);
     EXPECT_EQ(LevelCodeText(codes[4]), LevelCodeText(daily));
+    EXPECT_EQ(LevelCodeText(codes[19]), LevelCodeText(daily));
     EXPECT_TRUE(BoardIsDaily);
     EXPECT_EQ(DailyDateText(BoardDailyDate), DailyDateText(today));
     EXPECT_EQ(GameType, GAME_ROTATING);
@@ -154,7 +156,7 @@ TEST_F(SharedLevels, PlayArgumentsOpenTheirLevelStraightInPlay)
         EXPECT_EQ(LevelCodeText(BoardCode), LevelCodeText(c.code));
         EXPECT_EQ(BoardIsDaily, c.daily);
         // The play screen shows that board and its code.
-        harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 2, true);
+        harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 18, true);
         EXPECT_TRUE(BoardIs(c.code));
         const std::string panel = PlayPanel(GameType, LevelType, 1, 0, HINTS_HANDHELD, &BoardCode,
                                             BoardIsDaily ? &BoardDailyDate : nullptr);
