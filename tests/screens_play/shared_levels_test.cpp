@@ -114,6 +114,7 @@ TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily
     EXPECT_NE(panel.find("Daily\n\nLevel Number:\n" + DailyDateText(today) + "\n" + LevelCodeText(daily)),
               std::string::npos)
         << panel;
+    KeepFrame(r.captured.back(), "select-daily");
     EXPECT_EQ(0, DiffCount(r.captured.back(), ComposeSelectFrame(panel, false)));
 }
 
@@ -158,6 +159,7 @@ TEST_F(SharedLevels, PlayArgumentsOpenTheirLevelStraightInPlay)
         // The play screen shows that board and its code.
         harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 18, true);
         EXPECT_TRUE(BoardIs(c.code));
+        KeepFrame(r.captured.back(), "play-" + c.argument);
         const std::string panel = PlayPanel(GameType, LevelType, 1, 0, HINTS_HANDHELD, &BoardCode,
                                             BoardIsDaily ? &BoardDailyDate : nullptr);
         EXPECT_NE(panel.find(LevelCodeText(c.code)), std::string::npos);
