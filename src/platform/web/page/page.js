@@ -223,6 +223,14 @@ var Module = (function() {
     sharing.hidden = !((screen === STATE_GAME || screen === STATE_LEVEL_DONE) && levelCode());
   }
 
+  // The note stands over the picture's panel: it goes after a few seconds.
+  var noteTimer = null;
+  function noteShared(text) {
+    shareNote.textContent = text;
+    clearTimeout(noteTimer);
+    noteTimer = setTimeout(function() { shareNote.textContent = ''; }, 4000);
+  }
+
   function shareLink(code) {
     return location.href.split('#')[0] + '#' + code;
   }
@@ -237,9 +245,9 @@ var Module = (function() {
       return;
     }
     navigator.clipboard.writeText(line + '\n' + link).then(function() {
-      shareNote.textContent = 'Copied: ' + code;
+      noteShared('Copied: ' + code);
     }, function() {
-      shareNote.textContent = line + ' ' + link;
+      noteShared(line + ' ' + link);
     });
   });
 
