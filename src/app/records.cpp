@@ -100,17 +100,20 @@ int DailyRecordFor(int gameType, const DailyDate &date)
 
 int LastDailyRecordGameType()
 {
-    // Names sort as their days do: the greatest date, the first game type on it.
+    // "daily/<game type folder>/<date>": the dates, written YYYY-MM-DD,
+    // sort as the days do; on one day the first line read counts.
     std::string newest;
     int gameType = GAME_ROTATING;
     for (const RecordEntry &e : records) {
-        for (int g = 0; g < GAME_TYPE_COUNT; g++) {
-            const std::string prefix = DailyRecordName(g, DailyDate{2000, 1, 1});
-            const std::string folder = prefix.substr(0, prefix.size() - 10);
-            if (e.level.compare(0, folder.size(), folder) == 0 && e.level.substr(folder.size()) > newest) {
-                newest = e.level.substr(folder.size());
-                gameType = g;
-            }
+        const size_t first = e.level.find('/');
+        const size_t second = first == std::string::npos ? first : e.level.find('/', first + 1);
+        if (second == std::string::npos || e.level.compare(0, first, "daily") != 0)
+            continue;
+        const int g = GameTypeByFolder(e.level.substr(first + 1, second - first - 1).c_str());
+        const std::string day = e.level.substr(second + 1);
+        if (g >= 0 && day > newest) {
+            newest = day;
+            gameType = g;
         }
     }
     return gameType;

@@ -230,3 +230,29 @@ TEST(PlayCommandLine, ACodeThatNamesNoLevelIsNamedAndTheGameNeverStarts)
         EXPECT_FALSE(dir.Exists("settings.dat"));
     }
 }
+
+TEST_F(SharedLevels, DailyAloneTakesTheGameTypeOfTheNewestDaily)
+{
+    Start();
+    struct Case {
+        const char *records;
+        int gameType;
+    };
+    const Case cases[] = {
+        {"", GAME_ROTATING},
+        {"sliding/easy/1=4\n", GAME_ROTATING},
+        {"daily/sliding/2026-12-01=9\ndaily/slidingrotating/2026-11-30=3\n", GAME_SLIDING},
+        {"daily/sliding/2026-12-01=9\ndaily/slidingrotating/2026-12-02=3\nrotating/easy/1=2\n", GAME_SLIDING_ROTATING},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.records);
+        dir.Write("records.dat", c.records);
+        LoadRecords();
+        EXPECT_EQ(LastDailyRecordGameType(), c.gameType);
+        PlayRequest request;
+        std::string why;
+        ASSERT_TRUE(ReadPlayArgument("daily", &request, &why)) << why;
+        EXPECT_EQ(request.code.gameType, c.gameType);
+        EXPECT_TRUE(request.daily);
+    }
+}
