@@ -2,11 +2,15 @@
 
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
+
+#include <string>
 
 #include "display/display.h"
 #include "app/records.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -153,6 +157,7 @@ bool StartUp()
     }
 
     GameBoard = new Board();
+    ForgetBoardCode();
     return true;
 }
 
@@ -175,14 +180,53 @@ void ShutDown()
     Screen = nullptr;
 }
 
-int GameMain()
+// The text after `--play`; null when the command line has none. False when
+// `--play` ends the line.
+static bool PlayArgument(int argc, char **argv, const char **text)
+{
+    *text = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--play") == 0) {
+            if (i + 1 >= argc)
+                return false;
+            *text = argv[i + 1];
+        } else if (strncmp(argv[i], "--play=", 7) == 0) {
+            *text = argv[i] + 7;
+        }
+    }
+    return true;
+}
+
+int GameMain(int argc, char **argv)
 {
     // Start-up messages reach the terminal line by line even when it is a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    const char *play = nullptr;
+    if (!PlayArgument(argc, argv, &play)) {
+        fprintf(stderr, "plumbix: --play needs a level code or daily\n");
+        return EXIT_FAILURE;
+    }
+    // A code that names no level ends the game before any window opens: a
+    // different level than the one asked for would be worse than none.
+    PlayRequest request = {};
+    std::string why;
+    if (play && !ReadPlayRequest(play, GAME_ROTATING, Today(), &request, &why)) {
+        fprintf(stderr, "plumbix: \"%s\" is no level code: %s\n", play, why.c_str());
+        return EXIT_FAILURE;
+    }
     // A launcher, a package's check or a handheld's log can tell a failed
     // start-up from a game played and quit only by the status.
     if (!StartUp())
         return EXIT_FAILURE;
+    // "daily" names the game type of the last daily, which the records hold.
+    if (play && ReadPlayArgument(play, &request, &why)) {
+        OpenPlayRequest(request);
+        if (request.daily)
+            printf("Playing the daily puzzle of %s: %s\n", DailyDateText(request.date).c_str(),
+                   LevelCodeText(request.code).c_str());
+        else
+            printf("Playing level %s\n", LevelCodeText(request.code).c_str());
+    }
     RunStateLoop();
     ShutDown();
     return EXIT_SUCCESS;

@@ -1,7 +1,8 @@
 #include "app/game.h"
 
-// The game takes no command-line arguments.
-int main(int, char **)
+// `plumbix --play CODE` opens a level straight in play; anything else on the
+// command line is passed over.
+int main(int argc, char **argv)
 {
-    return GameMain();
+    return GameMain(argc, argv);
 }

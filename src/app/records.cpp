@@ -83,8 +83,44 @@ int ParFor(int gameType, int levelType, int levelNumber)
 
 int TakeRecord(int gameType, int levelType, int levelNumber, int moves)
 {
-    const RecordedLevel level =
-        RecordedLevelOf(gameType, levelType, levelNumber, LevelFileHash(gameType, levelType, levelNumber));
+    return TakeRecordOf(
+        RecordedLevelOf(gameType, levelType, levelNumber, LevelFileHash(gameType, levelType, levelNumber)), moves);
+}
+
+int TakeDailyRecord(int gameType, const DailyDate &date, int moves)
+{
+    return TakeRecordOf(RecordedDaily(gameType, date), moves);
+}
+
+int DailyRecordFor(int gameType, const DailyDate &date)
+{
+    const RecordEntry *e = HoldingRecord(records, RecordedDaily(gameType, date));
+    return e ? e->moves : -1;
+}
+
+int LastDailyRecordGameType()
+{
+    // "daily/<game type folder>/<date>": the dates, written YYYY-MM-DD,
+    // sort as the days do; on one day the first line read counts.
+    std::string newest;
+    int gameType = GAME_ROTATING;
+    for (const RecordEntry &e : records) {
+        const size_t first = e.level.find('/');
+        const size_t second = first == std::string::npos ? first : e.level.find('/', first + 1);
+        if (second == std::string::npos || e.level.compare(0, first, "daily") != 0)
+            continue;
+        const int g = GameTypeByFolder(e.level.substr(first + 1, second - first - 1).c_str());
+        const std::string day = e.level.substr(second + 1);
+        if (g >= 0 && day > newest) {
+            newest = day;
+            gameType = g;
+        }
+    }
+    return gameType;
+}
+
+int TakeRecordOf(const RecordedLevel &level, int moves)
+{
     const int outcome = OfferMoves(&records, level, moves);
     if ((outcome == RECORD_FIRST || outcome == RECORD_BEATEN) &&
         std::find(fresh.begin(), fresh.end(), level.level) == fresh.end())

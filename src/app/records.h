@@ -1,5 +1,5 @@
 // "./records.dat": the fewest moves the player solved each hand-made level
-// in, and the par of the shipped levels ("./levels/par.dat", made by the
+// and each day's daily puzzle in, and the par of the shipped levels ("./levels/par.dat", made by the
 // build from the shipped solutions), in the form and by the rules of
 // puzzle/record_rules.h. Both are read leniently; records.dat is written
 // durably, only when a record falls, and merged with what another copy of
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "puzzle/level_code.h"
 #include "puzzle/record_rules.h"
 
 // The hash a custom level's line must name: that of the level file as it
@@ -26,6 +27,14 @@ int ParFor(int gameType, int levelType, int levelNumber);
 // the running game only: SaveRecords writes it, so that the level-completed
 // screen can show it first.
 int TakeRecord(int gameType, int levelType, int levelNumber, int moves);
+// The same for any level the records know (puzzle/record_rules.h), and for
+// the daily puzzle of a game type and day.
+int TakeRecordOf(const RecordedLevel &level, int moves);
+int TakeDailyRecord(int gameType, const DailyDate &date, int moves);
+// The record of a daily puzzle; -1 when it has none.
+int DailyRecordFor(int gameType, const DailyDate &date);
+// The game type of the newest day's daily record; GAME_ROTATING when there is none.
+int LastDailyRecordGameType();
 // Writes "./records.dat" when this copy holds a record the file has not
 // seen: merged (MergeRecords) with the file as it is at that moment, so that
 // a record another copy of the game saved meanwhile stays; the running game

@@ -59,6 +59,7 @@ enum {
     COMMAND_LOCK = 6,     // C
     COMMAND_HELP = 7,     // F1, H
     COMMAND_HINT = 8,     // G, and START held for START_HOLD_MS
+    COMMAND_DAILY = 9,    // D: today's daily puzzle, in a random set's selector
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after

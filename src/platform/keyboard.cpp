@@ -62,6 +62,7 @@ int ChordCommand(SDLKey key, int mod)
     case SDLK_g: return COMMAND_HINT;
     case SDLK_F1:
     case SDLK_h: return COMMAND_HELP;
+    case SDLK_d: return COMMAND_DAILY;
     default: return COMMAND_NONE;
     }
 }

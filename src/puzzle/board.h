@@ -7,8 +7,12 @@
 #pragma once
 #include <stdint.h>
 
+#include "puzzle/level_code.h"
+
 const int BOARD_SIZE = 10;
 const int TILE_KINDS = 27;  // tile numbers 0 (empty) to 26
+// Number of effective slides that scramble a sliding level.
+const int SCRAMBLE_SLIDES = 50;
 
 // Openings of one tile number: 1 where its tube opens toward that neighbour.
 struct TileType {
@@ -69,7 +73,15 @@ public:
     void CentrePlayArea();
     void ScrambleRotations();
     void ScrambleSlides();
-    void MakeRandomLevel(int gameType, int levelType);
+    // A new level of a random set (level types 5 to 7), on a seed of its
+    // own; returns its code (game type -1, nothing made, for other types).
+    LevelCode MakeRandomLevel(int gameType, int levelType);
+    // The level of a code (puzzle/level_code.h); false, nothing made, for a
+    // code that names none.
+    bool MakeLevelFromCode(const LevelCode &code);
+    // The recipe from the maze on, with the generator's source seeded and
+    // its size drawn: the maze, centred and scrambled by the game type.
+    void MakeScrambledMaze(int gameType, int size);
 
     bool RotateClockwise(int x, int y);
     bool RotateCounterClockwise(int x, int y);

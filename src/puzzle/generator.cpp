@@ -1,7 +1,7 @@
 // Random levels: a random spanning tree of tubes (a depth-first maze), moved
 // to the middle of the grid and scrambled with the moves of the game type.
-// Every random number comes from rand() in a fixed order, so one seed always
-// gives the same level.
+// Every random number comes from NextLevelRandom() in a fixed order, so one seed always
+// gives the same level, on every machine (puzzle/level_random.h).
 #include <stdlib.h>
 #include <string.h>
 
@@ -10,6 +10,8 @@
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
 #include "puzzle/game_types.h"
+#include "puzzle/level_code.h"
+#include "puzzle/level_random.h"
 #include "puzzle/rotating_solver.h"
 #include "puzzle/scramble.h"
 
@@ -32,19 +34,26 @@ bool Unvisited(const MazeCell &c)
     return c.up && c.down && c.left && c.right;
 }
 
-// Number of effective slides that scramble a sliding level.
-const int SCRAMBLE_SLIDES = 50;
-
 }  // namespace
 
-void Board::MakeRandomLevel(int gameType, int levelType)
+LevelCode Board::MakeRandomLevel(int gameType, int levelType)
 {
     const GameTypeFacts *game = GameTypeOf(gameType);
     const LevelTypeFacts *level = LevelTypeOf(levelType);
     if (!game || !level || level->randomSize < 0)
-        return;  // the other level types come from files
+        return {-1, 0, 0};  // the other level types come from files
 
-    const int size = game->randomSide[level->randomSize] + rand() % 2;
+    // Each new level has a seed of its own, from the C library's rand()
+    // (seeded from the clock at start-up): the seed and the size are its code.
+    const uint32_t seed = (uint32_t)rand() % LEVEL_SEED_LIMIT;
+    SeedLevelRandom(seed);
+    const int size = game->randomSide[level->randomSize] + NextLevelRandom() % 2;
+    MakeScrambledMaze(gameType, size);
+    return {gameType, size, seed};
+}
+
+void Board::MakeScrambledMaze(int gameType, int size)
+{
     GenerateMaze(size, size);
     CentrePlayArea();
     // The scramble is recorded beside the random numbers, never with any
@@ -52,12 +61,12 @@ void Board::MakeRandomLevel(int gameType, int levelType)
     RandomLevelScramble.clear();
     int32_t made[BOARD_SIZE][BOARD_SIZE];
     memcpy(made, tiles, sizeof made);
-    if (game->turns)
+    if (GameTypeTurns(gameType))
         ScrambleRotations();
     for (int y = 0; y < BOARD_SIZE; y++)
         for (int x = 0; x < BOARD_SIZE; x++)
             AppendTurns(made[x][y], tiles[x][y], x, y, &RandomLevelScramble);
-    if (game->slides)
+    if (GameTypeSlides(gameType))
         ScrambleSlides();
 }
 
@@ -75,8 +84,8 @@ bool Board::GenerateMaze(int width, int height)
     {
         std::vector<MazePosition> stack;  // released when this block ends, also on bad_alloc
         stack.reserve(width * height - 1);  // its deepest: every cell but the last one dug
-        int cx = rand() % width;
-        int cy = rand() % height;
+        int cx = NextLevelRandom() % width;
+        int cy = NextLevelRandom() % height;
         int visited = 1;
         while (visited < width * height) {
             MazePosition candidates[4];
@@ -93,7 +102,7 @@ bool Board::GenerateMaze(int width, int height)
                 stack.pop_back();
                 continue;
             }
-            const MazePosition next = candidates[rand() % n];
+            const MazePosition next = candidates[NextLevelRandom() % n];
             MazeCell &here = cells[cx][cy];
             MazeCell &there = cells[next.x][next.y];
             if (next.x == cx + 1) {
@@ -186,7 +195,7 @@ void Board::ScrambleRotations()
             // draw no random number.
             const TileFacts &tile = TileOf(tiles[x][y]);
             if (tile.familySize > 1)
-                tiles[x][y] = tile.firstOfFamily + rand() % tile.familySize;
+                tiles[x][y] = tile.firstOfFamily + NextLevelRandom() % tile.familySize;
         }
     }
 }
@@ -204,13 +213,13 @@ void Board::ScrambleSlides()
 
     int slides = 0;
     while (slides < SCRAMBLE_SLIDES) {
-        const int direction = rand() % 4;
+        const int direction = NextLevelRandom() % 4;
         int x, y;
         switch (direction) {
-        case 0: x = minX + rand() % w; y = minY - 1; break;  // a column up
-        case 1: x = minX + rand() % w; y = maxY + 1; break;  // a column down
-        case 2: x = minX - 1; y = minY + rand() % h; break;  // a row left
-        default: x = maxX + 1; y = minY + rand() % h; break; // a row right
+        case 0: x = minX + NextLevelRandom() % w; y = minY - 1; break;  // a column up
+        case 1: x = minX + NextLevelRandom() % w; y = maxY + 1; break;  // a column down
+        case 2: x = minX - 1; y = minY + NextLevelRandom() % h; break;  // a row left
+        default: x = maxX + 1; y = minY + NextLevelRandom() % h; break; // a row right
         }
         if (x == sourceX || y == sourceY)
             continue;  // the source's lines never move; this attempt does not count

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "puzzle/game_types.h"
+#include "puzzle/level_code.h"
 
 namespace {
 
@@ -42,9 +43,24 @@ bool IsHash(const std::string &s)
     return true;
 }
 
-// "<folder>/<folder>/<level number>", each folder a plain name.
+const char *const DAILY_FOLDER = "daily";
+
+// "daily/<game type folder>/<YYYY-MM-DD>": a daily puzzle's.
+bool IsDailyName(const std::string &s)
+{
+    const size_t first = s.find('/');
+    const size_t second = first == std::string::npos ? first : s.find('/', first + 1);
+    if (second == std::string::npos || s.compare(0, first, DAILY_FOLDER) != 0)
+        return false;
+    return GameTypeByFolder(s.substr(first + 1, second - first - 1).c_str()) >= 0 &&
+           ReadDailyDate(s.substr(second + 1), nullptr);
+}
+
+// "<folder>/<folder>/<level number>", each folder a plain name, or a daily's.
 bool IsLevelName(const std::string &s)
 {
+    if (IsDailyName(s))
+        return true;
     const size_t first = s.find('/');
     if (first == std::string::npos || first == 0)
         return false;
@@ -135,6 +151,19 @@ std::string RecordLevelName(int gameType, int levelType, int levelNumber)
     if (!game || !level || !level->folder || levelNumber < 1)
         return std::string();
     return std::string(game->folder) + "/" + level->folder + "/" + std::to_string(levelNumber);
+}
+
+std::string DailyRecordName(int gameType, const DailyDate &date)
+{
+    const GameTypeFacts *game = GameTypeOf(gameType);
+    if (!game || !ValidDailyDate(date))
+        return std::string();
+    return std::string(DAILY_FOLDER) + "/" + game->folder + "/" + DailyDateText(date);
+}
+
+RecordedLevel RecordedDaily(int gameType, const DailyDate &date)
+{
+    return {DailyRecordName(gameType, date), false, std::string()};
 }
 
 std::string HashText(const std::string &bytes)

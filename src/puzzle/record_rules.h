@@ -5,15 +5,19 @@
 //
 //   rotating/tutorial/1=2
 //   rotating/custom/2=14 file=8c1f0d2e7a4b9c30
+//   daily/slidingrotating/2026-12-18=23
 //
-// <game type folder>/<set folder>/<level number>=<moves>. A custom level can
+// <game type folder>/<set folder>/<level number>=<moves>, and for the daily
+// puzzle daily/<game type folder>/<date>=<moves>. A custom level can
 // be edited, and a record of an older version of it means nothing: its line
 // also names the level file as it was, by the 64-bit FNV-1a hash of its bytes
 // in 16 hex digits, and holds only while the file hashes the same. Random
-// levels keep no record.
+// levels keep no record; a daily puzzle keeps one per game type and day.
 #pragma once
 #include <string>
 #include <vector>
+
+struct DailyDate;
 
 struct RecordEntry {
     std::string level;  // "rotating/tutorial/1"
@@ -30,6 +34,9 @@ std::string RecordText(const std::vector<RecordEntry> &entries);
 // "rotating/tutorial/1" for a level of a hand-made set; empty for a random
 // level or an unknown type.
 std::string RecordLevelName(int gameType, int levelType, int levelNumber);
+// "daily/rotating/2026-12-18" for the daily puzzle of a game type and day;
+// empty for an unknown game type or a date that is no day.
+std::string DailyRecordName(int gameType, const DailyDate &date);
 // 64-bit FNV-1a of `bytes`, as 16 lowercase hex digits.
 std::string HashText(const std::string &bytes);
 
@@ -42,6 +49,9 @@ struct RecordedLevel {
     std::string fileHash;
 };
 RecordedLevel RecordedLevelOf(int gameType, int levelType, int levelNumber, const std::string &fileHash);
+
+// The daily puzzle of a game type and day, as the records know it.
+RecordedLevel RecordedDaily(int gameType, const DailyDate &date);
 
 // The line that holds for the level as it is now, or null.
 const RecordEntry *HoldingRecord(const std::vector<RecordEntry> &entries, const RecordedLevel &level);

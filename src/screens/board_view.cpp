@@ -17,6 +17,21 @@ int HintsFor(int device)
     return HINTS_HANDHELD;
 }
 
+RandomLevelShown ShownRandomLevel(int levelType, int levelNumber, const LevelCode *code, const DailyDate *daily)
+{
+    RandomLevelShown shown = {false, false, LevelTypeName(levelType), std::to_string(levelNumber), std::string()};
+    if (LevelTypeFromFiles(levelType) || !LevelTypeOf(levelType) || !code || !ValidLevelCode(*code))
+        return shown;
+    shown.code = true;
+    shown.codeLine = LevelCodeText(*code);
+    if (daily && ValidDailyDate(*daily)) {
+        shown.daily = true;
+        shown.levelType = "Daily";
+        shown.number = DailyDateText(*daily);
+    }
+    return shown;
+}
+
 bool LevelOpen(int gameType, int levelType, int levelNumber)
 {
     if (!KeepsProgress(gameType, levelType))

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "puzzle/game_types.h"
+#include "puzzle/level_code.h"
 
 // The level selector's lock line: empty for custom and random levels,
 // "Locked" above the set's progress, "Unocked" up to it.
@@ -24,10 +25,26 @@ enum {
 // The hints for the device the player used last (DEVICE_* of platform/input.h).
 int HintsFor(int device);
 
-// The panel texts exactly as the screens draw them; empty for an unknown level type.
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD);
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD);
+// How the panels name a random level: its code (and the par it gives) for a
+// random set's level whose code is known, and for the daily puzzle "Daily"
+// as its level type and its day as its number.
+struct RandomLevelShown {
+    bool code;              // a random set's level with a code: shown under the number
+    bool daily;             // the daily puzzle of a day
+    std::string levelType;  // the level type's name, or "Daily"
+    std::string number;     // the level number, or the day
+    std::string codeLine;   // the code, or empty
+};
+// `code` and `daily` may be null; a code counts only for a random set.
+RandomLevelShown ShownRandomLevel(int levelType, int levelNumber, const LevelCode *code, const DailyDate *daily);
 
+// The panel texts exactly as the screens draw them; empty for an unknown
+// level type. `code`: the random level's code, shown under its number (null
+// or game type -1: none); `daily`: the day of a daily puzzle, or null.
+std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD,
+                             const LevelCode *code = nullptr, const DailyDate *daily = nullptr);
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD,
+                      const LevelCode *code = nullptr, const DailyDate *daily = nullptr);
 // A hint's answer when it moved nothing shows for a moment on the play
 // panel's line HINT_ANSWER_LINE, the free line before the control hints
 // with every device's words. It ends at the picture's right edge: the longer
@@ -37,10 +54,13 @@ const int HINT_ANSWER_LINE = 15;
 extern const char *const HINT_LOCKED_TEXT;  // "a lock is in the way"
 extern const char *const NO_HINT_TEXT;      // "No hint"
 // With a count (moves >= 0), the lines under "Level Completed" give it, the
-// hints it took when there were any, the level's record and par where it
-// has them (-1: none) and "New best" when the count beat the record.
+// hints it took when there were any, the level's record and par where it has them (-1: none) and "New best" when
+// the count beat the record; a random level's par is the code's, "at most"
+// where it is only the scramble's length, and a daily's panel shows the
+// line a player shares (`shareLine`, cut into the panel's lines).
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves = -1, int record = -1,
-                                int par = -1, bool newBest = false, int hints = 0);
+                                int par = -1, bool newBest = false, int hints = 0, const LevelCode *code = nullptr,
+                                const DailyDate *daily = nullptr, const std::string &shareLine = std::string());
 
 // One cell of the grid, and the whole 10x10 grid from the picture's top-left
 // corner, in unscaled pixels (where clicks land, and the arrow pictures' cells).

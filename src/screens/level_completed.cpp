@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/records.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -23,25 +24,47 @@
 #include "screens/screens.h"
 
 std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves, int record, int par,
-                                bool newBest, int hints)
+                                bool newBest, int hints, const LevelCode *code, const DailyDate *daily,
+                                const std::string &shareLine)
 {
     if (!LevelTypeOf(levelType))
         return std::string();
+    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
     char text[256];
-    snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\nLevel Completed",
-             GameTypeName(gameType), LevelTypeName(levelType), levelNumber);
+    snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\nLevel Completed",
+             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str());
     std::string panel = text;
-    if (moves >= 0) {
+    if (moves < 0)
+        return panel;
+    if (shown.daily && !shareLine.empty()) {
+        // The line the player shares, one part a panel line: it is too
+        // wide for one.
+        std::string lines = shareLine;
+        size_t at;
+        while ((at = lines.find(", ")) != std::string::npos)
+            lines.replace(at, 2, "\n");
+        const size_t daily = lines.find(" daily ");
+        if (daily != std::string::npos)
+            lines[daily + 6] = '\n';
+        const size_t paren = lines.rfind(" (par ");
+        if (paren != std::string::npos)
+            lines[paren] = '\n';
+        panel += "\n\n" + lines;
+        if (record >= 0)
+            panel += "\nBest: " + std::to_string(record);
+    } else {
         panel += "\n\nMoves: " + std::to_string(moves);
         if (hints > 0)
             panel += "\nHints: " + std::to_string(hints);
         if (record >= 0)
             panel += "\nBest: " + std::to_string(record);
-        if (par >= 0)
+        if (shown.code)
+            panel += "\nPar: " + RandomParText(RandomLevelPar(*code));
+        else if (par >= 0)
             panel += "\nPar: " + std::to_string(par);
-        if (newBest)
-            panel += "\n\nNew best";
     }
+    if (newBest)
+        panel += "\n\nNew best";
     return panel;
 }
 
@@ -114,9 +137,12 @@ void LevelCompletedScreen()
     // saves wait for the storage (on a handheld's card, for many frames) and
     // so follow the first frame: the letters start at once.
     EarnSolvedLevel(SolvedMoves, SolvedHints);
+    const DailyDate *daily = BoardIsDaily ? &BoardDailyDate : nullptr;
+    const int record = daily ? DailyRecordFor(GameType, *daily) : RecordFor(GameType, LevelType, entryLevel);
     const std::string panelText =
-        LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, RecordFor(GameType, LevelType, entryLevel),
-                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN, SolvedHints);
+        LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, record,
+                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN, SolvedHints,
+                            &BoardCode, daily, BoardShareLine(SolvedMoves));
     bool kept = false;
     auto keep = [&kept]() {
         if (!kept) {

@@ -2,6 +2,7 @@
 
 #include "app/records.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "puzzle/progress.h"
 
@@ -30,7 +31,11 @@ void EarnSolvedLevel(int moves, int hints)
     decided = true;
     SolvedMoves = moves;
     SolvedHints = hints;
-    SolvedRecord = hints > 0 ? RECORD_NONE : TakeRecord(GameType, LevelType, LevelNumber, moves);
+    // A solve that took a hint keeps no record; a daily puzzle keeps its
+    // record by day; other random levels keep none.
+    SolvedRecord = hints > 0     ? RECORD_NONE
+                   : BoardIsDaily ? TakeDailyRecord(GameType, BoardDailyDate, moves)
+                                  : TakeRecord(GameType, LevelType, LevelNumber, moves);
 }
 
 void KeepSolvedLevel()

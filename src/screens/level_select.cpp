@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/records.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -20,7 +21,8 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints)
+std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints, const LevelCode *code,
+                             const DailyDate *daily)
 {
     // How to step and how to play, in the words of the player's controls
     // (the mouse steps with the wheel or the arrows beside the preview).
@@ -34,15 +36,22 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
     const char *select = LevelTypeFromFiles(levelType) ? "Select" : "Select new";
     // Under the lock line: the player's record, which only a solved level
     // has, and the level's par (both in the free lines the design left).
-    const int record = RecordFor(gameType, levelType, levelNumber);
+    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
+    int record = RecordFor(gameType, levelType, levelNumber);
+    if (shown.daily)
+        record = DailyRecordFor(gameType, *daily);
     const int par = ParFor(gameType, levelType, levelNumber);
     const std::string best = record >= 0 ? "Best: " + std::to_string(record) : std::string();
-    const std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
+    std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
+    if (shown.code)
+        parLine = "Par: " + RandomParText(RandomLevelPar(*code));
     char text[512];
+    // A random level's code goes on the line under its number (a daily's
+    // number is its day).
     snprintf(text, sizeof text,
-             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n%s\n%s\n\n"
+             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n\n%s\n%s\n\n"
              "%s with:\n%s\n\nTo Play:\n%s",
-             GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
+             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
              LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), select, selectWith[hints],
              toPlay[hints]);
     return text;
@@ -54,9 +63,10 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
 static void PutLevelOnBoard()
 {
     if (!LevelTypeFromFiles(LevelType)) {
-        GameBoard->MakeRandomLevel(GameType, LevelType);
+        PutNewRandomLevelOnBoard();
         return;
     }
+    ForgetBoardCode();
     if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber))
         return;
     if (LevelNumber <= 1) {
@@ -73,7 +83,7 @@ static void PutLevelOnBoard()
 static void PreviousLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
-        GameBoard->MakeRandomLevel(GameType, LevelType);
+        PutNewRandomLevelOnBoard();
         PlaySound(SOUND_MENU);
         return;
     }
@@ -88,7 +98,7 @@ static void PreviousLevel()
 static void NextLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
-        GameBoard->MakeRandomLevel(GameType, LevelType);
+        PutNewRandomLevelOnBoard();
         PlaySound(SOUND_MENU);
         return;
     }
@@ -108,6 +118,16 @@ static void FirstLevel()
         return;
     LevelNumber = 1;
     GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    PlaySound(SOUND_MENU);
+}
+
+// D in a random set: today's daily puzzle of the game type, on the board
+// like any random level; a step makes new random levels again.
+static void TodaysDaily()
+{
+    if (LevelTypeFromFiles(LevelType))
+        return;
+    PutTodaysDailyOnBoard();
     PlaySound(SOUND_MENU);
 }
 
@@ -202,6 +222,8 @@ static bool HandleInput(const Input &input)
         FirstLevel();
     } else if (IsCommand(input, COMMAND_LAST)) {
         LastOpenLevel();
+    } else if (IsCommand(input, COMMAND_DAILY)) {
+        TodaysDaily();
     } else if (Pressed(input, BUTTON_LEFT)) {
         PreviousLevel();
     } else if (Pressed(input, BUTTON_RIGHT)) {
@@ -233,7 +255,8 @@ void LevelSelectScreen()
     loop.draw = [&panel, &over](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // then the preview of the level with the water it holds now.
-        panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice())));
+        panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice()),
+                                           &BoardCode, BoardIsDaily ? &BoardDailyDate : nullptr));
         DrawTiles(frame, *GameBoard);
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))

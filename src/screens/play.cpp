@@ -12,6 +12,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -41,7 +42,8 @@ enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_HINT, WORD_BACK, WORD_COUNT };
 const char *const HINT_LOCKED_TEXT = "a lock is in the way";
 const char *const NO_HINT_TEXT = "No hint";
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints)
+std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints, const LevelCode *code,
+                      const DailyDate *daily)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
@@ -56,10 +58,12 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
     // With the mouse, the free lines under the count hold the words a click
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
+    // A random level's code takes the line under its number.
+    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n%d\n%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s\n"
              "Select with:\n%s\n\n%s\n%s",
-             GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
+             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
              game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
              game ? game->actionLabel : "", press[hints]);
     return text;
@@ -339,7 +343,8 @@ void PlayScreen()
         // the dry tiles, then the water the solved test has just flooded.
         ForgetOldHint(play);
         panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
-                                    HintsFor(LastInputDevice())));
+                                    HintsFor(LastInputDevice()), &BoardCode,
+                                    BoardIsDaily ? &BoardDailyDate : nullptr));
         DrawHintAnswer(frame, play.message);
         DrawTiles(frame, board);
         DrawWater(frame, board);

@@ -20,6 +20,7 @@
 #include "harness/harness.h"
 #include "harness/level_text.h"
 #include "puzzle/board.h"
+#include "puzzle/level_random.h"
 
 namespace {
 
@@ -351,7 +352,7 @@ TEST(LevelTool, NewUsesTheGamesGenerator)
 {
     const ToolRun run = Tool("new --type slidingrotating --size 5 --seed 77");
     ASSERT_EQ(run.status, 0) << run.err;
-    srand(77);
+    SeedLevelRandom(77);
     Board board;
     board.GenerateMaze(5, 5);
     board.CentrePlayArea();

@@ -1,5 +1,5 @@
 // Random levels: the maze, its centring and the two scrambles, all driven by
-// the standard rand() so that a seed always makes the same level.
+// the standard NextLevelRandom() so that a seed always makes the same level.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,6 +8,7 @@
 
 #include "puzzle/game_types.h"
 #include "puzzle/board.h"
+#include "puzzle/level_random.h"
 #include "harness/board_fixtures.h"
 
 using fixtures::SameBoard;
@@ -17,14 +18,14 @@ namespace {
 
 const int kSeeds = 2000;
 
-// The value rand() gives after `calls` calls from `seed`: comparing it with
+// The value NextLevelRandom() gives after `calls` calls from `seed`: comparing it with
 // the next value after an operation tells how many numbers it used.
 int RandAfter(unsigned seed, int calls)
 {
-    srand(seed);
+    SeedLevelRandom(seed);
     for (int i = 0; i < calls; i++)
-        rand();
-    return rand();
+        NextLevelRandom();
+    return NextLevelRandom();
 }
 
 int OpeningCount(const Board &b, int t)
@@ -87,7 +88,7 @@ void ExpectSolvedNetwork(Board &b, int s, int left, unsigned seed)
 
 // The maze as the recipe digs it, written out independently: a depth-first
 // walk over cells numbered y * width + x, neighbours tried right, left, up,
-// down, with one rand() per step forward. Returns the openings of every cell
+// down, with one NextLevelRandom() per step forward. Returns the openings of every cell
 // as up | left << 1 | down << 2 | right << 3.
 std::vector<int> ReferenceMaze(int width, int height)
 {
@@ -95,8 +96,8 @@ std::vector<int> ReferenceMaze(int width, int height)
     std::vector<int> open(width * height, 0);
     std::vector<bool> seen(width * height, false);
     std::vector<int> trail;
-    int cx = rand() % width;
-    int cy = rand() % height;
+    int cx = NextLevelRandom() % width;
+    int cy = NextLevelRandom() % height;
     seen[cy * width + cx] = true;
     int visited = 1;
     while (visited < width * height) {
@@ -113,7 +114,7 @@ std::vector<int> ReferenceMaze(int width, int height)
             trail.pop_back();
             continue;
         }
-        const Step s = steps[rand() % n];
+        const Step s = steps[NextLevelRandom() % n];
         open[cy * width + cx] |= s.here;
         open[s.y * width + s.x] |= s.there;
         trail.push_back(cy * width + cx);
@@ -146,7 +147,7 @@ void ReferenceRotations(Board &b)
         for (int x = 0; x < BOARD_SIZE; x++)
             for (const auto &f : families)
                 if (b.tiles[x][y] >= f[0] && b.tiles[x][y] < f[0] + f[1]) {
-                    b.tiles[x][y] = f[0] + rand() % f[1];
+                    b.tiles[x][y] = f[0] + NextLevelRandom() % f[1];
                     break;
                 }
 }
@@ -158,8 +159,8 @@ int ReferenceSlides(Board &b)
     int attempts = 0, slides = 0;
     while (slides < 50) {
         attempts++;
-        const int d = rand() % 4;
-        const int pick = rand() % (d < 2 ? w : h);
+        const int d = NextLevelRandom() % 4;
+        const int pick = NextLevelRandom() % (d < 2 ? w : h);
         const int x = d == 2 ? b.minX - 1 : d == 3 ? b.maxX + 1 : b.minX + pick;
         const int y = d == 0 ? b.minY - 1 : d == 1 ? b.maxY + 1 : b.minY + pick;
         if (x == b.sourceX || y == b.sourceY)
@@ -177,7 +178,7 @@ TEST(Generator, EveryMazeIsASolvedTreeOfTubesAroundItsSource)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < kSeeds; seed++) {
             Board b;
-            srand(seed);
+            SeedLevelRandom(seed);
             ASSERT_TRUE(b.GenerateMaze(s, s));
             ExpectSolvedNetwork(b, s, 0, seed);
             if (HasFatalFailure())
@@ -191,7 +192,7 @@ TEST(Generator, TheSourceIsTheFirstTubeOfTwoOrMoreOpeningsFromTheMiddle)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < 200; seed++) {
             Board b;
-            srand(seed);
+            SeedLevelRandom(seed);
             b.GenerateMaze(s, s);
             const int middle = (s / 2) * s + s / 2;
             int expected = -1;
@@ -207,13 +208,13 @@ TEST(Generator, TheMazeFollowsTheRandomNumbersStepByStep)
 {
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 1; seed <= 50; seed++) {
-            srand(seed);
+            SeedLevelRandom(seed);
             const std::vector<int> open = ReferenceMaze(s, s);
-            const int nextAfterReference = rand();
+            const int nextAfterReference = NextLevelRandom();
             Board b;
-            srand(seed);
+            SeedLevelRandom(seed);
             b.GenerateMaze(s, s);
-            const int nextAfterMaze = rand();
+            const int nextAfterMaze = NextLevelRandom();
             for (int y = 0; y < s; y++)
                 for (int x = 0; x < s; x++)
                     ASSERT_EQ(OpeningBits(b.tileTypes[b.tiles[x][y]]), open[y * s + x])
@@ -230,7 +231,7 @@ TEST(Generator, GeneratingReplacesTheOldLevelAndKeepsTheWater)
     Board b = fixtures::BoardWith(0, 0, {{7, 16, 16, 16, 16, 16, 16, 16, 16, 20}}, 0, 0);
     b.tiles[9][9] = 25;
     b.watered[9][9] = 1;
-    srand(7);
+    SeedLevelRandom(7);
     b.GenerateMaze(3, 3);
     EXPECT_EQ(b.tiles[9][9], 0);
     EXPECT_EQ(b.tiles[5][0], 0);
@@ -245,7 +246,7 @@ TEST(Generator, CentringPutsEverySizeInTheMiddle)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < 100; seed++) {
             Board b;
-            srand(seed);
+            SeedLevelRandom(seed);
             b.GenerateMaze(s, s);
             const Board before = b;
             b.CentrePlayArea();
@@ -308,11 +309,11 @@ TEST(Generator, RotationScrambleKeepsEveryTileInItsFamily)
                                      : t <= 16 ? 15 : t <= 20 ? 17 : t <= 24 ? 21 : t; };
     for (unsigned seed = 0; seed < 300; seed++) {
         Board b = start;
-        srand(seed);
+        SeedLevelRandom(seed);
         b.ScrambleRotations();
-        const int next = rand();
+        const int next = NextLevelRandom();
         Board expected = start;
-        srand(seed);
+        SeedLevelRandom(seed);
         ReferenceRotations(expected);
         ASSERT_TRUE(SameBoard(b, expected)) << "seed " << seed;
         ASSERT_EQ(next, RandAfter(seed, turnable)) << "one number per turnable tile";
@@ -327,17 +328,17 @@ TEST(Generator, SlideScrambleMakesFiftySlidesAndNeverMovesTheSource)
     for (int s = 3; s <= 8; s++) {
         for (unsigned seed = 0; seed < 100; seed++) {
             Board b;
-            srand(seed * 31 + s);
+            SeedLevelRandom(seed * 31 + s);
             b.GenerateMaze(s, s);
             b.CentrePlayArea();
             const Board start = b;
             const unsigned scrambleSeed = seed + 1000;
-            srand(scrambleSeed);
+            SeedLevelRandom(scrambleSeed);
             b.ScrambleSlides();
-            const int next = rand();
+            const int next = NextLevelRandom();
 
             Board expected = start;
-            srand(scrambleSeed);
+            SeedLevelRandom(scrambleSeed);
             const int attempts = ReferenceSlides(expected);
             ASSERT_TRUE(SameBoard(b, expected)) << "size " << s << " seed " << seed;
             ASSERT_EQ(next, RandAfter(scrambleSeed, 2 * attempts)) << "two numbers per attempt";
@@ -364,15 +365,15 @@ TEST(Generator, SlideScrambleGivesUpWhereNothingCanSlide)
     Board empty;
     for (Board *b : {&lone, &empty}) {
         const Board start = *b;
-        srand(5);
+        SeedLevelRandom(5);
         b->ScrambleSlides();
-        const int next = rand();
+        const int next = NextLevelRandom();
         EXPECT_EQ(next, RandAfter(5, 0)) << "no number used";
         EXPECT_TRUE(SameBoard(*b, start));
     }
     // One cell without a source slides in place, fifty times.
     Board single = fixtures::BoardWith(4, 4, {{25}}, -1, -1);
-    srand(5);
+    SeedLevelRandom(5);
     single.ScrambleSlides();
     EXPECT_EQ(single.tiles[4][4], 25);
 }
@@ -386,12 +387,18 @@ TEST(Generator, RandomLevelsFollowTheRecipe)
                 SCOPED_TRACE(testing::Message() << "game " << game << " level " << level << " seed " << seed);
                 Board made;
                 srand(seed);
-                made.MakeRandomLevel(game, level);
-                const int next = rand();
+                const LevelCode code = made.MakeRandomLevel(game, level);
+                const int next = NextLevelRandom();
+                const int hostNext = rand();
 
+                // One number of the C library's own for the level's seed,
+                // then the generator's source from that seed.
                 Board expected;
                 srand(seed);
-                const int size = BaseSize(game, level) + rand() % 2;
+                ASSERT_EQ(code.seed, (uint32_t)rand() % LEVEL_SEED_LIMIT);
+                ASSERT_EQ(hostNext, rand());
+                SeedLevelRandom(code.seed);
+                const int size = BaseSize(game, level) + NextLevelRandom() % 2;
                 expected.GenerateMaze(size, size);
                 expected.CentrePlayArea();
                 if (game != GAME_SLIDING)
@@ -399,7 +406,14 @@ TEST(Generator, RandomLevelsFollowTheRecipe)
                 if (game != GAME_ROTATING)
                     expected.ScrambleSlides();
                 ASSERT_TRUE(SameBoard(made, expected));
-                ASSERT_EQ(next, rand());
+                ASSERT_EQ(next, NextLevelRandom());
+                ASSERT_EQ(code.gameType, game);
+                ASSERT_EQ(code.side, size);
+
+                // The code makes the same level again.
+                Board again;
+                ASSERT_TRUE(again.MakeLevelFromCode(code));
+                ASSERT_TRUE(SameBoard(again, made));
 
                 const int w = made.maxX - made.minX + 1;
                 ASSERT_EQ(w, made.maxY - made.minY + 1);
@@ -439,10 +453,14 @@ TEST(Generator, OtherLevelTypesMakeNothing)
     for (int level : {(int)LEVEL_TUTORIAL, (int)LEVEL_CUSTOM, 8, -1}) {
         Board b = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
         const Board start = b;
+        SeedLevelRandom(9);
         srand(9);
-        b.MakeRandomLevel(GAME_ROTATING, level);
-        const int next = rand();
+        EXPECT_EQ(b.MakeRandomLevel(GAME_ROTATING, level).gameType, -1);
+        const int next = NextLevelRandom();
+        const int hostNext = rand();
         EXPECT_TRUE(SameBoard(b, start));
         EXPECT_EQ(next, RandAfter(9, 0)) << "no number used";
+        srand(9);
+        EXPECT_EQ(hostNext, rand()) << "no seed drawn";
     }
 }

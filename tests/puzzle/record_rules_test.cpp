@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "puzzle/game_types.h"
+#include "puzzle/level_code.h"
 #include "puzzle/record_rules.h"
 
 namespace {
@@ -36,6 +37,12 @@ const TextCase kTexts[] = {
      "rotating/easy/12=1234567890\ngarbage\nrotating/easy/13=0\n",
      "rotating/easy/1=9\nrotating/easy/13=0\n", 16},
     {"the first line of a level wins", "rotating/easy/1=9\nrotating/easy/1=3\n", "rotating/easy/1=9\n", 1},
+    {"daily lines beside the levels'", "rotating/easy/1=9\ndaily/slidingrotating/2026-12-18=23\ndaily/rotating/2024-02-29=7\n",
+     "rotating/easy/1=9\ndaily/slidingrotating/2026-12-18=23\ndaily/rotating/2024-02-29=7\n", 0},
+    {"a daily line names a game type and a real day",
+     "daily/spiral/2026-12-18=3\ndaily/rotating/2026-02-29=3\ndaily/rotating/2026-13-01=3\n"
+     "daily/rotating/26-12-18=3\ndaily/rotating/2026-12-18x=3\ndaily/rotating/2026-12-18=\ndaily/sliding/1=4\n",
+     "daily/sliding/1=4\n", 6},
     {"a zero byte damages its line", nullptr, "rotating/easy/2=4\n", 1},
 };
 
@@ -146,6 +153,10 @@ const MergeCase kMerges[] = {
      "rotating/custom/2=20 file=2222222222222222\nrotating/easy/1=4\n"},
     {"... and so does a hand-written line that names no file", "rotating/custom/2=20 file=2222222222222222\n",
      "rotating/custom/2=1\n", {}, "rotating/custom/2=20 file=2222222222222222\n"},
+    {"daily lines merge as the levels' do: each day the fewer moves, the other copy's days kept",
+     "daily/rotating/2026-12-17=30\nrotating/easy/1=5\ndaily/rotating/2026-12-18=25\n",
+     "daily/rotating/2026-12-18=21\ndaily/sliding/2026-12-18=40\n", {"daily/rotating/2026-12-18", "daily/sliding/2026-12-18"},
+     "daily/rotating/2026-12-17=30\nrotating/easy/1=5\ndaily/rotating/2026-12-18=21\ndaily/sliding/2026-12-18=40\n"},
     {"a line the file lost (damaged, removed) comes back from this copy", "sliding/easy/1=3\n",
      "rotating/easy/1=4\nrotating/easy/2=6\n", {"rotating/easy/2"},
      "sliding/easy/1=3\nrotating/easy/1=4\nrotating/easy/2=6\n"},
@@ -189,4 +200,24 @@ TEST(RecordRules, TheHoldingLineOfALevel)
     EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_CUSTOM, 2, "")));
     EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_EASY, 2, "")));
     EXPECT_FALSE(HoldingRecord(entries, RecordedLevelOf(GAME_ROTATING, LEVEL_RANDOM_EASY, 1, "")));
+}
+
+TEST(RecordRules, ADailyPuzzleKeepsItsRecordByGameTypeAndDay)
+{
+    const DailyDate day = {2026, 12, 18};
+    EXPECT_EQ(DailyRecordName(GAME_SLIDING_ROTATING, day), "daily/slidingrotating/2026-12-18");
+    EXPECT_EQ(DailyRecordName(GAME_ROTATING, DailyDate{2026, 2, 29}), "");
+    EXPECT_EQ(DailyRecordName(7, day), "");
+    std::vector<RecordEntry> entries = ReadRecordText("rotating/easy/1=9\n");
+    EXPECT_EQ(OfferMoves(&entries, RecordedDaily(GAME_SLIDING, day), 30), RECORD_FIRST);
+    EXPECT_EQ(OfferMoves(&entries, RecordedDaily(GAME_SLIDING, day), 31), RECORD_KEPT);
+    EXPECT_EQ(OfferMoves(&entries, RecordedDaily(GAME_SLIDING, day), 26), RECORD_BEATEN);
+    EXPECT_EQ(OfferMoves(&entries, RecordedDaily(GAME_ROTATING, day), 12), RECORD_FIRST);
+    EXPECT_EQ(OfferMoves(&entries, RecordedDaily(GAME_ROTATING, DailyDate{2026, 2, 30}), 12), RECORD_NONE);
+    // The existing line stays as it was; each daily line reads back the same.
+    const std::string text = RecordText(entries);
+    EXPECT_EQ(text, "rotating/easy/1=9\ndaily/sliding/2026-12-18=26\ndaily/rotating/2026-12-18=12\n");
+    int passedOver = -1;
+    EXPECT_EQ(RecordText(ReadRecordText(text, &passedOver)), text);
+    EXPECT_EQ(passedOver, 0);
 }

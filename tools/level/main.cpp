@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "puzzle/game_types.h"
+#include "puzzle/level_random.h"
 #include "check.h"
 #include "level_file.h"
 #include "level_sets.h"
@@ -209,7 +210,7 @@ int New(const Args &a)
     if (a.seed < 0)
         return Usage("new needs --seed S (0 or more)");
     // The game's own recipe for a random level, with the size given.
-    srand((unsigned)a.seed);
+    SeedLevelRandom((uint32_t)a.seed);
     Board board;
     board.GenerateMaze(a.size, a.size);
     board.CentrePlayArea();

@@ -13,7 +13,9 @@
 #include "display/display.h"
 #include "app/game.h"
 #include "app/settings.h"
+#include "app/shared_levels.h"
 #include "app/state.h"
+#include "screens/level_progress.h"
 
 extern "C" {
 void plumbix_game_ended(int status);
@@ -59,7 +61,9 @@ void AfterFrame()
 
 }  // namespace
 
-int main(int, char **)
+// The page passes `--play CODE` for a link to index.html#CODE, `--play
+// daily` for "Today's puzzle".
+int main(int argc, char **argv)
 {
     // A start-up that fails is a failure to the page as to a launcher: it
     // shows the game's last line instead of a picture that never comes.
@@ -69,7 +73,7 @@ int main(int, char **)
         return EXIT_FAILURE;
     }
     FramePresentedHook = AfterFrame;
-    const int status = GameMain();
+    const int status = GameMain(argc, argv);
     plumbix_game_ended(status);
     return status;
 }
@@ -78,4 +82,21 @@ int main(int, char **)
 extern "C" EMSCRIPTEN_KEEPALIVE int plumbix_screen()
 {
     return GameState;
+}
+
+// The code of the random level on the board ("" for a level from a file),
+// for the page's Share button and its link.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_level_code()
+{
+    static std::string code;
+    code = LevelCodeText(BoardCode);
+    return code.c_str();
+}
+
+// The line the Share button sends: with the moves once the level is solved.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_share_line()
+{
+    static std::string line;
+    line = BoardShareLine(GameState == STATE_LEVEL_DONE ? SolvedMoves : -1);
+    return line.c_str();
 }

@@ -50,10 +50,11 @@ e2e_start_x() {
   export DISPLAY=":$num"
 }
 
-# e2e_start_game: starts ./plumbix in WORK, standard output to WORK/stdout.txt.
+# e2e_start_game [ARGUMENT...]: starts ./plumbix in WORK with the arguments,
+# standard output to WORK/stdout.txt.
 # E2E_SCALE (default 1) is the window's scale: 2 gives a 640x480 window.
 e2e_start_game() {
-  (cd "$WORK" && SDL12COMPAT_WINDOW_SCALING=${E2E_SCALE:-1} SDL_AUDIODRIVER=dummy exec ./plumbix >stdout.txt 2>stderr.txt) &
+  (cd "$WORK" && SDL12COMPAT_WINDOW_SCALING=${E2E_SCALE:-1} SDL_AUDIODRIVER=dummy exec ./plumbix "$@" >stdout.txt 2>stderr.txt) &
   GAME_PID=$!
 }
 

@@ -203,6 +203,65 @@ var Module = (function() {
     ['undo', 'restart', 'give-hint'].forEach(function(id) {
       document.getElementById(id).hidden = !playing;
     });
+    shareShown(screen);
+  }
+
+  // ---- Sharing a level --------------------------------------------------------
+
+  // A random or daily level has a code: the link index.html#CODE opens it.
+  // Share offers it on the play and level-completed screens: the system's
+  // share sheet on a phone, the clipboard elsewhere.
+  var STATE_LEVEL_DONE = 4;
+  var sharing = document.getElementById('sharing');
+  var shareNote = document.getElementById('share-note');
+
+  function levelCode() {
+    return Module['_plumbix_level_code'] ? Module['UTF8ToString'](Module['_plumbix_level_code']()) : '';
+  }
+
+  function shareShown(screen) {
+    shareNote.textContent = '';
+    sharing.hidden = !((screen === STATE_GAME || screen === STATE_LEVEL_DONE) && levelCode());
+  }
+
+  // The note stands over the picture's panel: it goes after a few seconds.
+  var noteTimer = null;
+  function noteShared(text) {
+    shareNote.textContent = text;
+    clearTimeout(noteTimer);
+    noteTimer = setTimeout(function() { shareNote.textContent = ''; }, 4000);
+  }
+
+  function shareLink(code) {
+    return location.href.split('#')[0] + '#' + code;
+  }
+
+  document.getElementById('share').addEventListener('click', function() {
+    var code = levelCode();
+    if (!code) return;
+    var line = Module['UTF8ToString'](Module['_plumbix_share_line']());
+    var link = shareLink(code);
+    if (navigator.share && touchScreen()) {
+      navigator.share({title: 'Plumbix', text: line, url: link}).catch(function() {});
+      return;
+    }
+    navigator.clipboard.writeText(line + '\n' + link).then(function() {
+      noteShared('Copied: ' + code);
+    }, function() {
+      noteShared(line + ' ' + link);
+    });
+  });
+
+  // What index.html#CODE asks the game to open (`--play CODE`); nothing
+  // for a page opened without one.
+  function requestedLevel() {
+    var asked = '';
+    try {
+      asked = decodeURIComponent(location.hash.slice(1)).trim();
+    } catch (e) {
+      asked = location.hash.slice(1);
+    }
+    return asked ? ['--play', asked] : [];
   }
 
   // ---- The cover ----------------------------------------------------------
@@ -219,13 +278,17 @@ var Module = (function() {
     cover.hidden = false;
   }
 
-  function start() {
+  function start(args) {
     state = 'running';
     cover.hidden = true;
     times.started = performance.now();
     keepStorage();
-    Module['callMain']([]);
+    Module['callMain'](args || requestedLevel());
   }
+
+  document.getElementById('daily').addEventListener('click', function() {
+    if (state === 'ready') start(['--play', 'daily']);
+  });
 
   // The cover's click or key only takes the cover away: it reaches no
   // screen of the game.
@@ -382,13 +445,18 @@ var Module = (function() {
       console.log(text);
     },
     printErr: function(text) {
+      // The game's own line on standard error (a code that names no level)
+      // is what the cover says when it cannot start.
+      if (/^plumbix: /.test(text)) lastLine = text;
       console.error(text);
     },
     onRuntimeInitialized: function() {
       Module['plumbixPrepare']().then(function() {
         times.ready = performance.now();
         state = 'ready';
-        showCover('click or press a key to start', false);
+        var asked = requestedLevel();
+        showCover(asked.length ? 'click or press a key to play ' + asked[1] : 'click or press a key to start',
+                  false);
         keepSiteOffline();
       });
     },

@@ -1,0 +1,365 @@
+// Level codes, the daily puzzle and the generator's own random numbers: a
+// code reads back as itself however it is typed, a typo never reads as
+// another level, and a code makes the same board on every machine.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/board_fixtures.h"
+#include "puzzle/board.h"
+#include "puzzle/game_types.h"
+#include "puzzle/level_code.h"
+#include "puzzle/level_random.h"
+
+using fixtures::SameBoard;
+using fixtures::TileMap;
+
+namespace {
+
+const char SYMBOLS[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+
+// Codes of every game type and size, with seeds from the smallest to the largest.
+std::vector<LevelCode> SomeCodes()
+{
+    std::vector<LevelCode> codes;
+    const uint32_t seeds[] = {0, 1, 2, 31, 32, 12345, 777777, 0x2AAAAAAA, LEVEL_SEED_LIMIT - 1};
+    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+        const GameTypeFacts *game = GameTypeOf(g);
+        for (int side = game->randomSide[0]; side <= game->randomSide[2] + 1; side++)
+            for (uint32_t seed : seeds)
+                codes.push_back({g, side, seed});
+    }
+    return codes;
+}
+
+bool Same(const LevelCode &a, const LevelCode &b)
+{
+    return a.gameType == b.gameType && a.side == b.side && a.seed == b.seed;
+}
+
+// The text with its one character at `at` (counting letters and digits only) replaced.
+std::string WithSymbol(std::string text, int at, char symbol)
+{
+    for (char &c : text) {
+        if (c == '-')
+            continue;
+        if (at-- == 0) {
+            c = symbol;
+            break;
+        }
+    }
+    return text;
+}
+
+// The one text that passes the check among those that differ from `text`
+// only in its last character: a code whose fields are judged on their own.
+std::string WithRightCheck(const std::string &text)
+{
+    for (const char *s = SYMBOLS; *s; s++) {
+        const std::string tried = text.substr(0, text.size() - 1) + *s;
+        std::string why;
+        ReadLevelCode(tried, nullptr, &why);
+        if (why.find("check") == std::string::npos)
+            return tried;
+    }
+    return text;
+}
+
+}  // namespace
+
+TEST(LevelRandom, GivesTheCLibrarysNumbers)
+{
+    // glibc's rand() after srand(1), written down: the same on every machine.
+    LevelRandom one(1);
+    for (int expected : {1804289383, 846930886, 1681692777, 1714636915, 1957747793})
+        EXPECT_EQ(one.Next(), expected);
+    LevelRandom zero(0);
+    LevelRandom alsoOne(1);
+    for (int i = 0; i < 100; i++)
+        ASSERT_EQ(zero.Next(), alsoOne.Next()) << "0 seeds as 1";
+#ifdef __GLIBC__
+    // And against the C library itself, where it is glibc (x86, armhf,
+    // aarch64): small seeds, the largest, and those that are negative as
+    // signed words.
+    for (uint32_t seed : {0u, 1u, 2u, 7u, 77u, 1234u, 1766012345u, 0x3FFFFFFFu, 0x7FFFFFFFu, 0x80000000u,
+                          0xDEADBEEFu, 0xFFFFFFFFu}) {
+        srand(seed);
+        LevelRandom ours(seed);
+        for (int i = 0; i < 5000; i++)
+            ASSERT_EQ(ours.Next(), rand()) << "seed " << seed << " number " << i;
+    }
+#endif
+    // The generator's source is one such sequence.
+    SeedLevelRandom(1);
+    EXPECT_EQ(NextLevelRandom(), 1804289383);
+}
+
+TEST(LevelCode, EveryCodeReadsBackHoweverItIsTyped)
+{
+    for (const LevelCode &code : SomeCodes()) {
+        const std::string text = LevelCodeText(code);
+        SCOPED_TRACE(text);
+        ASSERT_EQ(text.size(), 11u);
+        ASSERT_EQ(text[2], '-');
+        ASSERT_EQ(text[7], '-');
+        std::string lower, bare, misread;
+        for (char c : text) {
+            lower += (char)tolower(c);
+            if (c != '-')
+                bare += c;
+            misread += c == '1' ? 'l' : c == '0' ? 'O' : c == '-' ? ' ' : c;
+        }
+        for (const std::string &typed : {text, lower, bare, misread}) {
+            LevelCode read = {-1, 0, 0};
+            std::string why;
+            ASSERT_TRUE(ReadLevelCode(typed, &read, &why)) << typed << ": " << why;
+            ASSERT_TRUE(Same(read, code)) << typed;
+        }
+    }
+    EXPECT_EQ(LevelCodeText({GAME_ROTATING, 4, 1}), "") << "4 is no rotating random size";
+    EXPECT_EQ(LevelCodeText({GAME_SLIDING, 9, 1}), "") << "no room for the arrows";
+    EXPECT_EQ(LevelCodeText({3, 5, 1}), "");
+    EXPECT_EQ(LevelCodeText({GAME_SLIDING, 5, LEVEL_SEED_LIMIT}), "");
+}
+
+TEST(LevelCode, EveryMistypedOrSwappedCharacterIsCaught)
+{
+    int tried = 0;
+    for (const LevelCode &code : SomeCodes()) {
+        const std::string text = LevelCodeText(code);
+        std::string bare;
+        for (char c : text)
+            if (c != '-')
+                bare += c;
+        for (int at = 0; at < (int)bare.size(); at++) {
+            for (const char *s = SYMBOLS; *s; s++) {
+                if (*s == bare[at])
+                    continue;
+                const std::string typo = WithSymbol(text, at, *s);
+                ASSERT_FALSE(ReadLevelCode(typo, nullptr)) << text << " read as " << typo;
+                tried++;
+            }
+            if (at + 1 < (int)bare.size() && bare[at] != bare[at + 1]) {
+                std::string swapped = bare;
+                std::swap(swapped[at], swapped[at + 1]);
+                ASSERT_FALSE(ReadLevelCode(swapped, nullptr)) << text << " read as " << swapped;
+            }
+        }
+    }
+    EXPECT_GT(tried, 40000);
+}
+
+TEST(LevelCode, WhatIsNoCodeSaysWhy)
+{
+    const std::string good = LevelCodeText({GAME_SLIDING_ROTATING, 6, 123456});
+    struct Case {
+        std::string text;
+        const char *why;
+    };
+    const Case cases[] = {
+        {"", "it is empty"},
+        {"--  -", "it is empty"},
+        {good.substr(0, 7), "it is too short"},
+        {good + "7", "it is too long"},
+        {WithSymbol(good, 3, 'U'), "U is in no code"},
+        {WithSymbol(good, 3, '*'), "'*' is in no code"},
+        {WithSymbol(good, 3, '\xc3'), "a character that is in no code"},
+        {WithSymbol(good, 4, good[5] == '7' ? '8' : '7'), "check character does not match"},
+        {WithRightCheck(WithSymbol(good, 0, 'Q')), "first letter is no game type"},
+        {WithRightCheck(WithSymbol(good, 1, '9')), "size 9 is no size of a Slide & Rotate level (3 to 8)"},
+        {WithRightCheck(WithSymbol(WithSymbol(good, 0, 'R'), 1, '4')), "size 4 is no size of a Rotating level (5 to 10)"},
+    };
+    for (const Case &c : cases) {
+        LevelCode read = {7, 7, 7};
+        std::string why;
+        EXPECT_FALSE(ReadLevelCode(c.text, &read, &why)) << c.text;
+        EXPECT_NE(why.find(c.why), std::string::npos) << c.text << ": " << why;
+        EXPECT_TRUE(Same(read, {7, 7, 7})) << "nothing read from " << c.text;
+    }
+}
+
+TEST(LevelCode, TheSameCodeMakesTheSameBoardOnEveryMachine)
+{
+    // Written down from an x86 glibc build; the armhf and web builds run
+    // this same table.
+    struct Case {
+        const char *code;
+        const char *tiles;  // TileMap of the board
+    };
+#include "code_boards.inc"
+    for (const Case &c : kCodeBoards) {
+        LevelCode code;
+        ASSERT_TRUE(ReadLevelCode(c.code, &code)) << c.code;
+        Board b;
+        ASSERT_TRUE(b.MakeLevelFromCode(code));
+        EXPECT_EQ(TileMap(b), c.tiles) << c.code;
+        // The code names the level it makes, solvable (its network unscrambled).
+        EXPECT_EQ(LevelCodeText(code), c.code);
+    }
+}
+
+TEST(LevelCode, ARandomSetsLevelAndItsCodeMakeTheSameBoard)
+{
+    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+        for (int l = LEVEL_RANDOM_EASY; l <= LEVEL_RANDOM_HARD; l++) {
+            for (unsigned seed = 0; seed < 20; seed++) {
+                srand(seed);
+                Board made;
+                const LevelCode code = made.MakeRandomLevel(g, l);
+                ASSERT_EQ(RandomLevelTypeOfSide(g, code.side), l);
+                LevelCode read;
+                ASSERT_TRUE(ReadLevelCode(LevelCodeText(code), &read));
+                Board again;
+                ASSERT_TRUE(again.MakeLevelFromCode(read));
+                ASSERT_TRUE(SameBoard(made, again)) << LevelCodeText(code);
+            }
+        }
+    }
+    Board untouched;
+    EXPECT_FALSE(untouched.MakeLevelFromCode({GAME_SLIDING, 9, 1}));
+    EXPECT_TRUE(SameBoard(untouched, Board()));
+}
+
+TEST(DailyPuzzle, OneADayGrowingThroughTheWeek)
+{
+    struct Day {
+        DailyDate date;
+        int weekday;  // 0 Monday
+    };
+    const Day days[] = {
+        {{2026, 12, 14}, 0}, {{2026, 12, 15}, 1}, {{2026, 12, 16}, 2}, {{2026, 12, 17}, 3},
+        {{2026, 12, 18}, 4}, {{2026, 12, 19}, 5}, {{2026, 12, 20}, 6}, {{2000, 1, 1}, 5},
+        {{2024, 2, 29}, 3},  {{2100, 3, 1}, 0},
+    };
+    const int rotatingSides[] = {5, 6, 7, 8, 9, 10, 10};
+    const int slidingSides[] = {3, 4, 5, 6, 7, 8, 8};
+    for (const Day &d : days) {
+        SCOPED_TRACE(DailyDateText(d.date));
+        EXPECT_EQ(DayOfWeek(d.date), d.weekday);
+        for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+            const LevelCode code = DailyLevelCode(g, d.date);
+            EXPECT_EQ(code.gameType, g);
+            EXPECT_EQ(code.side, g == GAME_ROTATING ? rotatingSides[d.weekday] : slidingSides[d.weekday]);
+            EXPECT_TRUE(ValidLevelCode(code));
+            EXPECT_TRUE(Same(code, DailyLevelCode(g, d.date))) << "the same date, the same puzzle";
+        }
+        EXPECT_NE(DailyLevelCode(GAME_SLIDING, d.date).seed, DailyLevelCode(GAME_SLIDING_ROTATING, d.date).seed);
+    }
+    EXPECT_NE(DailyLevelCode(GAME_ROTATING, {2026, 12, 18}).seed, DailyLevelCode(GAME_ROTATING, {2026, 12, 25}).seed);
+    EXPECT_EQ(DailyLevelCode(GAME_ROTATING, {2026, 2, 29}).gameType, -1);
+    EXPECT_EQ(DailyLevelCode(5, {2026, 12, 18}).gameType, -1);
+}
+
+TEST(DailyPuzzle, DatesAreReadOnlyInTheirOneForm)
+{
+    DailyDate d = {0, 0, 0};
+    EXPECT_TRUE(ReadDailyDate("2024-02-29", &d));
+    EXPECT_EQ(DailyDateText(d), "2024-02-29");
+    for (const char *bad : {"2023-02-29", "2026-13-01", "2026-00-10", "2026-12-32", "1999-12-31", "2026-1-01",
+                            "2026/12/18", "2026-12-18 ", "20261218", "", "abcd-ef-gh"})
+        EXPECT_FALSE(ReadDailyDate(bad, &d)) << bad;
+}
+
+TEST(PlayRequest, CodesAndDailiesAsTheCommandLineGivesThem)
+{
+    const DailyDate today = {2026, 12, 18};
+    const LevelCode some = {GAME_SLIDING, 5, 4242};
+    struct Case {
+        std::string text;
+        int lastGameType;
+        bool good;
+        bool daily;
+        int gameType;
+        DailyDate date;
+    };
+    const Case cases[] = {
+        {LevelCodeText(some), GAME_ROTATING, true, false, GAME_SLIDING, {0, 0, 0}},
+        {"daily", GAME_SLIDING_ROTATING, true, true, GAME_SLIDING_ROTATING, today},
+        {"daily", -1, true, true, GAME_ROTATING, today},
+        {"DAILY-Sliding", GAME_ROTATING, true, true, GAME_SLIDING, today},
+        {"daily-rotating", GAME_SLIDING, true, true, GAME_ROTATING, today},
+        {"daily-both", GAME_ROTATING, true, true, GAME_SLIDING_ROTATING, today},
+        {"daily-2026-12-01", GAME_SLIDING, true, true, GAME_SLIDING, {2026, 12, 1}},
+        {"daily-both-2025-06-30", GAME_ROTATING, true, true, GAME_SLIDING_ROTATING, {2025, 6, 30}},
+        {"daily-2026-12-19", GAME_ROTATING, false, false, 0, {0, 0, 0}},
+        {"daily-2026-02-30", GAME_ROTATING, false, false, 0, {0, 0, 0}},
+        {"daily-spiral", GAME_ROTATING, false, false, 0, {0, 0, 0}},
+        {"dailyx", GAME_ROTATING, false, false, 0, {0, 0, 0}},
+        {"R6-ZZZZ-ZZZ", GAME_ROTATING, false, false, 0, {0, 0, 0}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        PlayRequest r = {};
+        std::string why;
+        ASSERT_EQ(ReadPlayRequest(c.text, c.lastGameType, today, &r, &why), c.good) << why;
+        if (!c.good) {
+            EXPECT_FALSE(why.empty());
+            continue;
+        }
+        EXPECT_EQ(r.daily, c.daily);
+        EXPECT_EQ(r.code.gameType, c.gameType);
+        if (c.daily) {
+            EXPECT_EQ(DailyDateText(r.date), DailyDateText(c.date));
+            EXPECT_TRUE(Same(r.code, DailyLevelCode(c.gameType, c.date)));
+        } else {
+            EXPECT_TRUE(Same(r.code, some));
+        }
+    }
+}
+
+TEST(RandomPar, AtMostTheScrambleUndone)
+{
+    for (const LevelCode &code : SomeCodes()) {
+        SCOPED_TRACE(LevelCodeText(code));
+        const RandomPar par = RandomLevelPar(code);
+        ASSERT_TRUE(par.atMost);
+        if (code.gameType == GAME_SLIDING) {
+            ASSERT_EQ(par.moves, SCRAMBLE_SLIDES);
+            continue;
+        }
+        // Turning every tile the short way to where the unscrambled network
+        // has it solves a rotating level in exactly that many turns.
+        Board solved;
+        SeedLevelRandom(code.seed);
+        NextLevelRandom();
+        solved.GenerateMaze(code.side, code.side);
+        solved.CentrePlayArea();
+        Board b;
+        b.MakeLevelFromCode(code);
+        if (code.gameType == GAME_SLIDING_ROTATING) {
+            ASSERT_GT(par.moves, SCRAMBLE_SLIDES);
+            continue;
+        }
+        int turns = 0;
+        for (int x = 0; x < BOARD_SIZE; x++) {
+            for (int y = 0; y < BOARD_SIZE; y++) {
+                Board clockwise = b, counter = b;
+                int cw = 0, ccw = 0;
+                while (clockwise.tiles[x][y] != solved.tiles[x][y] && cw < 4 && clockwise.RotateClockwise(x, y))
+                    cw++;
+                while (counter.tiles[x][y] != solved.tiles[x][y] && ccw < 4 && counter.RotateCounterClockwise(x, y))
+                    ccw++;
+                turns += cw < ccw ? cw : ccw;
+                b.tiles[x][y] = solved.tiles[x][y];
+            }
+        }
+        EXPECT_EQ(par.moves, turns);
+        EXPECT_TRUE(b.IsSolved()) << TileMap(b);
+    }
+    EXPECT_EQ(RandomLevelPar({GAME_SLIDING, 9, 1}).moves, -1);
+    EXPECT_EQ(RandomParText({19, true}), "at most 19");
+    EXPECT_EQ(RandomParText({19, false}), "19");
+}
+
+TEST(ShareLine, NamesTheGameTheMovesAndThePar)
+{
+    const LevelCode code = {GAME_SLIDING_ROTATING, 5, 99};
+    const std::string par = RandomParText(RandomLevelPar(code));
+    EXPECT_EQ(ShareLine(code, nullptr, 23), "Plumbix, Slide & Rotate, 23 moves (par " + par + ")");
+    const DailyDate day = {2026, 12, 18};
+    EXPECT_EQ(ShareLine(code, &day, 1), "Plumbix daily 2026-12-18, Slide & Rotate, 1 move (par " + par + ")");
+    EXPECT_EQ(ShareLine(code, nullptr, -1), "Plumbix, Slide & Rotate (par " + par + ")");
+    EXPECT_EQ(ShareLine({GAME_SLIDING, 9, 1}, nullptr, 3), "");
+}
