@@ -6,7 +6,11 @@
 
 #include "puzzle/board.h"
 #include "puzzle/game_types.h"
+#include "puzzle/hint.h"
 #include "puzzle/level_random.h"
+#include "puzzle/rotating_solver.h"
+#include "puzzle/scramble.h"
+#include "puzzle/sliding_solver.h"
 
 namespace {
 
@@ -309,16 +313,13 @@ bool Board::MakeLevelFromCode(const LevelCode &code)
     return true;
 }
 
-RandomPar RandomLevelPar(const LevelCode &code)
+namespace {
+
+// The scramble undone: every slide taken back, then every tile turned the
+// short way round to where the solved network had it. Another solution may
+// be shorter, so this is only "at most".
+RandomPar ScrambleUndone(const LevelCode &code)
 {
-    if (!ValidLevelCode(code))
-        return {-1, false};
-    // The scramble undone: every slide taken back, then every tile turned
-    // the short way round to where the solved network had it. Another
-    // solution may be shorter, so this is only "at most".
-    //
-    // The solver's shortest way goes here: when it finishes within its
-    // budget, its length, not marked "at most".
     Board solved;
     SeedLevelRandom(code.seed);
     NextLevelRandom();
@@ -341,6 +342,50 @@ RandomPar RandomLevelPar(const LevelCode &code)
     if (GameTypeSlides(code.gameType))
         moves += SCRAMBLE_SLIDES;
     return {moves, true};
+}
+
+// The solvers' shortest way from the level's start, within the hints'
+// budgets (a panel asks for it as the level opens; it must not hold up a
+// frame): exact when the search ran to its end, otherwise the shorter of
+// what it found and `bound`, still "at most".
+RandomPar Searched(const LevelCode &code, RandomPar bound)
+{
+    // Making the level again records its scramble: the board in play keeps
+    // the one it was made with.
+    const std::vector<Move> scramble = RandomLevelScramble;
+    Board start;
+    start.MakeLevelFromCode(code);
+    RandomLevelScramble = scramble;
+    if (!GameTypeSlides(code.gameType)) {
+        const RotatingSearch search = SolveRotations(start, 1, HINT_TURNING_NODES, true);
+        if (search.complete && !search.found.empty())
+            return {search.found[0].turns, false};
+        return bound;
+    }
+    const int longest = bound.moves < HINT_SEARCH_MOVES ? bound.moves : HINT_SEARCH_MOVES;
+    const SlideSearch search = GameTypeTurns(code.gameType)
+                                   ? SolveSlidingRotating(start, longest, HINT_SLIDING_NODES)
+                                   : SolveSliding(start, longest, HINT_SLIDING_NODES);
+    if (!search.found || (int)search.moves.size() > bound.moves)
+        return bound;
+    return {(int)search.moves.size(), !search.shortest};
+}
+
+}  // namespace
+
+RandomPar RandomLevelPar(const LevelCode &code)
+{
+    if (!ValidLevelCode(code))
+        return {-1, false};
+    // Every panel of the level asks, every frame it draws: the latest
+    // answer is kept.
+    static LevelCode lastCode = {-1, 0, 0};
+    static RandomPar lastPar = {-1, false};
+    if (code.gameType == lastCode.gameType && code.side == lastCode.side && code.seed == lastCode.seed)
+        return lastPar;
+    lastPar = Searched(code, ScrambleUndone(code));
+    lastCode = code;
+    return lastPar;
 }
 
 std::string RandomParText(const RandomPar &par)

@@ -12,6 +12,7 @@
 #include "puzzle/game_types.h"
 #include "puzzle/level_code.h"
 #include "puzzle/level_random.h"
+#include "puzzle/rotating_solver.h"
 
 using fixtures::SameBoard;
 using fixtures::TileMap;
@@ -309,18 +310,19 @@ TEST(PlayRequest, CodesAndDailiesAsTheCommandLineGivesThem)
     }
 }
 
-TEST(RandomPar, AtMostTheScrambleUndone)
+// The par of a random level: never more than the scramble undone; exact
+// ("at most" dropped) only where the solver's search ran to its end.
+TEST(RandomPar, NoLongerThanTheScrambleUndone)
 {
+    int exact = 0;
     for (const LevelCode &code : SomeCodes()) {
         SCOPED_TRACE(LevelCodeText(code));
         const RandomPar par = RandomLevelPar(code);
-        ASSERT_TRUE(par.atMost);
+        ASSERT_GT(par.moves, 0);
         if (code.gameType == GAME_SLIDING) {
-            ASSERT_EQ(par.moves, SCRAMBLE_SLIDES);
+            ASSERT_LE(par.moves, SCRAMBLE_SLIDES);
             continue;
         }
-        // Turning every tile the short way to where the unscrambled network
-        // has it solves a rotating level in exactly that many turns.
         Board solved;
         SeedLevelRandom(code.seed);
         NextLevelRandom();
@@ -329,9 +331,12 @@ TEST(RandomPar, AtMostTheScrambleUndone)
         Board b;
         b.MakeLevelFromCode(code);
         if (code.gameType == GAME_SLIDING_ROTATING) {
-            ASSERT_GT(par.moves, SCRAMBLE_SLIDES);
+            ASSERT_GT(par.moves, 0);
             continue;
         }
+        // Turning every tile the short way to where the unscrambled network
+        // has it solves a rotating level in that many turns: par is no more.
+        const Board start = b;
         int turns = 0;
         for (int x = 0; x < BOARD_SIZE; x++) {
             for (int y = 0; y < BOARD_SIZE; y++) {
@@ -345,9 +350,18 @@ TEST(RandomPar, AtMostTheScrambleUndone)
                 b.tiles[x][y] = solved.tiles[x][y];
             }
         }
-        EXPECT_EQ(par.moves, turns);
         EXPECT_TRUE(b.IsSolved()) << TileMap(b);
+        ASSERT_LE(par.moves, turns);
+        if (!par.atMost) {
+            exact++;
+            // Where the network is the level's only solution, the fewest
+            // turns are exactly those.
+            if (SolveRotations(start, 2, 1000000).solutions == 1)
+                EXPECT_EQ(par.moves, turns);
+        }
     }
+    // The rotating levels' search is small: it finishes.
+    EXPECT_GT(exact, 0);
     EXPECT_EQ(RandomLevelPar({GAME_SLIDING, 9, 1}).moves, -1);
     EXPECT_EQ(RandomParText({19, true}), "at most 19");
     EXPECT_EQ(RandomParText({19, false}), "19");
