@@ -87,7 +87,12 @@ void FlipOutput()
 
 void ComposeOutput()
 {
-    SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
+    // Black only where Buffer leaves a border (a TV's picture): filling what
+    // the copy covers anyway cost more than the copy.
+    const bool covered = StartScreenX <= 0 && StartScreenY <= 0 && StartScreenX + Buffer->w >= OutputBuffer->w &&
+                         StartScreenY + Buffer->h >= OutputBuffer->h;
+    if (!covered)
+        SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
     SDL_Rect at = {(Sint16)StartScreenX, (Sint16)StartScreenY, (Uint16)Buffer->w, (Uint16)Buffer->h};
     SDL_BlitSurface(Buffer, nullptr, OutputBuffer, &at);
 }
