@@ -14,6 +14,7 @@ SDL_Surface *measuredDry = nullptr;
 int measuredColumns = 0;
 std::vector<bool> covers;  // row by row, measuredColumns cells each
 
+#ifndef __EMSCRIPTEN__
 Uint32 PixelAt(const SDL_Surface *s, int x, int y)
 {
     const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
@@ -43,11 +44,20 @@ bool CellCoversLocked(SDL_Surface *wet, SDL_Surface *dry, int column, int row)
     }
     return true;
 }
+#endif
 
 }  // namespace
 
 bool CellCovers(SDL_Surface *wet, SDL_Surface *dry, int column, int row)
 {
+#ifdef __EMSCRIPTEN__
+    // In a page the sheets are canvases: their colour key is kept by the
+    // page's SDL layer, not in the surface, and reading their pixels back
+    // from the browser is what the page avoids. The dry tubes are drawn
+    // under the water there, as before.
+    (void)wet, (void)dry, (void)column, (void)row;
+    return false;
+#else
     if (!wet || !dry || column < 0 || row < 0 || TileWidth <= 0 || TileHeight <= 0)
         return false;
     // A blended wet picture lets whatever lies under it through.
@@ -65,6 +75,7 @@ bool CellCovers(SDL_Surface *wet, SDL_Surface *dry, int column, int row)
     }
     SDL_UnlockSurface(wet);
     return result;
+#endif
 }
 
 void MeasureSheetCover()

@@ -2,7 +2,8 @@
 // picture is solid wherever the dry one is drawn looks the same with the dry
 // tile under it or without, so the board draws it once; a player's own skin
 // may leave holes in a wet tube where the dry tube shows through, and there
-// both are drawn, as before.
+// both are drawn, as before. (In the web page nothing is measured: its sheets
+// are the browser's canvases, and every watered tile is drawn over its dry one.)
 #pragma once
 #include <SDL.h>
 
