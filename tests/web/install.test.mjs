@@ -203,9 +203,11 @@ test('a new version of the site replaces the old cache on the next visit', async
       }, {timeout: 30000, polling: 200}, first);
       const [second] = await page.evaluate(() => caches.keys());
       assert.notEqual(second, first);
-      // The old version came from its cache; the new one was fetched once, whole.
+      // The old version came from its cache; the new one was fetched once,
+      // whole (its page comes inside its sw.js).
       const counts = fetchCounts({requests: server.requests.slice(before)}, siteFiles(site));
-      assert.deepEqual(Object.entries(counts).filter(([, n]) => n !== 1), [], 'the new version not fetched once');
+      const expected = Object.fromEntries(siteFiles(site).map((f) => [f, f === 'index.html' ? 0 : 1]));
+      assert.deepEqual(counts, expected, 'the new version not fetched once');
 
       // The visit after: the new files, from the new cache, without the
       // network.
