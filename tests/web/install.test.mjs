@@ -150,6 +150,9 @@ test('the service worker keeps every file of the site, and the page starts with 
     assert.deepEqual(names, [`plumbix-${version}`]);
     const files = siteFiles(SITE);
     assert.ok(files.includes('plumbix.data') && files.includes('manifest.webmanifest'), files.join(' '));
+    // The worker fetches the files the page never asked for once the page
+    // has loaded: given a moment, the one cache holds them all.
+    await waitKept(page, ['./', ...files]).catch(() => {});
     const kept = await cached(page, ['./', ...files]);
     assert.deepEqual(Object.keys(kept).filter((f) => !kept[f]), [], 'files the worker does not keep');
 
