@@ -28,6 +28,14 @@ for item in font.ttf graphics skins sound music levels; do
   fi
   cp -R "$run_dir/$item" "$port/"
 done
+# The font cut to the characters the game draws (the native build's
+# plumbix_font_subset), in place of Debian's whole file.
+font=${PLUMBIX_PORT_FONT:-$run_dir/../font-subset/font.ttf}
+if [ ! -f "$font" ]; then
+  echo "pack-port: $font is missing: build the target plumbix_font_subset first" >&2
+  exit 1
+fi
+cp "$font" "$port/font.ttf"
 install -m 755 dist/handheld/Plumbix.sh "$stage/Plumbix.sh"
 
 # What a handheld's system has for a port, whatever its firmware: the C

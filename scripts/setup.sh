@@ -12,6 +12,8 @@ PACKAGES=(
   cmake g++ make pkg-config libgtest-dev libbenchmark-dev
   # "./font.ttf" is DejaVu Sans Condensed; the asset tool draws titles with DejaVu too
   fonts-dejavu-core fonts-dejavu-extra
+  # ... cut to the characters the game draws for the web page and the port
+  python3-fonttools
   # the asset tool: pictures with cairo, sound and music with libsndfile
   libcairo2-dev libsndfile1-dev
   # the end-to-end test: a real X window, real key presses, screenshots

@@ -11,6 +11,7 @@
 
 #include "display/display.h"
 #include "assets/picture_table.h"
+#include "assets/sheet_cover.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
     *ImgQuit1, *ImgQuit2, *ImgSelect, *ImgEasy, *ImgMedium, *ImgHard, *ImgTutorial, *ImgCustom, *ImgRandomEasy,
@@ -124,6 +125,8 @@ bool LoadImages()
             snprintf(MissingImage, sizeof MissingImage, "%s", picture.file);
         }
     }
+    // A player's skin may let the dry tube show through its water.
+    MeasureSheetCover();
     return complete;
 }
 
@@ -134,4 +137,5 @@ void ReleaseImages()
             SDL_FreeSurface(*picture.image);
         *picture.image = nullptr;
     }
+    MeasureSheetCover();  // no sheets: nothing covers
 }

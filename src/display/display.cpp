@@ -68,6 +68,15 @@ struct ShownPicture {
 };
 ShownPicture shownPicture;
 
+// What the last PresentFrame presented: Buffer's place on which video surface.
+struct Presented {
+    bool valid = false;
+    SDL_Surface *buffer = nullptr;
+    SDL_Surface *screen = nullptr;
+    int x = 0, y = 0;
+};
+Presented presented;
+
 void FlipOutput()
 {
     SDL_Rect origin = {0, 0, 0, 0};
@@ -78,7 +87,12 @@ void FlipOutput()
 
 void ComposeOutput()
 {
-    SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
+    // Black only where Buffer leaves a border (a TV's picture): filling what
+    // the copy covers anyway cost more than the copy.
+    const bool covered = StartScreenX <= 0 && StartScreenY <= 0 && StartScreenX + Buffer->w >= OutputBuffer->w &&
+                         StartScreenY + Buffer->h >= OutputBuffer->h;
+    if (!covered)
+        SDL_FillRect(OutputBuffer, nullptr, SDL_MapRGB(OutputBuffer->format, 0, 0, 0));
     SDL_Rect at = {(Sint16)StartScreenX, (Sint16)StartScreenY, (Uint16)Buffer->w, (Uint16)Buffer->h};
     SDL_BlitSurface(Buffer, nullptr, OutputBuffer, &at);
 }
@@ -106,9 +120,29 @@ void PresentFrame()
         if (!SameAsShown())
             FlipOutput();
     }
+    presented = {true, Buffer, Screen, StartScreenX, StartScreenY};
     if (FramePresentedHook)
         FramePresentedHook();
     // 60 frames a second, shown or not (platform/host.h).
+    WaitForNextFrame();
+}
+
+void PresentUnchangedFrame()
+{
+    const bool moved = !presented.valid || presented.buffer != Buffer || presented.screen != Screen ||
+                       presented.x != StartScreenX || presented.y != StartScreenY;
+    if (TakeRedrawRequest()) {
+        RequestRedraw();  // PresentFrame takes it
+        PresentFrame();
+        return;
+    }
+    if (moved) {
+        PresentFrame();
+        return;
+    }
+    SetPointerPicture(StartScreenX, StartScreenY, Scale);
+    if (FramePresentedHook)
+        FramePresentedHook();
     WaitForNextFrame();
 }
 

@@ -25,6 +25,13 @@ extern TTF_Font *BigFont;              // "./font.ttf" at 16 x Scale points: the
 // virtual clock of the tests nothing waits.
 void PresentFrame();
 
+// For a frame in which nothing was drawn: Buffer still holds the picture the
+// last PresentFrame showed, so unless the window asked for a redraw or the
+// picture moved on the screen, nothing is composed, copied or compared; the
+// frame only keeps the pace (and calls FramePresentedHook) as PresentFrame
+// does. Otherwise it is PresentFrame.
+void PresentUnchangedFrame();
+
 // How many frames have really reached the screen (flipped) in this run.
 Uint32 FramesShown();
 

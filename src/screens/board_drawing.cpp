@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
+#include "assets/sheet_cover.h"
 #include "puzzle/board.h"
 #include "puzzle/board_picture.h"
 #include "screens/board_view.h"
@@ -28,7 +29,11 @@ void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target,
 
 void DrawTiles(SDL_Surface *surface, const Board &board)
 {
-    ForEachDryTile(board, [surface](int column, int row, int x, int y) {
+    // A watered tile whose water picture hides the dry one entirely is left
+    // to DrawWater: drawing it twice would give the same pixels at twice the cost.
+    ForEachDryTile(board, [surface, &board](int column, int row, int x, int y) {
+        if (board.watered[x][y] && WetCoversDry(column, row))
+            return;
         BlitSheetCell(ImgTubes, column, row, surface, x, y);
     });
 }

@@ -13,7 +13,9 @@ class Board;
 // cell (cellX, cellY) of the target.
 void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target, int cellX, int cellY);
 
-// The dry tiles of the play area (ImgTubes).
+// The dry tiles of the play area (ImgTubes), but not the watered ones whose
+// water picture covers them entirely (assets/sheet_cover.h): DrawWater, which
+// always follows, draws those alone.
 void DrawTiles(SDL_Surface *surface, const Board &board);
 // The tiles the board's latest Flow() watered (ImgTubesConnected).
 void DrawWater(SDL_Surface *surface, const Board &board);

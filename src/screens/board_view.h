@@ -3,7 +3,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <SDL_ttf.h>
+
 #include <string>
+#include <vector>
 
 #include "puzzle/game_types.h"
 #include "puzzle/level_code.h"
@@ -81,6 +84,12 @@ const int PANEL_Y = 1;
 // board never reaches the panel columns, the frame is the same, pixel for
 // pixel, as drawing the background, the board and then the text.
 //
+// When the text changes, only its lines that changed are rendered again
+// (whatever they say: a move changes the counter's line alone): each keeps
+// its rendered picture, and the band a changed line covers is given its
+// background back and every line reaching into it blended again, in order,
+// so neighbours that overlap come out as if the whole text had been drawn.
+//
 // A background with transparent parts, or smaller than the picture, lets the
 // previous frame show through, so it is drawn afresh every frame instead.
 class PanelBackground {
@@ -94,14 +103,29 @@ public:
     void Draw(SDL_Surface *target, const std::string &text);
     // Drops the kept picture: the skin has changed its pictures.
     void Forget();
+    // How many lines have been rendered since the panel was made (what the
+    // kept lines save is seen here).
+    int LinesRendered() const { return linesRendered_; }
 
 private:
+    struct Line {
+        std::string text;
+        SDL_Surface *rendered = nullptr;  // null for an empty line
+    };
+
     bool Fits(SDL_Surface *target) const;
     static void DrawDirect(SDL_Surface *target, const std::string &text);
+    void DropLines();
+    // Makes the kept picture show `text`, given it shows text_ on the same
+    // background in the same colour and font (or nothing yet: `whole`).
+    void Update(const std::string &text, bool whole);
 
     SDL_Surface *kept_ = nullptr;
     SDL_Surface *target_ = nullptr;
     SDL_Surface *back_ = nullptr;
+    TTF_Font *font_ = nullptr;
     SDL_Color color_ = {0, 0, 0, 0};
     std::string text_;
+    std::vector<Line> lines_;
+    int linesRendered_ = 0;
 };

@@ -57,6 +57,11 @@ void ShowFrame(SDL_Surface *work)
     PresentFrame();
 }
 
+void ShowSameFrame()
+{
+    PresentUnchangedFrame();
+}
+
 bool IsChoosePress(const Input &input)
 {
     return Pressed(input, BUTTON_START) || Pressed(input, BUTTON_A) || Pressed(input, BUTTON_B) ||

@@ -24,6 +24,9 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
 
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.
 void ShowFrame(SDL_Surface *work);
+// Shows the frame shown last again, nothing drawn since: neither copied nor
+// composed (PresentUnchangedFrame).
+void ShowSameFrame();
 
 // START, A, B, Y or X (Return and Space on the keyboard): take the
 // highlighted item, play the level shown.

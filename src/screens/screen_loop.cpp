@@ -83,7 +83,8 @@ void ScreenLoop::Run()
             KeepMusicPlaying(music);
             if (!inputAfterFrame && HandleAllInput(*this, &helpPage))
                 changed = true;
-            if (changed || fade != 255) {
+            const bool compose = changed || fade != 255;
+            if (compose) {
                 if (helpPage > 0) {
                     DrawHelpPage(frame, helpPage);
                 } else {
@@ -93,7 +94,12 @@ void ScreenLoop::Run()
                 }
                 FadeStep(work, &fade);
             }
-            ShowFrame(work);
+            // Nothing drawn: Buffer holds this very picture already, so it
+            // is neither copied again nor composed and compared.
+            if (compose)
+                ShowFrame(work);
+            else
+                ShowSameFrame();
             changed = inputAfterFrame && HandleAllInput(*this, &helpPage);
             // A quit or a choice taken in this frame is not overruled by
             // what the screen does after it.

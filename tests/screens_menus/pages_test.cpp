@@ -74,12 +74,14 @@ TEST_F(Pages, EveryScreenFadesInOverFifteenFrames)
         {"no levels", NoLevelsScreen, STATE_NO_LEVELS, &ImgTitleScreen},
     };
     for (const Case &c : cases) {
-        // Black under every frame: each frame then shows the work surface's
-        // alpha alone, not the blend of all frames so far.
+        // Black under every frame of the fade: each frame then shows the work
+        // surface's alpha alone, not the blend of all frames so far. Once
+        // faded in, a still screen leaves Buffer as its last frame left it.
         std::vector<Uint32> seen;
         harness::OnFrame([&seen](int) {
             seen.push_back(harness::RgbAt(Buffer, 5, 5));
-            SDL_FillRect(Buffer, nullptr, 0);
+            if (seen.size() < 15)
+                SDL_FillRect(Buffer, nullptr, 0);
         });
         SDL_FillRect(Buffer, nullptr, 0);
         harness::RunScreen(c.screen, c.state, 20);

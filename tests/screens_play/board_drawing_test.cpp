@@ -8,6 +8,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
+#include "assets/sheet_cover.h"
 #include "harness/harness.h"
 #include "puzzle/board.h"
 #include "screens/board_drawing.h"
@@ -98,6 +99,7 @@ protected:
         ImgTubes = savedTubes;
         ImgTubesConnected = savedConnected;
         ImgArrows = savedArrows;
+        MeasureSheetCover();  // the test's sheets are gone
     }
 
     // Every cell of the 10x10 grid against the expected colours (background
@@ -152,6 +154,78 @@ TEST_F(BoardDrawing, WaterRedrawsExactlyTheReachedTiles)
         const bool inner = x >= 2 && x <= 3 && y >= 2 && y <= 3;
         return inner ? Dry(b.tiles[x][y]) : Wet(b.tiles[x][y]);
     }, "ring");
+}
+
+// Both kinds of skin at once: water that hides its dry tube is drawn alone,
+// over the background; water with a see-through hole where the dry tube is
+// solid is drawn over the dry tube, which shows through the hole.
+TEST_F(BoardDrawing, WaterIsDrawnAloneOnlyWhereItHidesTheDryTile)
+{
+    const Uint32 key = 0xff00ff;
+    SDL_SetColorKey(ImgTubes, SDL_SRCCOLORKEY, key);
+    SDL_SetColorKey(ImgTubesConnected, SDL_SRCCOLORKEY, key);
+    SDL_Rect waterHole = {24 + 10, 24 + 10, 4, 4};  // tile 6: column 1, row 1
+    SDL_FillRect(ImgTubesConnected, &waterHole, key);
+    SDL_Rect dryHole = {0 + 3, 5 * 24 + 3, 6, 6};  // tile 21: column 0, row 5, water solid
+    SDL_FillRect(ImgTubes, &dryHole, key);
+    SDL_Rect bothHole = {2 * 24, 5 * 24, 24, 2};  // tile 23: the same hole in both
+    SDL_FillRect(ImgTubes, &bothHole, key);
+    SDL_FillRect(ImgTubesConnected, &bothHole, key);
+    MeasureSheetCover();
+    EXPECT_FALSE(WetCoversDry(1, 1));
+    EXPECT_TRUE(WetCoversDry(0, 5));
+    EXPECT_TRUE(WetCoversDry(2, 5));
+    EXPECT_TRUE(WetCoversDry(3, 6));
+    EXPECT_FALSE(WetCoversDry(4, 0));   // outside the sheets
+    EXPECT_FALSE(WetCoversDry(-1, 0));
+
+    // The source straight between two dead ends, all watered, and a dry
+    // cross below.
+    Board b = BoardWith(3, 5, {{21, 6, 23}, {0, 25, 0}}, 4, 5);
+    b.Flow();
+    ASSERT_EQ(fixtures::WaterMap(b), "###\n...\n");
+    DrawTiles(target, b);
+    ExpectCells([&](int x, int y) -> Uint32 {
+        if (x == 4 && y == 5) return Dry(6);
+        if (x == 4 && y == 6) return Dry(25);
+        return 0;
+    }, "dry tiles under holed water only");
+    DrawWater(target, b);
+    EXPECT_EQ(Hex(harness::RgbAt(target, 4 * 24 + 11, 5 * 24 + 11)), Hex(Dry(6)));
+    EXPECT_EQ(Hex(harness::RgbAt(target, 4 * 24 + 2, 5 * 24 + 2)), Hex(Wet(6)));
+
+    // The same picture as every dry tile drawn under the water.
+    SDL_Surface *layered = NewSurface(320, 240);
+    SDL_FillRect(layered, nullptr, kBackground);
+    for (int x = 3; x <= 5; x++)
+        for (int y = 5; y <= 6; y++)
+            if (b.tiles[x][y])
+                BlitSheetCell(ImgTubes, (b.tiles[x][y] - 1) % 4, (b.tiles[x][y] - 1) / 4, layered, x, y);
+    for (int x = 3; x <= 5; x++)
+        if (b.watered[x][5])
+            BlitSheetCell(ImgTubesConnected, (b.tiles[x][5] - 1) % 4, (b.tiles[x][5] - 1) / 4, layered, x, 5);
+    int differing = 0;
+    for (int y = 0; y < 240; y++)
+        for (int x = 0; x < 320; x++)
+            differing += harness::RgbAt(layered, x, y) != harness::RgbAt(target, x, y);
+    SDL_FreeSurface(layered);
+    EXPECT_EQ(0, differing);
+}
+
+TEST_F(BoardDrawing, SheetsPutInPlaceWithoutMeasuringCoverNothing)
+{
+    MeasureSheetCover();
+    EXPECT_TRUE(WetCoversDry(1, 1));  // solid cells cover
+    SDL_Surface *measured = ImgTubesConnected;
+    ImgTubesConnected = MakeSheet(4, 7, 255);
+    EXPECT_FALSE(WetCoversDry(1, 1));
+    Board b = BoardWith(3, 5, {{21, 6, 23}}, 4, 5);
+    b.Flow();
+    DrawTiles(target, b);
+    ExpectCells([&](int x, int y) -> Uint32 { return y == 5 && x >= 3 && x <= 5 ? Dry(b.tiles[x][y]) : 0; },
+                "all dry tiles drawn");
+    SDL_FreeSurface(ImgTubesConnected);
+    ImgTubesConnected = measured;
 }
 
 TEST_F(BoardDrawing, AnEmptySourceCellDrawsNoWater)

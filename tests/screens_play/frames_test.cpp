@@ -24,6 +24,32 @@ extern "C" SDL_Surface *SDL_DisplayFormat(SDL_Surface *surface)
     return lastDisplayFormat;
 }
 
+// Blits and fills onto the frame's surfaces (the work surface, Buffer,
+// OutputBuffer, the screen) are counted: a still frame makes none.
+namespace {
+int frameSurfaceWrites = 0;
+bool WritesFrame(SDL_Surface *s)
+{
+    return s && (s == lastDisplayFormat || s == Buffer || s == OutputBuffer || s == Screen);
+}
+}  // namespace
+
+extern "C" int SDL_UpperBlit(SDL_Surface *src, SDL_Rect *srcrect, SDL_Surface *dst, SDL_Rect *dstrect)
+{
+    typedef int (*BlitFunction)(SDL_Surface *, SDL_Rect *, SDL_Surface *, SDL_Rect *);
+    static BlitFunction sdl = (BlitFunction)dlsym(RTLD_NEXT, "SDL_UpperBlit");
+    frameSurfaceWrites += WritesFrame(dst);
+    return sdl(src, srcrect, dst, dstrect);
+}
+
+extern "C" int SDL_FillRect(SDL_Surface *dst, SDL_Rect *rect, Uint32 color)
+{
+    typedef int (*FillFunction)(SDL_Surface *, SDL_Rect *, Uint32);
+    static FillFunction sdl = (FillFunction)dlsym(RTLD_NEXT, "SDL_FillRect");
+    frameSurfaceWrites += WritesFrame(dst);
+    return sdl(dst, rect, color);
+}
+
 namespace {
 
 using namespace playtest;
@@ -159,6 +185,46 @@ TEST_F(Frames, KeptPanelGivesTheSameFramesAsDrawingItAfresh)
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(2, moves);
     EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " frames differ, the first " << mismatches.front();
+}
+
+// Once faded in, a frame without input is neither composed nor copied onto
+// Buffer nor composed onto the output (and so not compared): nothing is
+// written to a frame's surface, the picture stays the one shown. An input,
+// or the window asking for its picture again, composes and presents anew.
+TEST_F(Frames, AStillFrameWritesNothing)
+{
+    for (const ScreenCase &s : kScreens) {
+        SCOPED_TRACE(s.name);
+        At(22, Button(BUTTON_RIGHT));
+        std::vector<int> writes;
+        std::vector<Uint32> shown;
+        harness::OnFrame([&](int frame) {
+            writes.push_back(frameSurfaceWrites);
+            frameSurfaceWrites = 0;
+            shown.push_back(FramesShown());
+            if (frame == 18)
+                RequestRedraw();
+        });
+        frameSurfaceWrites = 0;
+        harness::RunResult r = RunScreen(s.screen, s.state, 26, true);
+        harness::OnFrame(nullptr);
+        ASSERT_EQ(26u, writes.size());
+        for (int f = 0; f < 15; f++)
+            EXPECT_GT(writes[f], 0) << "fading in, frame " << f;
+        for (int f = 15; f < 26; f++) {
+            // 19: the redraw asked for; 22 and 23: the press and its release.
+            if (f == 19 || f == 22 || f == 23)
+                EXPECT_GT(writes[f], 0) << "frame " << f;
+            else
+                EXPECT_EQ(0, writes[f]) << "still frame " << f;
+        }
+        // The redraw asked for flips the same picture once more.
+        EXPECT_EQ(shown[18] + 1, shown[19]);
+        EXPECT_EQ(shown[19], shown[21]);
+        ASSERT_EQ(26u, r.captured.size());
+        for (int f = 15; f < 22; f++)
+            EXPECT_EQ(0, DiffCount(Final(s), r.captured[f])) << "frame " << f;
+    }
 }
 
 // A background with a transparent colour cannot be kept (the frame before

@@ -105,6 +105,43 @@ test('the manifest names the game, its icons and how it shows, and the browser f
   });
 });
 
+// Until the page's one cache holds every one of `names`.
+function waitKept(page, names) {
+  return page.waitForFunction(async (files) => {
+    const [name] = await caches.keys();
+    if (!name) return false;
+    const cache = await caches.open(name);
+    for (const file of files) if (!(await cache.match(file))) return false;
+    return true;
+  }, {timeout: 30000, polling: 200}, names);
+}
+
+// How many times each file of the site was asked for.
+function fetchCounts(server, files) {
+  const counts = {};
+  for (const file of files) counts[file] = 0;
+  for (const p of server.requests) {
+    const file = p === '/' ? 'index.html' : p.slice(1);
+    if (file in counts) counts[file]++;
+  }
+  return counts;
+}
+
+test('the first visit fetches each file of the site once, and the worker keeps them all', async () => {
+  await withSite(SITE, async (page, server) => {
+    await openGame(page, server.url);
+    await waitForWorker(page);
+    const files = siteFiles(SITE);
+    await waitKept(page, ['./', ...files]);
+    const counts = fetchCounts(server, [...files, 'sw.js']);
+    const notOnce = Object.entries(counts).filter(([, n]) => n !== 1);
+    assert.deepEqual(notOnce, [], `files not fetched exactly once: ${server.requests.join(' ')}`);
+    // The game's files came through the worker, so they were fetched by the
+    // page and kept, not fetched again by the worker's install.
+    for (const file of ['plumbix.data', 'plumbix.wasm', 'plumbix.js', 'page.js']) assert.equal(counts[file], 1, file);
+  });
+});
+
 test('the service worker keeps every file of the site, and the page starts with the network gone', async () => {
   await withSite(SITE, async (page, server) => {
     await openGame(page, server.url);
@@ -113,6 +150,9 @@ test('the service worker keeps every file of the site, and the page starts with 
     assert.deepEqual(names, [`plumbix-${version}`]);
     const files = siteFiles(SITE);
     assert.ok(files.includes('plumbix.data') && files.includes('manifest.webmanifest'), files.join(' '));
+    // The worker fetches the files the page never asked for once the page
+    // has loaded: given a moment, the one cache holds them all.
+    await waitKept(page, ['./', ...files]).catch(() => {});
     const kept = await cached(page, ['./', ...files]);
     assert.deepEqual(Object.keys(kept).filter((f) => !kept[f]), [], 'files the worker does not keep');
 
@@ -157,6 +197,7 @@ test('a new version of the site replaces the old cache on the next visit', async
 
       // The next visit still starts the version it has, whole, while the
       // new one is fetched; once it has everything, the new one takes over.
+      const before = server.requests.length;
       await page.reload();
       await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
       await page.waitForFunction(async (old) => {
@@ -165,6 +206,11 @@ test('a new version of the site replaces the old cache on the next visit', async
       }, {timeout: 30000, polling: 200}, first);
       const [second] = await page.evaluate(() => caches.keys());
       assert.notEqual(second, first);
+      // The old version came from its cache; the new one was fetched once,
+      // whole (its page comes inside its sw.js).
+      const counts = fetchCounts({requests: server.requests.slice(before)}, siteFiles(site));
+      const expected = Object.fromEntries(siteFiles(site).map((f) => [f, f === 'index.html' ? 0 : 1]));
+      assert.deepEqual(counts, expected, 'the new version not fetched once');
 
       // The visit after: the new files, from the new cache, without the
       // network.

@@ -27,10 +27,13 @@ const TYPES = {
 // The site (`site`, build-web/site by default), and /blank.html: a page of
 // the same origin (and so the same browser storage) on which a test prepares
 // the storage before the game's page reads it. Each server has a port, and
-// so a browser storage and service worker, of its own.
+// so a browser storage and service worker, of its own. `server.requests`
+// lists the paths asked for.
 export function serveSite(site = SITE) {
+  const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
+    requests.push(url.pathname);
     if (url.pathname === '/blank.html') {
       response.writeHead(200, {'content-type': 'text/html'});
       response.end('<!doctype html><title>blank</title>');
@@ -52,6 +55,8 @@ export function serveSite(site = SITE) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       server.url = `http://127.0.0.1:${server.address().port}/`;
+      // Every path asked for, in order (what a visit fetched).
+      server.requests = requests;
       resolve(server);
     });
   });

@@ -414,6 +414,10 @@ var Module = (function() {
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('sw.js').then(function(registration) {
+      // On a first visit, whatever did not pass through the worker is kept
+      // now. (On a later one the page came from the worker's own cache, and
+      // the network may already hold another version.)
+      if (registration.active && window.plumbixFirstVisit) registration.active.postMessage('loaded');
       function takeOver() {
         if (registration.waiting) registration.waiting.postMessage('take-over');
       }

@@ -18,4 +18,11 @@ endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 VERSION)
 set(FILES ${quoted})
+# The page itself as a JavaScript string: the browser fetched it before any
+# worker was there, so the worker brings it along instead of fetching it again.
+file(READ ${SITE}/index.html PAGE)
+string(REPLACE "\\" "\\\\" PAGE "${PAGE}")
+string(REPLACE "'" "\\'" PAGE "${PAGE}")
+string(REPLACE "\r" "" PAGE "${PAGE}")
+string(REPLACE "\n" "\\n" PAGE "${PAGE}")
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)
