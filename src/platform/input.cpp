@@ -11,6 +11,7 @@
 namespace {
 
 int lastDevice = DEVICE_BUTTONS;
+bool touchScreen = false;  // the web page's picture is on a touch screen
 int pictureX = 0, pictureY = 0, pictureScale = 1;
 bool redrawRequested = false;
 // Alt+Enter switched fullscreen: the Return that comes up afterwards is part
@@ -252,6 +253,8 @@ bool ReadInput(Input *input)
     while (PollInput(&event)) {
         if (Translate(event, input)) {
             if (input->kind != INPUT_QUIT) {
+                if (input->device == DEVICE_MOUSE && touchScreen)
+                    input->device = DEVICE_TOUCH;
                 lastDevice = input->device;
                 ShowPointer(input->device == DEVICE_MOUSE);
             }
@@ -260,6 +263,11 @@ bool ReadInput(Input *input)
         }
     }
     return RepeatDue(input);
+}
+
+void SetTouchScreen(bool touch)
+{
+    touchScreen = touch;
 }
 
 int LastInputDevice()

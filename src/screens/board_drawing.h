@@ -17,7 +17,8 @@ void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target,
 void DrawTiles(SDL_Surface *surface, const Board &board);
 // The tiles the board's latest Flow() watered (ImgTubesConnected).
 void DrawWater(SDL_Surface *surface, const Board &board);
-// The lock mark over every locked tile.
+// The lock mark over every locked tile; the source's tube and valve stay
+// on top of its own.
 void DrawLocks(SDL_Surface *surface, const Board &board);
 // The slide arrows around the play area, the one under the cursor lit.
 void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY);

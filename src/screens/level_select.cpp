@@ -12,6 +12,7 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "assets/text.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "puzzle/progress.h"
@@ -24,10 +25,7 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
 {
     // How to step and how to play, in the words of the player's controls
     // (the mouse steps with the wheel or the arrows beside the preview).
-    static const char *const selectWith[] = {"Left or Right", "Left or Right", "Arrows or Wheel"};
-    static const char *const toPlay[] = {"Press Button", "Return", "Click Board"};
-    if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
-        hints = HINTS_HANDHELD;
+    const DeviceHints &words = HintsText(hints);
     if (!LevelTypeOf(levelType))
         return std::string();
     // Each step through a random set makes a new level.
@@ -38,15 +36,22 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
     const int par = ParFor(gameType, levelType, levelNumber);
     const std::string best = record >= 0 ? "Best: " + std::to_string(record) : std::string();
     const std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
+    // The free line above the hints says how to reach the map of the set,
+    // which only a set from files has.
+    const char *overview = LevelTypeFromFiles(levelType) ? words.overview : "";
     char text[512];
     snprintf(text, sizeof text,
-             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n%s\n%s\n\n"
+             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%d\n\n%s\n\n%s\n%s\n%s\n"
              "%s with:\n%s\n\nTo Play:\n%s",
              GameTypeName(gameType), LevelTypeName(levelType), levelNumber,
-             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), select, selectWith[hints],
-             toPlay[hints]);
+             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), overview, select,
+             words.selectStep, words.selectPlay);
     return text;
 }
+
+// The panel's line that names the way to the map of the set (free in the
+// design), which a pointer clicks.
+const int OVERVIEW_LINE = 15;
 
 // Entry: the level of LevelNumber from its file, or a new random level. A
 // missing first level means the set has none; a missing later one means the
@@ -129,6 +134,21 @@ static void LastOpenLevel()
     PlaySound(SOUND_MENU);
 }
 
+// The map of the whole set, in front of this screen; a random set has none.
+static void ShowOverview()
+{
+    if (!LevelTypeFromFiles(LevelType))
+        return;
+    PlaySound(SOUND_SELECT);
+    GameState = STATE_LEVEL_OVERVIEW;
+}
+
+static bool OnOverviewLine(const Input &input)
+{
+    const int skip = SmallFont ? TTF_FontLineSkip(SmallFont) / Scale : 0;
+    return skip > 0 && PointerIn(input, PANEL_X, PANEL_Y + OVERVIEW_LINE * skip, 320 - PANEL_X, skip);
+}
+
 static void StartLevel()
 {
     if (!LevelOpen(GameType, LevelType, LevelNumber)) {
@@ -178,6 +198,8 @@ static bool HandlePointer(const Input &input)
             PreviousLevel();
         else if (OnNextArrow(input))
             NextLevel();
+        else if (OnOverviewLine(input))
+            ShowOverview();
     } else if (Clicked(input, MOUSE_RIGHT)) {
         GameState = STATE_LEVEL_TYPE_MENU;
     } else if (WheelStep(input) == WHEEL_BACK) {
@@ -202,6 +224,10 @@ static bool HandleInput(const Input &input)
         FirstLevel();
     } else if (IsCommand(input, COMMAND_LAST)) {
         LastOpenLevel();
+    } else if (IsCommand(input, COMMAND_OVERVIEW) || (Pressed(input, BUTTON_UP) && input.device == DEVICE_BUTTONS)) {
+        // Tab (also the web page's Levels button), or Up on the buttons,
+        // where the design left it free.
+        ShowOverview();
     } else if (Pressed(input, BUTTON_LEFT)) {
         PreviousLevel();
     } else if (Pressed(input, BUTTON_RIGHT)) {
@@ -238,7 +264,7 @@ void LevelSelectScreen()
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
             DrawArrows(frame, *GameBoard, 0, 0);
-        if (LastInputDevice() == DEVICE_MOUSE)
+        if (IsPointerDevice(LastInputDevice()))
             DrawStepArrows(frame, over.previous, over.next);
     };
     loop.Run();

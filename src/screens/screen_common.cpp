@@ -4,6 +4,7 @@
 #include "assets/sound.h"
 #include "assets/skin_switch.h"
 #include "platform/buttons.h"
+#include "screens/change_note.h"
 #include "screens/screen_loop.h"
 
 SDL_Surface *MakeWorkSurface()
@@ -72,10 +73,12 @@ bool HandleVolume(const Input &input)
 {
     if (Pressed(input, BUTTON_VOL_UP)) {
         VolumeUp();
+        ShowChangeNote(NOTE_VOLUME);
         return true;
     }
     if (Pressed(input, BUTTON_VOL_DOWN)) {
         VolumeDown();
+        ShowChangeNote(NOTE_VOLUME);
         return true;
     }
     return false;
@@ -85,10 +88,12 @@ bool HandleSkinAndVolume(const Input &input)
 {
     if (Pressed(input, BUTTON_L)) {
         NextSkin();
+        ShowChangeNote(NOTE_SKIN);
         return true;
     }
     if (Pressed(input, BUTTON_R)) {
         PreviousSkin();
+        ShowChangeNote(NOTE_SKIN);
         return true;
     }
     return HandleVolume(input);

@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "platform/input.h"
 
 extern "C" {
 void plumbix_game_ended(int status);
@@ -78,4 +79,11 @@ int main(int, char **)
 extern "C" EMSCRIPTEN_KEEPALIVE int plumbix_screen()
 {
     return GameState;
+}
+
+// The page's picture is on a touch screen: its taps come as clicks, and the
+// panels name taps and the page's buttons instead.
+extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_touch_screen(int touch)
+{
+    SetTouchScreen(touch != 0);
 }

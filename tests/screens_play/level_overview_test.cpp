@@ -1,0 +1,206 @@
+// The map of a level set in front of the selector: how each device opens
+// it, the round trip back to the selector as it was, choosing a level with
+// the keys and with the pointer, its marks, and the sets that have none.
+#include "play_fixtures.h"
+#include "screens/level_overview.h"
+
+namespace {
+
+using namespace playtest;
+using harness::At;
+
+class LevelOverview : public GameTest {
+protected:
+    // Three easy rotating levels, told apart by their tiles; level 1 solved
+    // in 5 (par 4), level 2 in 3 (par 3), level 3 locked.
+    void WriteSet()
+    {
+        for (int n = 1; n <= 3; n++) {
+            Cells cells = RotatingLevel();
+            cells[{n, 7}] = CROSS;
+            WriteLevel(GAME_ROTATING, "easy", n, cells);
+        }
+        dir.Write("levels/par.dat", "rotating/easy/1=4\nrotating/easy/2=3\nrotating/easy/3=7\n");
+        dir.Write("records.dat", "rotating/easy/1=5\nrotating/easy/2=3\n");
+    }
+    void StartInSet(int levelNumber)
+    {
+        WriteSet();
+        Start();
+        Progress[GAME_ROTATING][LEVEL_EASY] = 2;
+        Choose(GAME_ROTATING, LEVEL_EASY, levelNumber);
+    }
+    // The centre of level `n`'s small board on the first page.
+    static int CellX(int n) { return (n - 1) % OVERVIEW_COLUMNS * OVERVIEW_CELL_W + OVERVIEW_CELL_W / 2; }
+    static int CellY(int n) { return OVERVIEW_TOP + (n - 1) / OVERVIEW_COLUMNS * OVERVIEW_CELL_H + 15; }
+};
+
+TEST_F(LevelOverview, MarksSayLockedOpenOrSolvedAndTheBestAgainstPar)
+{
+    WriteSet();
+    dir.Write("records.dat", "rotating/easy/1=5\nrotating/easy/2=3\nrotating/custom/2=9\n");
+    WriteLevel(GAME_ROTATING, "custom", 1, RotatingLevel());
+    WriteLevel(GAME_ROTATING, "custom", 2, RotatingLevel());
+    Start();
+    Progress[GAME_ROTATING][LEVEL_EASY] = 3;
+    struct Case {
+        int levelType, number;
+        const char *marks;
+    } cases[] = {
+        {LEVEL_EASY, 1, "1 Solved\n5/4"},    // over par: no star
+        {LEVEL_EASY, 2, "2 Solved\n3/3 *"},  // at par: starred
+        {LEVEL_EASY, 3, "3 Open"},           // the progress: open, not solved
+        {LEVEL_EASY, 4, "4 Locked"},
+        {LEVEL_CUSTOM, 1, "1 Open"},         // custom levels are never locked
+        {LEVEL_CUSTOM, 2, "2 Solved\n9"},    // no par for a custom level
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.marks);
+        EXPECT_EQ(c.marks, OverviewMarks(GAME_ROTATING, c.levelType, c.number));
+    }
+    // Solved below the progress even without a record (an older settings file).
+    Progress[GAME_ROTATING][LEVEL_EASY] = 4;
+    EXPECT_EQ("3 Solved", OverviewMarks(GAME_ROTATING, LEVEL_EASY, 3));
+}
+
+// Tab opens the map on the selector's level; Escape goes back to the
+// selector as it was; Tab again, Right and Return open the selector on the
+// level chosen.
+TEST_F(LevelOverview, RoundTripWithTheKeysAndChoosingALevel)
+{
+    StartInSet(2);
+    At(20, Key(SDLK_TAB));
+    At(40, Key(SDLK_RIGHT));
+    At(41, Key(SDLK_ESCAPE));
+    At(60, Key(SDLK_TAB));
+    At(80, Key(SDLK_RIGHT));
+    At(81, Key(SDLK_RETURN));
+    int numberBack = 0;
+    std::vector<int> states;
+    harness::OnFrame([&](int frame) {
+        states.push_back(GameState);
+        if (frame == 50)
+            numberBack = LevelNumber;
+    });
+    harness::RunGame(STATE_LEVEL_SELECT, 100);
+    harness::OnFrame(nullptr);
+    ASSERT_EQ(100u, states.size());
+    EXPECT_EQ(STATE_LEVEL_SELECT, states[19]);
+    EXPECT_EQ(STATE_LEVEL_OVERVIEW, states[30]);
+    EXPECT_EQ(STATE_LEVEL_SELECT, states[50]);
+    EXPECT_EQ(2, numberBack) << "Escape leaves the selector's level as it was";
+    EXPECT_EQ(STATE_LEVEL_OVERVIEW, states[70]);
+    EXPECT_EQ(STATE_LEVEL_SELECT, states[99]);
+    EXPECT_EQ(3, LevelNumber) << "Right from level 2 chose level 3";
+    EXPECT_EQ(GameBoard->tiles[3][7], CROSS) << "the selector shows the level chosen";
+}
+
+// Every device has its way in: Tab (also the web page's Levels button), a
+// click on the panel's "All Levels" line, Up on the handheld's buttons. Up
+// on the keyboard stays the design's nothing.
+TEST_F(LevelOverview, EachDeviceOpensTheMap)
+{
+    StartInSet(1);
+    const int skip = TTF_FontLineSkip(SmallFont) / Scale;
+    struct Case {
+        const char *name;
+        std::vector<SDL_Event> events;
+        int state;
+    } cases[] = {
+        {"Tab", {Key(SDLK_TAB)}, STATE_LEVEL_OVERVIEW},
+        {"click on All Levels",
+         {harness::MouseMove(260, PANEL_Y + 15 * skip + 5), harness::MouseClick(260, PANEL_Y + 15 * skip + 5)},
+         STATE_LEVEL_OVERVIEW},
+        {"click beside it", {harness::MouseClick(260, PANEL_Y + 12 * skip + 5)}, STATE_LEVEL_SELECT},
+        {"Up button", {Button(BUTTON_UP)}, STATE_LEVEL_OVERVIEW},
+        {"Up key", {Key(SDLK_UP)}, STATE_LEVEL_SELECT},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const SDL_Event &e : c.events)
+            At(16, e);
+        harness::RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 20);
+        EXPECT_EQ(c.state, GameState);
+    }
+}
+
+TEST_F(LevelOverview, ThePointerChoosesAndAClickGoesThere)
+{
+    StartInSet(1);
+    At(16, harness::MouseMove(CellX(3), CellY(3)));
+    harness::ClickAt(17, CellX(3), CellY(3));
+    harness::RunResult r = harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 30);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    EXPECT_EQ(3, LevelNumber);
+
+    // A right click goes back with the level as it was; a click on no
+    // level does nothing.
+    harness::ClickAt(16, 300, OVERVIEW_TOP + 10);  // the fifth column: no level there
+    harness::ClickAt(17, CellX(2), CellY(2), SDL_BUTTON_RIGHT);
+    r = harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 30);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    EXPECT_EQ(3, LevelNumber);
+}
+
+// The arrows stop at either end of the set; Home and End jump there.
+TEST_F(LevelOverview, ArrowsStopAtTheEndsHomeAndEndJump)
+{
+    struct Case {
+        int from;
+        std::vector<SDLKey> keys;
+        int chosen;
+    } cases[] = {
+        {1, {SDLK_LEFT}, 1},  {3, {SDLK_RIGHT}, 3}, {1, {SDLK_DOWN}, 1},
+        {1, {SDLK_END}, 3},   {3, {SDLK_HOME}, 1},  {2, {SDLK_RIGHT, SDLK_LEFT, SDLK_LEFT}, 1},
+    };
+    StartInSet(1);
+    for (const Case &c : cases) {
+        LevelNumber = c.from;
+        int frame = 16;
+        for (SDLKey k : c.keys)
+            At(frame++, Key(k));
+        At(frame, Key(SDLK_RETURN));
+        harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 30);
+        EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+        EXPECT_EQ(c.chosen, LevelNumber) << "from " << c.from;
+    }
+}
+
+// A random set has no map: Tab does nothing there, and the panel names none.
+TEST_F(LevelOverview, RandomSetsHaveNone)
+{
+    Start();
+    Choose(GAME_ROTATING, LEVEL_RANDOM_EASY, 1);
+    At(16, Key(SDLK_TAB));
+    harness::RunResult r = harness::RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 20);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(std::string::npos,
+              LevelSelectPanel(GAME_ROTATING, LEVEL_RANDOM_EASY, 1, HINTS_KEYBOARD).find("All Levels"));
+    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_KEYBOARD).find("All Levels"));
+}
+
+// The map's frame: the chosen level framed in the text colour, locked
+// levels dimmed; stepping moves the frame.
+TEST_F(LevelOverview, TheFrameMovesWithTheChoice)
+{
+    StartInSet(1);
+    At(20, Key(SDLK_RIGHT));
+    harness::RunResult r = harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 30, true);
+    ASSERT_EQ(30u, r.captured.size());
+    const Uint32 text = (TextColor.r << 16) | (TextColor.g << 8) | TextColor.b;
+    // RGB565 drops the low bits of each colour.
+    auto near = [](Uint32 a, Uint32 b) { return (a & 0xf8fcf8) == (b & 0xf8fcf8); };
+    const harness::Frame &before = r.captured[19], &after = r.captured[29];
+    EXPECT_TRUE(near(text, before.At(0, OVERVIEW_TOP)));
+    EXPECT_FALSE(near(text, before.At(OVERVIEW_CELL_W, OVERVIEW_TOP)));
+    EXPECT_TRUE(near(text, after.At(OVERVIEW_CELL_W, OVERVIEW_TOP)));
+    EXPECT_FALSE(near(text, after.At(0, OVERVIEW_TOP)));
+    // The third level is locked: its tubes darker than the first level's.
+    const int tubeX = (OVERVIEW_CELL_W - 10 * OVERVIEW_DOT) / 2 + 4 * OVERVIEW_DOT + 1;
+    const int tubeY = OVERVIEW_TOP + 2 + 4 * OVERVIEW_DOT + 1;
+    const Uint32 open = after.At(tubeX, tubeY), locked = after.At(2 * OVERVIEW_CELL_W + tubeX, tubeY);
+    EXPECT_LT(locked & 0xff, open & 0xff) << std::hex << open << " " << locked;
+}
+
+}  // namespace
