@@ -175,24 +175,25 @@ TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
     At(16, Key(SDLK_SPACE));      // a move: 1
     At(17, Key(SDLK_F1));         // how to play
     At(18, Key(SDLK_SPACE));      // controls (no turn)
-    At(19, Key(SDLK_SPACE));      // back to the level
-    At(20, Key(SDLK_BACKSPACE));  // the line is still there: undo
-    At(21, Key(SDLK_h));
-    At(22, Key(SDLK_ESCAPE));     // closes the help at once, not the level
+    At(19, Key(SDLK_SPACE));      // more controls
+    At(20, Key(SDLK_SPACE));      // back to the level
+    At(21, Key(SDLK_BACKSPACE));  // the line is still there: undo
+    At(22, Key(SDLK_h));
+    At(23, Key(SDLK_ESCAPE));     // closes the help at once, not the level
     std::vector<harness::Frame> frames, levels;
     std::vector<int> sources;
     harness::OnFrame([&](int frame) {
-        if (frame >= 17 && frame <= 22) {
+        if (frame >= 17 && frame <= 23) {
             frames.push_back(harness::CaptureBuffer());
-            levels.push_back(Expected(4, 4, frame == 19 ? 1 : 0));
+            levels.push_back(Expected(4, 4, frame == 20 ? 1 : 0));
             sources.push_back(GameBoard->tiles[4][4]);
         }
     });
-    harness::RunResult r = Run(24);
+    harness::RunResult r = Run(25);
     harness::OnFrame(nullptr);
     EXPECT_TRUE(r.timedOut) << "the level was left";
-    ASSERT_EQ(6u, frames.size());
-    EXPECT_EQ((std::vector<int>{6, 6, 6, 5, 5, 5}), sources);
+    ASSERT_EQ(7u, frames.size());
+    EXPECT_EQ((std::vector<int>{6, 6, 6, 6, 5, 5, 5}), sources);
     SDL_Surface *s = NewFrameSurface();
     DrawPicture(s, ImgTitleScreen, 0, 0);
     DrawPicture(s, ImgIntro2, 0, 0);
@@ -201,12 +202,19 @@ TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
     DrawPicture(s, ImgIntro3, 0, 0);
     const harness::Frame controls = harness::ReadSurface(s);
     SDL_FreeSurface(s);
-    EXPECT_EQ(0, DiffCount(howToPlay, frames[0]));
-    EXPECT_EQ(0, DiffCount(controls, frames[1]));
-    EXPECT_EQ(0, DiffCount(levels[2], frames[2]));
+    // The pages are the intro's pictures but for their number in the
+    // bottom right corner.
+    const int numberTop = 224;
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[0], 0, 0, 320, numberTop));
+    EXPECT_EQ(0, DiffCount(controls, frames[1], 0, 0, 320, numberTop));
+    EXPECT_GT(DiffCount(howToPlay, frames[0], 0, numberTop, 320, 240), 0) << "its number";
+    EXPECT_GT(DiffCount(controls, frames[2]), 10000) << "the third page is a page of its own";
     EXPECT_EQ(0, DiffCount(levels[3], frames[3]));
-    EXPECT_EQ(0, DiffCount(howToPlay, frames[4]));
-    EXPECT_EQ(0, DiffCount(levels[5], frames[5]));
+    EXPECT_EQ(0, DiffCount(levels[4], frames[4]));
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[5], 0, 0, 320, numberTop));
+    EXPECT_EQ(0, DiffCount(levels[6], frames[6]));
+    KeepFrame(frames[1], "help-controls");
+    KeepFrame(frames[2], "help-more-controls");
 }
 
 TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
