@@ -89,29 +89,6 @@ void DrawSmallBoard(SDL_Surface *frame, const LevelMark &mark, int x, int y)
     }
 }
 
-// The background's bottom-right pixel, in the panel where no tile is ever
-// drawn, over the whole frame: the map's squares stand on the panel's plain
-// colour, whatever the skin.
-void FillWithPanelColour(SDL_Surface *frame)
-{
-    if (!ImgBack || ImgBack->w < 1 || ImgBack->h < 1 || SDL_LockSurface(ImgBack) != 0)
-        return;
-    const SDL_PixelFormat *f = ImgBack->format;
-    const Uint8 *row = (const Uint8 *)ImgBack->pixels + (ImgBack->h - 1) * ImgBack->pitch;
-    const Uint8 *p = row + (ImgBack->w - 1) * f->BytesPerPixel;
-    Uint32 pixel = 0;
-    switch (f->BytesPerPixel) {
-    case 1: pixel = *p; break;
-    case 2: pixel = *(const Uint16 *)p; break;
-    case 4: pixel = *(const Uint32 *)p; break;
-    default: memcpy(&pixel, p, 3); break;
-    }
-    SDL_UnlockSurface(ImgBack);
-    Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(pixel, ImgBack->format, &r, &g, &b);
-    SDL_FillRect(frame, nullptr, SDL_MapRGB(frame->format, r, g, b));
-}
-
 void DrawLine(SDL_Surface *frame, const char *text, int x, int y)
 {
     DrawText(frame, SmallFont, text, (int)strlen(text), x * Scale, y * Scale, 0, TextColor);
@@ -215,9 +192,8 @@ struct Overview {
 
     void Draw(SDL_Surface *frame) const
     {
-        // The panel's own plain colour under the whole map (the grid's
-        // squares would only confuse the small boards), as the skin has it.
-        DrawPicture(frame, ImgBack, 0, 0);
+        // The panel's plain colour under the whole map: the grid's squares
+        // would only confuse the small boards.
         FillWithPanelColour(frame);
         char title[128];
         const int pages = ((int)levels.size() + OVERVIEW_PER_PAGE - 1) / OVERVIEW_PER_PAGE;

@@ -81,7 +81,7 @@ void DrawHelpPage(SDL_Surface *frame, int page)
     if (page == 1 || page == 2) {
         DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
     } else {
-        DrawPicture(frame, ImgBack, 0, 0);
+        FillWithPanelColour(frame);
         DrawText(frame, SmallFont, MORE_CONTROLS, (int)strlen(MORE_CONTROLS), 8 * Scale, 8 * Scale, 1, TextColor);
     }
     // Which page of how many, in the bottom right corner.

@@ -2,6 +2,8 @@
 // choosing, stepping back, and moving the picture on a TV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "display/display.h"
@@ -603,8 +605,8 @@ TEST_F(Menus, HelpPagesTurnBothWaysAndCloseOnEveryHelpKey)
     }
 }
 
-// Each page says which of how many it is, in its bottom right corner:
-// text in the text colour there on every page, never on the title.
+// Each page says which of how many it is, in its bottom right corner: text
+// there on every page, never on the title; "1/3", "2/3" and "3/3" differ.
 TEST_F(Menus, HelpPagesShowTheirNumber)
 {
     At(16, KeyPress(SDLK_F1));
@@ -612,25 +614,21 @@ TEST_F(Menus, HelpPagesShowTheirNumber)
     At(18, KeyPress(SDLK_RIGHT));
     harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 20, true);
     ASSERT_EQ(20u, r.captured.size());
-    auto textPixels = [](const harness::Frame &f) {
-        int n = 0;
-        for (int y = 226; y < 238; y++)
-            for (int x = 296; x < 316; x++)
-                n += (f.At(x, y) & 0xe0e0e0) == 0xe0e0e0;  // white text
-        return n;
+    // Where the corner's pixels are not the page's own flat colour.
+    auto text = [](const harness::Frame &f, Uint32 ground) {
+        std::vector<bool> mask;
+        for (int y = 222; y < 240; y++)
+            for (int x = 280; x < 320; x++)
+                mask.push_back(f.At(x, y) != ground);
+        return mask;
     };
-    EXPECT_EQ(0, textPixels(r.captured[15]));
-    std::vector<harness::Frame> pages = {r.captured[16], r.captured[17], r.captured[18]};
-    for (const harness::Frame &page : pages)
-        EXPECT_GT(textPixels(page), 5);
-    // "1/3", "2/3", "3/3": the corners differ from page to page.
-    auto corner = [](const harness::Frame &f) {
-        std::vector<Uint32> c;
-        for (int y = 226; y < 238; y++)
-            for (int x = 290; x < 316; x++)
-                c.push_back((f.At(x, y) & 0xe0e0e0) == 0xe0e0e0);
-        return c;
-    };
-    EXPECT_NE(corner(pages[0]), corner(pages[1]));
-    EXPECT_NE(corner(pages[1]), corner(pages[2]));
+    auto count = [](const std::vector<bool> &mask) { return (int)std::count(mask.begin(), mask.end(), true); };
+    EXPECT_EQ(0, count(text(r.captured[15], ColourOf(&ImgTitleScreen))));
+    const std::vector<bool> one = text(r.captured[16], ColourOf(&ImgIntro2));
+    const std::vector<bool> two = text(r.captured[17], ColourOf(&ImgIntro3));
+    const std::vector<bool> three = text(r.captured[18], ColourOf(&ImgBack));
+    for (const std::vector<bool> *page : {&one, &two, &three})
+        EXPECT_GT(count(*page), 20);
+    EXPECT_NE(one, two);
+    EXPECT_NE(two, three);
 }

@@ -74,7 +74,16 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
 TEST(PanelHints, EveryLineFitsThePanel)
 {
     harness::RunDir dir;
+    // Three-figure records and pars: the play panel's line under the count
+    // holds both.
+    std::string counts;
+    for (const char *game : {"rotating", "sliding", "slidingrotating"})
+        for (const char *set : {"tutorial", "easy", "medium", "hard"})
+            counts += std::string(game) + "/" + set + "/20=999\n";
+    dir.Write("records.dat", counts);
+    dir.Write("levels/par.dat", counts);
     ASSERT_TRUE(harness::StartGame());
+    ASSERT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 20, 1).find("\nBest: 999 Par: 999\n"));
     const int panelWidth = 320 - PANEL_X;
     for (int hints = 0; hints < HINTS_COUNT; hints++) {
         for (int game = 0; game < GAME_TYPE_COUNT; game++) {
