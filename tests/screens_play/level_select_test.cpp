@@ -251,6 +251,35 @@ TEST_F(LevelSelect, VolumeButtonsAndKeys)
     EXPECT_EQ(1, LevelNumber);
 }
 
+// A volume or skin change shows a note over the picture for a second (a
+// bar, the skin's name), then the frame is the plain one again; a screen
+// where nothing changed never shows one.
+TEST_F(LevelSelect, VolumeAndSkinChangesShowABriefNote)
+{
+    WriteThreeEasyLevels();
+    Start();
+    Choose(GAME_ROTATING, LEVEL_EASY, 1);
+    Volume = 64;
+    At(16, Button(BUTTON_VOL_UP));
+    At(100, Button(BUTTON_L));   // the next skin and back again: the default one
+    At(100, Button(BUTTON_R));
+    harness::RunResult r = Run(180, true);
+    ASSERT_EQ(180u, r.captured.size());
+    const harness::Frame &plain = r.captured[15];
+    const int noteArea = DiffCount(plain, r.captured[16]);
+    EXPECT_GT(noteArea, 1000) << "the volume's note";
+    EXPECT_EQ(noteArea, DiffCount(plain, r.captured[16], 80, 4, 240, 24)) << "only over its strip";
+    EXPECT_EQ(noteArea, DiffCount(plain, r.captured[70])) << "still shown within the second";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[90])) << "gone after it";
+    // Frames 100 and 101 are the two switches' loading banners.
+    EXPECT_GT(DiffCount(plain, r.captured[102], 80, 4, 240, 24), 1000) << "the skin's note";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[102], 0, 24, 320, 240)) << "the default skin's picture under it";
+    EXPECT_GT(DiffCount(r.captured[16], r.captured[102], 80, 4, 240, 24), 100) << "a name, not a bar";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[179]));
+    KeepFrame(r.captured[16], "note-volume");
+    KeepFrame(r.captured[102], "note-skin");
+}
+
 TEST_F(LevelSelect, RandomLevelTypesMakeANewLevelOnEveryStep)
 {
     Start();

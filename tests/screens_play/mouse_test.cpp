@@ -365,6 +365,23 @@ TEST_F(MouseSelect, BestAndParStayWholeWithTheMouse)
     LoadRecords();
 }
 
+// The title's "?" shows only while a pointer is in use: nothing can press
+// it from the handheld, the keys or a pad.
+TEST_F(GameTest, TheTitlesQuestionMarkShowsOnlyWithThePointer)
+{
+    Start();
+    At(16, Key(SDLK_q));
+    At(17, MouseMove(10, 230));  // beside every item
+    At(18, Key(SDLK_q));
+    harness::RunResult r = RunScreen(TitleScreen, STATE_TITLE, 20, true);
+    ASSERT_EQ(20u, r.captured.size());
+    EXPECT_EQ(0, DiffCount(r.captured[15], r.captured[16])) << "the handheld's and the keys' title are one";
+    const int mark = DiffCount(r.captured[16], r.captured[17]);
+    EXPECT_GT(mark, 100);
+    EXPECT_EQ(mark, DiffCount(r.captured[16], r.captured[17], 294, 4, 316, 26)) << "only the \"?\" differs";
+    EXPECT_EQ(0, DiffCount(r.captured[16], r.captured[18]));
+}
+
 TEST_F(MouseSelect, HomeAndEndJumpToTheFirstAndTheHighestOpenLevel)
 {
     struct Case {

@@ -118,7 +118,51 @@ TEST_F(PlayHistory, ALockedTileDoesNotTurnAndItsMarkShows)
     }
     EXPECT_EQ(0, DiffCount(plain[3], frames[3]));
     EXPECT_EQ(0, DiffCount(plain[4], frames[4]));
+    // The padlock leaves the source's valve wheel whole: the wheel (the
+    // middle of the cell, where the padlock's plate would reach) is the plain
+    // board's; the padlock shows beside it.
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(0, DiffCount(plain[i], frames[i], 103, 103, 114, 114)) << i;
     KeepFrame(frames[0], "locked-source");
+}
+
+// C locks the tile under the pointer while the pointer is what the player
+// used last, else the cursor's tile; a key or a button in between hands it
+// back to the cursor.
+TEST_F(PlayHistory, CLocksThePointersTileWhenThePointerWasUsedLast)
+{
+    const int x = 5 * CELL_PIXELS + 5, y = 4 * CELL_PIXELS + 5;  // the dead end right of the source
+    struct Case {
+        const char *name;
+        std::vector<SDL_Event> events;
+        bool sourceLocked, pointersLocked;
+    } cases[] = {
+        {"keys only", {Key(SDLK_c)}, true, false},
+        {"pointer, then C", {harness::MouseMove(x, y), Key(SDLK_c)}, false, true},
+        {"pointer, a key, then C", {harness::MouseMove(x, y), Key(SDLK_q), Key(SDLK_c)}, true, false},
+        {"pointer, a button, then C", {harness::MouseMove(x, y), Button(BUTTON_UP), Button(BUTTON_DOWN), Key(SDLK_c)},
+         true, false},
+        {"pointer off the grid, then C", {harness::MouseMove(300, 100), Key(SDLK_c)}, true, false},
+    };
+    Start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(GAME_ROTATING, RotatingLevel());
+        int frame = 16;
+        for (const SDL_Event &e : c.events)
+            At(frame++, e);
+        bool source = false, pointers = false;
+        harness::OnFrame([&](int f) {
+            if (f == frame) {
+                source = GameBoard->IsLocked(4, 4);
+                pointers = GameBoard->IsLocked(5, 4);
+            }
+        });
+        Run(frame + 2);
+        harness::OnFrame(nullptr);
+        EXPECT_EQ(c.sourceLocked, source);
+        EXPECT_EQ(c.pointersLocked, pointers);
+    }
 }
 
 TEST_F(PlayHistory, LocksAreForgottenWhenTheLevelIsLeft)
