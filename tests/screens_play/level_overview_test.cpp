@@ -2,6 +2,7 @@
 // it, the round trip back to the selector as it was, choosing a level with
 // the keys and with the pointer, its marks, and the sets that have none.
 #include "play_fixtures.h"
+#include "screens/board_drawing.h"
 #include "screens/level_overview.h"
 
 namespace {
@@ -203,6 +204,29 @@ TEST_F(LevelOverview, TheFrameMovesWithTheChoice)
     const int tubeY = OVERVIEW_TOP + 2 + 4 * OVERVIEW_DOT + 1;
     const Uint32 open = after.At(tubeX, tubeY), locked = after.At(2 * OVERVIEW_CELL_W + tubeX, tubeY);
     EXPECT_LT(locked & 0xff, open & 0xff) << std::hex << open << " " << locked;
+}
+
+// On the web page's touch screen a tap arrives as a click from the touch
+// device: the panels then name taps and the page's Levels button, and the
+// map's last line the Back button.
+TEST_F(LevelOverview, ATouchScreensTapsNameTapsOnThePanels)
+{
+    StartInSet(1);
+    SetTouchScreen(true);
+    harness::ClickAt(16, 280, 30);  // a tap on the panel: nothing but the device
+    harness::RunResult r = harness::RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 20, true);
+    SetTouchScreen(false);
+    EXPECT_TRUE(r.timedOut);
+    EXPECT_EQ(DEVICE_TOUCH, LastInputDevice());
+    EXPECT_EQ(HINTS_TOUCH, HintsFor(LastInputDevice()));
+    const std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_TOUCH);
+    EXPECT_NE(std::string::npos, panel.find("Levels Button\nSelect with:\nTap Arrows\n\nTo Play:\nTap Board"));
+    // The panel's words, above and under the step arrows a pointer brings.
+    EXPECT_EQ(0, DiffCount(ComposeBackWithText(panel), r.captured[19], PANEL_X, 0, 320, STEP_ARROWS_Y));
+    EXPECT_EQ(0, DiffCount(ComposeBackWithText(panel), r.captured[19], PANEL_X, STEP_ARROWS_Y + 24, 320, 240));
+    EXPECT_GT(DiffCount(ComposeBackWithText(panel), r.captured[19], NEXT_ARROW_X, STEP_ARROWS_Y, 320,
+                        STEP_ARROWS_Y + 24), 50) << "the step arrows";
+    KeepFrame(r.captured[19], "select-touch");
 }
 
 }  // namespace
