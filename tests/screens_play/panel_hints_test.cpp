@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "harness/harness.h"
 #include "platform/input.h"
+#include "platform/pad_mapping.h"
 #include "screens/board_view.h"
 
 namespace {
@@ -26,6 +27,14 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
     EXPECT_EQ(HINTS_KEYBOARD, HintsFor(DEVICE_KEYBOARD));
     EXPECT_EQ(HINTS_MOUSE, HintsFor(DEVICE_MOUSE));
     EXPECT_EQ(HINTS_TOUCH, HintsFor(DEVICE_TOUCH));
+    // The buttons are a desktop pad's when SDL presents joystick 0 in the
+    // standard layout, else the handheld's own.
+    PadLayoutAnswer = 1;
+    EXPECT_EQ(HINTS_PAD, HintsFor(DEVICE_BUTTONS));
+    EXPECT_EQ(HINTS_KEYBOARD, HintsFor(DEVICE_KEYBOARD));
+    PadLayoutAnswer = 0;
+    EXPECT_EQ(HINTS_HANDHELD, HintsFor(DEVICE_BUTTONS));
+    PadLayoutAnswer = -1;
 
     // One row per device: the play panel's and the selector's last lines,
     // and the selector's line that names the way to the map of the set.
