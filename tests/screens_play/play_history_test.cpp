@@ -126,6 +126,45 @@ TEST_F(PlayHistory, ALockedTileDoesNotTurnAndItsMarkShows)
     KeepFrame(frames[0], "locked-source");
 }
 
+// The record and the par show on the line under the count, keys and mouse
+// alike; with the mouse the clickable words stay on their lines below.
+TEST_F(PlayHistory, BestAndParShowUnderTheCountAndTheWordsStay)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    const int skip = TTF_FontLineSkip(SmallFont) / Scale;
+    const int line11 = PANEL_Y + 11 * skip, line12 = line11 + skip;
+    std::vector<harness::Frame> frames;
+    for (bool records : {false, true}) {
+        if (records) {
+            dir.Write("records.dat", "rotating/tutorial/1=12\n");
+            dir.Write("levels/par.dat", "rotating/tutorial/1=10\n");
+        } else {
+            dir.Remove("records.dat");
+            dir.Remove("levels/par.dat");
+        }
+        LoadRecords();
+        At(16, Key(SDLK_q));
+        At(17, harness::MouseMove(300, 230));
+        harness::RunResult r = Run(19, true);
+        frames.push_back(r.captured[16]);
+        frames.push_back(r.captured[17]);
+    }
+    for (int device = 0; device < 2; device++) {
+        SCOPED_TRACE(device == 0 ? "keys" : "mouse");
+        const harness::Frame &plain = frames[device], &marked = frames[2 + device];
+        EXPECT_GT(DiffCount(plain, marked, PANEL_X, line11, 320, line12), 50) << "Best and Par";
+        EXPECT_EQ(DiffCount(plain, marked), DiffCount(plain, marked, PANEL_X, line11, 320, line12)) << "nothing else";
+    }
+    EXPECT_GT(DiffCount(frames[2], frames[3], PANEL_X, line12, 320, line12 + 3 * skip), 100) << "the mouse's words";
+    EXPECT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HINTS_MOUSE).find(
+                                     "\nBest: 12 Par: 10\nUndo    Redo\nRestart\nBack\n"));
+    KeepFrame(frames[3], "play-best-par-mouse");
+    dir.Remove("records.dat");
+    dir.Remove("levels/par.dat");
+    LoadRecords();
+}
+
 // C locks the tile under the pointer while the pointer is what the player
 // used last, else the cursor's tile; a key or a button in between hands it
 // back to the cursor.
