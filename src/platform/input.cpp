@@ -128,12 +128,20 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
     return false;
 }
 
+// The keys the web page's own buttons stand for on a touch screen (Back,
+// Undo, Restart, Levels): pressed there, they are the finger's, not a
+// keyboard's, and the panels go on naming taps.
+bool IsPageButtonKey(SDLKey sym)
+{
+    return sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_r || sym == SDLK_TAB;
+}
+
 bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
 {
     if (HandleWindowKey(key))
         return false;
-    input->device = DEVICE_KEYBOARD;
     const SDLKey sym = key.keysym.sym;
+    input->device = touchScreen && IsPageButtonKey(sym) ? DEVICE_TOUCH : DEVICE_KEYBOARD;
     const bool known = (int)sym >= 0 && (int)sym < (int)SDLK_LAST;
     if (key.type == SDL_KEYUP && known && downAsCommand[sym]) {
         downAsCommand[sym] = false;

@@ -175,7 +175,8 @@ inline bool PointerIn(const Input &input, int x, int y, int w, int h)
 // until a keyboard or a mouse is used.
 int LastInputDevice();
 // The web page says whether its picture is on a touch screen: the pointer's
-// inputs then come from DEVICE_TOUCH, whose panels name taps, not clicks.
+// inputs then come from DEVICE_TOUCH, whose panels name taps, not clicks, and
+// so do the keys of the page's own buttons (Escape, Backspace, R, Tab).
 void SetTouchScreen(bool touch);
 // Back to DEVICE_BUTTONS, as at the start of a run.
 // Also lets go of a held direction.
