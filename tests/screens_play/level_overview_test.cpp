@@ -169,6 +169,25 @@ TEST_F(LevelOverview, ArrowsStopAtTheEndsHomeAndEndJump)
     }
 }
 
+// A set of more than a page: the page follows the choice, and the pointer
+// chooses among the levels of the page shown.
+TEST_F(LevelOverview, ASetOfMoreThanAPageTurnsItsPages)
+{
+    const int count = OVERVIEW_PER_PAGE + 3;
+    for (int n = 1; n <= count; n++)
+        WriteLevel(GAME_ROTATING, "custom", n, RotatingLevel());
+    Start();
+    Choose(GAME_ROTATING, LEVEL_CUSTOM, 1);
+    At(16, Key(SDLK_END));                  // the last level: the second page
+    harness::ClickAt(17, CellX(2), CellY(2));  // its second level
+    harness::RunResult r = harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 30, true);
+    EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
+    EXPECT_EQ(OVERVIEW_PER_PAGE + 2, LevelNumber);
+    ASSERT_EQ(18u, r.captured.size());
+    EXPECT_GT(DiffCount(r.captured[15], r.captured[16], 0, OVERVIEW_TOP, 320, 240), 1000) << "another page";
+    KeepFrame(r.captured[16], "overview-page-2");
+}
+
 // A random set has no map: Tab does nothing there, and the panel names none.
 TEST_F(LevelOverview, RandomSetsHaveNone)
 {
