@@ -21,6 +21,7 @@
 #include "platform/tvout.h"
 #include "platform/window_icon.h"
 #include "puzzle/board.h"
+#include "screens/change_note.h"
 
 SDL_Joystick *Joystick = nullptr;
 Board *GameBoard = nullptr;
@@ -108,6 +109,8 @@ bool StartUp()
     SDL_FillRect(Buffer, nullptr, SDL_MapRGB(Buffer->format, 0, 0, 0));
     SDL_ShowCursor(SDL_DISABLE);
     ForgetLastInputDevice();
+    SetTouchScreen(false);
+    ForgetChangeNote();
     ForgetFullscreen();
     StartFullscreenIfWanted();
     // A new window shows nothing yet, whatever an earlier one showed.

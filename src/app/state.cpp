@@ -21,6 +21,7 @@ ScreenFunction ScreenFor(int state)
         LevelTypeMenuScreen,    // STATE_LEVEL_TYPE_MENU
         GameTypeMenuScreen,     // STATE_GAME_TYPE_MENU
         NoLevelsScreen,         // STATE_NO_LEVELS
+        LevelOverviewScreen,    // STATE_LEVEL_OVERVIEW
     };
     if (state < 0 || state >= STATE_COUNT)
         return nullptr;

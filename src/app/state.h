@@ -15,8 +15,9 @@ enum {
     STATE_LEVEL_TYPE_MENU = 8,
     STATE_GAME_TYPE_MENU = 9,
     STATE_NO_LEVELS = 10,
+    STATE_LEVEL_OVERVIEW = 11,
 };
-const int STATE_COUNT = 11;
+const int STATE_COUNT = 12;
 
 extern int GameState;    // the current screen, STATE_*
 extern int GameType;     // GAME_*

@@ -11,6 +11,7 @@
 namespace {
 
 int lastDevice = DEVICE_BUTTONS;
+bool touchScreen = false;  // the web page's picture is on a touch screen
 int pictureX = 0, pictureY = 0, pictureScale = 1;
 bool redrawRequested = false;
 // Alt+Enter switched fullscreen: the Return that comes up afterwards is part
@@ -167,12 +168,20 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
     return false;
 }
 
+// The keys the web page's own buttons stand for on a touch screen (Back,
+// Undo, Restart, Levels): pressed there, they are the finger's, not a
+// keyboard's, and the panels go on naming taps.
+bool IsPageButtonKey(SDLKey sym)
+{
+    return sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_r || sym == SDLK_TAB;
+}
+
 bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
 {
     if (HandleWindowKey(key))
         return false;
-    input->device = DEVICE_KEYBOARD;
     const SDLKey sym = key.keysym.sym;
+    input->device = touchScreen && IsPageButtonKey(sym) ? DEVICE_TOUCH : DEVICE_KEYBOARD;
     const bool known = (int)sym >= 0 && (int)sym < (int)SDLK_LAST;
     if (key.type == SDL_KEYUP && known && downAsCommand[sym]) {
         downAsCommand[sym] = false;
@@ -295,6 +304,8 @@ bool ReadInput(Input *input)
     while (PollInput(&event)) {
         if (Translate(event, input)) {
             if (input->kind != INPUT_QUIT) {
+                if (input->device == DEVICE_MOUSE && touchScreen)
+                    input->device = DEVICE_TOUCH;
                 lastDevice = input->device;
                 ShowPointer(input->device == DEVICE_MOUSE);
             }
@@ -304,6 +315,11 @@ bool ReadInput(Input *input)
         }
     }
     return HoldDue(input) || RepeatDue(input);
+}
+
+void SetTouchScreen(bool touch)
+{
+    touchScreen = touch;
 }
 
 int LastInputDevice()

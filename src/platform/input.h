@@ -29,7 +29,14 @@ enum {
     DEVICE_BUTTONS = 0,   // joystick 0: the handheld's buttons or a pad
     DEVICE_KEYBOARD = 1,
     DEVICE_MOUSE = 2,
+    DEVICE_TOUCH = 3,     // the web page on a touch screen: its taps arrive as clicks
 };
+
+// The mouse and a finger on a touch screen both point at the picture.
+inline bool IsPointerDevice(int device)
+{
+    return device == DEVICE_MOUSE || device == DEVICE_TOUCH;
+}
 
 // The mouse buttons of a click, as SDL numbers them.
 enum {
@@ -60,6 +67,7 @@ enum {
     COMMAND_HELP = 7,     // F1, H
     COMMAND_HINT = 8,     // G, and START held for START_HOLD_MS
     COMMAND_DAILY = 9,    // D: today's daily puzzle, in a random set's selector
+    COMMAND_OVERVIEW = 10,// Tab: the level selector's map of the whole set
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after
@@ -181,6 +189,10 @@ inline bool PointerIn(const Input &input, int x, int y, int w, int h)
 // DEVICE_BUTTONS until the first input: the handheld's own words on its panels
 // until a keyboard or a mouse is used.
 int LastInputDevice();
+// The web page says whether its picture is on a touch screen: the pointer's
+// inputs then come from DEVICE_TOUCH, whose panels name taps, not clicks, and
+// so do the keys of the page's own buttons (Escape, Backspace, R, Tab).
+void SetTouchScreen(bool touch);
 // Back to DEVICE_BUTTONS, as at the start of a run.
 // Also lets go of a held direction.
 void ForgetLastInputDevice();

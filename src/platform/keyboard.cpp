@@ -39,6 +39,7 @@ int CommandForKey(SDLKey key)
     switch (key) {
     case SDLK_HOME: return COMMAND_FIRST;
     case SDLK_END: return COMMAND_LAST;
+    case SDLK_TAB: return COMMAND_OVERVIEW;
     default: return COMMAND_NONE;
     }
 }

@@ -47,10 +47,25 @@ void DrawWater(SDL_Surface *surface, const Board &board)
 
 void DrawLocks(SDL_Surface *surface, const Board &board)
 {
-    for (int x = 0; x < BOARD_SIZE; x++)
-        for (int y = 0; y < BOARD_SIZE; y++)
-            if (board.IsLocked(x, y))
-                DrawPicture(surface, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
+    for (int x = 0; x < BOARD_SIZE; x++) {
+        for (int y = 0; y < BOARD_SIZE; y++) {
+            if (!board.IsLocked(x, y))
+                continue;
+            DrawPicture(surface, ImgLock, x * CELL_PIXELS, y * CELL_PIXELS);
+            // The source's valve wheel may sit where the padlock goes (a
+            // bent source's wheel is in a corner): the source is put back
+            // over its padlock, so the wheel stays whole and the padlock
+            // shows around it.
+            if (x == board.sourceX && y == board.sourceY) {
+                const TileFacts &tile = TileOf(board.tiles[x][y]);
+                if (tile.sheetColumn < 0)
+                    continue;
+                BlitSheetCell(ImgTubes, tile.sheetColumn, tile.sheetRow, surface, x, y);
+                if (board.watered[x][y])
+                    BlitSheetCell(ImgTubesConnected, tile.sheetColumn, tile.sheetRow, surface, x, y);
+            }
+        }
+    }
 }
 
 namespace {

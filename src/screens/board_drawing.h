@@ -19,16 +19,18 @@ void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target,
 void DrawTiles(SDL_Surface *surface, const Board &board);
 // The tiles the board's latest Flow() watered (ImgTubesConnected).
 void DrawWater(SDL_Surface *surface, const Board &board);
-// The lock mark over every locked tile.
+// The lock mark over every locked tile; the source's tube and valve stay
+// on top of its own.
 void DrawLocks(SDL_Surface *surface, const Board &board);
 // The slide arrows around the play area, the one under the cursor lit.
 void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY);
 
-// For players on the mouse alone (a trackpad has no wheel): two arrows in
-// the empty lines of the selector's panel step through the levels, from the
-// same sheet as the slide arrows. Where they stand, in unscaled pixels (the
+// For players on the mouse alone (a trackpad has no wheel): two arrows
+// beside the level number, over its line and the empty one under it, step
+// through the levels, from the same sheet as the slide arrows. They stay
+// clear of every word of the panel ("Best" and "Par" included). Where they stand, in unscaled pixels (the
 // selector's clicks are tested there), and the two drawn, each lit or plain.
-const int PREVIOUS_ARROW_X = 252, NEXT_ARROW_X = 284, STEP_ARROWS_Y = 143;
+const int PREVIOUS_ARROW_X = 266, NEXT_ARROW_X = 294, STEP_ARROWS_Y = 99;
 void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit);
 
 // A hint's mark for a moment: a frame two pixels wide just inside board cell

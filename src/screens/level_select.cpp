@@ -13,6 +13,7 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
+#include "assets/text.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "puzzle/progress.h"
@@ -26,10 +27,7 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
 {
     // How to step and how to play, in the words of the player's controls
     // (the mouse steps with the wheel or the arrows beside the preview).
-    static const char *const selectWith[] = {"Left or Right", "Left or Right", "Arrows or Wheel"};
-    static const char *const toPlay[] = {"Press Button", "Return", "Click Board"};
-    if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
-        hints = HINTS_HANDHELD;
+    const DeviceHints &words = HintsText(hints);
     if (!LevelTypeOf(levelType))
         return std::string();
     // Each step through a random set makes a new level.
@@ -45,17 +43,24 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
     std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
     if (shown.code)
         parLine = "Par: " + RandomParText(RandomLevelPar(*code));
+    // The free line above the hints says how to reach the map of the set,
+    // which only a set from files has.
+    const char *overview = LevelTypeFromFiles(levelType) ? words.overview : "";
     char text[512];
     // A random level's code goes on the line under its number (a daily's
     // number is its day).
     snprintf(text, sizeof text,
-             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n\n%s\n%s\n\n"
+             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n\n%s\n%s\n%s\n"
              "%s with:\n%s\n\nTo Play:\n%s",
              GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
-             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), select, selectWith[hints],
-             toPlay[hints]);
+             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), overview, select,
+             words.selectStep, words.selectPlay);
     return text;
 }
+
+// The panel's line that names the way to the map of the set (free in the
+// design), which a pointer clicks.
+const int OVERVIEW_LINE = 15;
 
 // Entry: the level of LevelNumber from its file, or a new random level. A
 // missing first level means the set has none; a missing later one means the
@@ -149,6 +154,21 @@ static void LastOpenLevel()
     PlaySound(SOUND_MENU);
 }
 
+// The map of the whole set, in front of this screen; a random set has none.
+static void ShowOverview()
+{
+    if (!LevelTypeFromFiles(LevelType))
+        return;
+    PlaySound(SOUND_SELECT);
+    GameState = STATE_LEVEL_OVERVIEW;
+}
+
+static bool OnOverviewLine(const Input &input)
+{
+    const int skip = SmallFont ? TTF_FontLineSkip(SmallFont) / Scale : 0;
+    return skip > 0 && PointerIn(input, PANEL_X, PANEL_Y + OVERVIEW_LINE * skip, 320 - PANEL_X, skip);
+}
+
 static void StartLevel()
 {
     if (!LevelOpen(GameType, LevelType, LevelNumber)) {
@@ -198,6 +218,8 @@ static bool HandlePointer(const Input &input)
             PreviousLevel();
         else if (OnNextArrow(input))
             NextLevel();
+        else if (OnOverviewLine(input))
+            ShowOverview();
     } else if (Clicked(input, MOUSE_RIGHT)) {
         GameState = STATE_LEVEL_TYPE_MENU;
     } else if (WheelStep(input) == WHEEL_BACK) {
@@ -224,6 +246,10 @@ static bool HandleInput(const Input &input)
         LastOpenLevel();
     } else if (IsCommand(input, COMMAND_DAILY)) {
         TodaysDaily();
+    } else if (IsCommand(input, COMMAND_OVERVIEW) || (Pressed(input, BUTTON_UP) && input.device == DEVICE_BUTTONS)) {
+        // Tab (also the web page's Levels button), or Up on the buttons,
+        // where the design left it free.
+        ShowOverview();
     } else if (Pressed(input, BUTTON_LEFT)) {
         PreviousLevel();
     } else if (Pressed(input, BUTTON_RIGHT)) {
@@ -261,7 +287,7 @@ void LevelSelectScreen()
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
             DrawArrows(frame, *GameBoard, 0, 0);
-        if (LastInputDevice() == DEVICE_MOUSE)
+        if (IsPointerDevice(LastInputDevice()))
             DrawStepArrows(frame, over.previous, over.next);
     };
     loop.Run();

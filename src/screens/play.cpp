@@ -13,6 +13,7 @@
 #include "display/display.h"
 #include "app/game.h"
 #include "app/shared_levels.h"
+#include "app/records.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -47,25 +48,31 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
-    static const char *const selectWith[] = {"Joystick", "Arrow Keys", "Mouse"};
-    static const char *const press[] = {"Press Button", "Space, Z or X", "Click"};
-    if (hints < HINTS_HANDHELD || hints > HINTS_MOUSE)
-        hints = HINTS_HANDHELD;
+    const DeviceHints &words = HintsText(hints);
     if (!LevelTypeOf(levelType))
         return std::string();
     const GameTypeFacts *game = GameTypeOf(gameType);
-    char text[512];
-    // With the mouse, the free lines under the count hold the words a click
+    // Right under the count, the level's record and par, where it has them:
+    // what the count is measured against while playing.
+    const int record = RecordFor(gameType, levelType, levelNumber);
+    const int par = ParFor(gameType, levelType, levelNumber);
+    std::string marks;
+    if (record >= 0)
+        marks = "Best: " + std::to_string(record);
+    if (par >= 0)
+        marks += (marks.empty() ? "" : " ") + std::string("Par: ") + std::to_string(par);
+    // With a pointer, the free lines under those hold the words a click
     // takes back, makes again, starts over or leaves the level with.
-    const char *freeLines = hints == HINTS_MOUSE ? "\n" PLAY_WORDS : "\n\n\n\n";
+    const char *freeLines = words.pointer ? "\n" PLAY_WORDS : "\n\n\n\n";
     // A random level's code takes the line under its number.
     const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
+    char text[512];
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s%s\n"
              "Select with:\n%s\n\n%s\n%s",
              GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
-             game ? game->counterLabel : "", moves, freeLines, selectWith[hints],
-             game ? game->actionLabel : "", press[hints]);
+             game ? game->counterLabel : "", moves, marks.c_str(), freeLines, words.playMove,
+             game ? game->actionLabel : "", words.playAct);
     return text;
 }
 
@@ -113,6 +120,21 @@ struct Play {
     const char *message = "";
     Uint32 messageUntil = 0;
     bool shown = false;
+    // Where the pointer was last seen, while it is what the player used
+    // last before a key: C then locks the tile under it, not the cursor's.
+    bool pointerLast = false;
+    int pointerX = -1, pointerY = -1;
+
+    void Follow(const Input &input)
+    {
+        if (input.kind == INPUT_POINTER_MOVE || input.kind == INPUT_CLICK || input.kind == INPUT_WHEEL) {
+            pointerLast = true;
+            pointerX = input.x;
+            pointerY = input.y;
+        } else if ((input.kind == INPUT_PRESS || input.kind == INPUT_OTHER_KEY) && !IsLock(input)) {
+            pointerLast = false;
+        }
+    }
 };
 
 // A move, an undo, a redo or a restart that changed the board is heard.
@@ -184,9 +206,16 @@ void DrawHintAnswer(SDL_Surface *frame, const char *text)
 }
 
 // Locks are for the tiles that turn; they are no move and make no sound.
+// The tile is the pointer's when the pointer was used last and is over the
+// grid, else the cursor's.
 void Lock(Play &play)
 {
-    if (GameTypeTurns(GameType))
+    if (!GameTypeTurns(GameType))
+        return;
+    if (play.pointerLast && play.pointerX >= 0 && play.pointerX < GRID_PIXELS && play.pointerY >= 0 &&
+        play.pointerY < GRID_PIXELS)
+        play.board.ToggleLock(play.pointerX / CELL_PIXELS, play.pointerY / CELL_PIXELS);
+    else
         play.board.ToggleLock(play.cursor.x, play.cursor.y);
 }
 
@@ -194,7 +223,7 @@ void Lock(Play &play)
 // only while the mouse is in use.
 int WordAt(const Input &input)
 {
-    if (!SmallFont || HintsFor(LastInputDevice()) != HINTS_MOUSE || input.x < PANEL_X)
+    if (!SmallFont || !HintsText(HintsFor(LastInputDevice())).pointer || input.x < PANEL_X)
         return -1;
     const int skip = TTF_FontLineSkip(SmallFont);
     if (skip <= 0 || input.y < PANEL_Y)
@@ -256,6 +285,7 @@ void HandleClick(Play &play, const Input &input)
 bool HandleInput(Play &play, const Input &input, bool *quit)
 {
     Cursor *cursor = &play.cursor;
+    play.Follow(input);
     if (IsQuit(input)) {
         GameState = STATE_QUIT;
         *quit = true;

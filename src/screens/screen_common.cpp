@@ -1,9 +1,13 @@
 #include "screens/screen_common.h"
 
+#include <string.h>
+
 #include "display/display.h"
+#include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/skin_switch.h"
 #include "platform/buttons.h"
+#include "screens/change_note.h"
 #include "screens/screen_loop.h"
 
 SDL_Surface *MakeWorkSurface()
@@ -48,6 +52,26 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y)
     SDL_BlitSurface(picture, nullptr, target, &at);
 }
 
+void FillWithPanelColour(SDL_Surface *target)
+{
+    if (!target || !ImgBack || ImgBack->w < 1 || ImgBack->h < 1 || SDL_LockSurface(ImgBack) != 0)
+        return;
+    const SDL_PixelFormat *f = ImgBack->format;
+    const Uint8 *row = (const Uint8 *)ImgBack->pixels + (ImgBack->h - 1) * ImgBack->pitch;
+    const Uint8 *p = row + (ImgBack->w - 1) * f->BytesPerPixel;
+    Uint32 pixel = 0;
+    switch (f->BytesPerPixel) {
+    case 1: pixel = *p; break;
+    case 2: pixel = *(const Uint16 *)p; break;
+    case 4: pixel = *(const Uint32 *)p; break;
+    default: memcpy(&pixel, p, 3); break;
+    }
+    SDL_UnlockSurface(ImgBack);
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(pixel, ImgBack->format, &r, &g, &b);
+    SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, r, g, b));
+}
+
 void ShowFrame(SDL_Surface *work)
 {
     if (work) {
@@ -77,10 +101,12 @@ bool HandleVolume(const Input &input)
 {
     if (Pressed(input, BUTTON_VOL_UP)) {
         VolumeUp();
+        ShowChangeNote(NOTE_VOLUME);
         return true;
     }
     if (Pressed(input, BUTTON_VOL_DOWN)) {
         VolumeDown();
+        ShowChangeNote(NOTE_VOLUME);
         return true;
     }
     return false;
@@ -90,10 +116,12 @@ bool HandleSkinAndVolume(const Input &input)
 {
     if (Pressed(input, BUTTON_L)) {
         NextSkin();
+        ShowChangeNote(NOTE_SKIN);
         return true;
     }
     if (Pressed(input, BUTTON_R)) {
         PreviousSkin();
+        ShowChangeNote(NOTE_SKIN);
         return true;
     }
     return HandleVolume(input);

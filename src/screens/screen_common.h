@@ -22,6 +22,11 @@ void FadeStep(SDL_Surface *work, int *fade);
 // layout (multiplied by Scale). A missing picture is skipped.
 void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
 
+// Fills the whole target with the plain colour of the skin's background
+// under the text panel (its bottom-right pixel, where no tile is drawn):
+// the ground of the pages the game writes itself. Nothing without ImgBack.
+void FillWithPanelColour(SDL_Surface *target);
+
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.
 void ShowFrame(SDL_Surface *work);
 // Shows the frame shown last again, nothing drawn since: neither copied nor

@@ -1,23 +1,36 @@
 #include "screens/screen_loop.h"
 
+#include <stdio.h>
+#include <string.h>
+
+#include "display/display.h"
 #include "assets/images.h"
+#include "assets/text.h"
+#include "screens/change_note.h"
 
 namespace {
 
-const int HELP_PAGES = 2;  // how to play, controls: the intro's second and third pages
+// How to play and the controls (the intro's second and third pages), then
+// the controls beyond the design's, which the game writes itself.
+const int HELP_PAGES = 3;
 bool helpAsked = false;
 
-// While the help pages show, they take the input: a press or a click turns
-// the page, a back press closes them; closing the window still reaches the
-// screen. True when the input was theirs.
+// While the help pages show, they take the input: a press, Right or a left
+// click turns to the next page (after the last one they close), Left or a
+// right click back to the one before; a back press, F1 or H closes them;
+// closing the window still reaches the screen. True when the input was theirs.
 bool HelpTakes(int *helpPage, const Input &input)
 {
     if (*helpPage == 0 || IsQuit(input))
         return false;
-    if (IsBackPress(input))
+    if (IsBackPress(input) || IsHelp(input)) {
         *helpPage = 0;
-    else if (AnyPress(input) && !IsHelp(input))
+    } else if (Pressed(input, BUTTON_LEFT) || Clicked(input, MOUSE_RIGHT) || WheelStep(input) == WHEEL_BACK) {
+        if (*helpPage > 1)
+            *helpPage -= 1;
+    } else if (AnyPress(input) || WheelStep(input) == WHEEL_ON) {
         *helpPage = *helpPage >= HELP_PAGES ? 0 : *helpPage + 1;
+    }
     return true;
 }
 
@@ -44,10 +57,39 @@ bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
     return any;
 }
 
+// The controls the controls page has no room for, a line each.
+const char *const MORE_CONTROLS =
+    "More Controls\n"
+    "\n"
+    "Level Selector: Left, Right step; Home the first,\n"
+    "   End the last open level; Tab (Up on the handheld,\n"
+    "   the page's Levels button) all levels of the set\n"
+    "All Levels: arrows or pointer choose, Return or\n"
+    "   a click goes there, Escape or a right click back\n"
+    "Play with the mouse: click the words Undo, Redo,\n"
+    "   Restart, Back; middle click or C locks the tile\n"
+    "Touch screen: a tap is a click, a held finger a\n"
+    "   right click; Back, Undo, Restart, Levels buttons\n"
+    "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
+    "Full screen: F11 or Alt+Enter\n"
+    "Help: F1 or H; Left, Right or the mouse buttons\n"
+    "   turn the pages; F1, H or Escape close them";
+
 void DrawHelpPage(SDL_Surface *frame, int page)
 {
     DrawPicture(frame, ImgTitleScreen, 0, 0);
-    DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
+    if (page == 1 || page == 2) {
+        DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
+    } else {
+        FillWithPanelColour(frame);
+        DrawText(frame, SmallFont, MORE_CONTROLS, (int)strlen(MORE_CONTROLS), 8 * Scale, 8 * Scale, 1, TextColor);
+    }
+    // Which page of how many, in the bottom right corner.
+    char number[16];
+    snprintf(number, sizeof number, "%d/%d", page, HELP_PAGES);
+    int w = 0, h = 0;
+    if (SmallFont && TTF_SizeText(SmallFont, number, &w, &h) == 0)
+        DrawText(frame, SmallFont, number, (int)strlen(number), 316 * Scale - w, 238 * Scale - h, 0, TextColor);
 }
 
 // A screen that does not fade shows its pictures opaque from the start.
@@ -83,6 +125,9 @@ void ScreenLoop::Run()
             KeepMusicPlaying(music);
             if (!inputAfterFrame && HandleAllInput(*this, &helpPage))
                 changed = true;
+            // A note of a changed volume or skin that has run its time goes.
+            if (TakeChangeNoteEnd())
+                changed = true;
             const bool compose = changed || fade != 255;
             if (compose) {
                 if (helpPage > 0) {
@@ -92,6 +137,7 @@ void ScreenLoop::Run()
                         update();
                     draw(frame);
                 }
+                DrawChangeNote(frame);
                 FadeStep(work, &fade);
             }
             // Nothing drawn: Buffer holds this very picture already, so it

@@ -12,3 +12,4 @@ void CreditsScreen();          // STATE_CREDITS
 void LevelTypeMenuScreen();    // STATE_LEVEL_TYPE_MENU
 void GameTypeMenuScreen();     // STATE_GAME_TYPE_MENU
 void NoLevelsScreen();         // STATE_NO_LEVELS
+void LevelOverviewScreen();    // STATE_LEVEL_OVERVIEW

@@ -23,12 +23,14 @@ static void PointAt(Menu &menu, const MenuItem *item)
 }
 
 // The "?" in the top right corner, clear of the name and the items: a
-// click shows the help pages (F1 and H do from the keys).
+// click shows the help pages (F1 and H do from the keys). It shows only
+// while a pointer is in use: the handheld, the keys and a pad cannot press it.
 static const SDL_Rect HELP_BUTTON = {294, 4, 22, 22};
 
 static void DrawHelpButton(SDL_Surface *frame)
 {
-    DrawPicture(frame, ImgHelpButton, HELP_BUTTON.x, HELP_BUTTON.y);
+    if (IsPointerDevice(LastInputDevice()))
+        DrawPicture(frame, ImgHelpButton, HELP_BUTTON.x, HELP_BUTTON.y);
 }
 
 void TitleScreen()

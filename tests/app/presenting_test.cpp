@@ -90,14 +90,16 @@ TEST(PresentFrame, AStillScreenIsFlippedOnlyWhenItsPictureChanges)
     std::vector<Uint32> shown;
     harness::OnFrame([&](int) { shown.push_back(FramesShown()); });
     harness::At(30, harness::KeyPress(SDLK_DOWN));
-    harness::At(40, harness::MouseMove(5, 5));  // the pointer shows; the picture stays
+    harness::At(40, harness::MouseMove(5, 5));  // the pointer brings the title's "?": one new picture
     harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 50);
     ASSERT_EQ(50, r.frames);
     const Uint32 before = shown[0] - 1;
     EXPECT_EQ(15u, shown[14] - before) << "every frame of the fade is shown";
     EXPECT_EQ(shown[14], shown[29]) << "nothing new while the menu holds still";
     EXPECT_EQ(shown[29] + 1, shown[30]);
-    EXPECT_EQ(shown[30], shown[49]);
+    EXPECT_EQ(shown[30], shown[39]);
+    EXPECT_EQ(shown[39] + 1, shown[40]);
+    EXPECT_EQ(shown[40], shown[49]);
 
     const Uint32 still = FramesShown();
     PresentFrame();

@@ -48,7 +48,7 @@ long EnvNumber(const char *name, long fallback)
 
 const char *const STATE_NAMES[STATE_COUNT] = {
     "quit",    "intro",   "play",           "title",          "level done",  "level select",
-    "congratulations", "credits", "level type menu", "game type menu", "no levels"};
+    "congratulations", "credits", "level type menu", "game type menu", "no levels", "level overview"};
 
 // The level files of the run: in every game type a tutorial set of three
 // (solved, one move short, solved), an easy set of one solved level, a hard

@@ -152,6 +152,11 @@ TEST_F(InputEvents, HomeAndEndAreOtherKeysThatCarryTheirCommand)
         EXPECT_EQ(k.command == COMMAND_FIRST, IsCommand(in, COMMAND_FIRST));
         EXPECT_EQ(k.command == COMMAND_LAST, IsCommand(in, COMMAND_LAST));
     }
+    // Tab carries the selector's map.
+    Push(harness::KeyPress(SDLK_TAB));
+    Input tab;
+    ASSERT_TRUE(ReadInput(&tab));
+    EXPECT_TRUE(IsCommand(tab, COMMAND_OVERVIEW));
     // A button's key never carries a command.
     Push(harness::KeyPress(SDLK_RETURN));
     Input in;
@@ -257,4 +262,38 @@ TEST_F(PointerEvents, TheLastDeviceFollowsThePlayer)
     EXPECT_EQ(DEVICE_MOUSE, LastInputDevice());
     ForgetLastInputDevice();
     EXPECT_EQ(DEVICE_BUTTONS, LastInputDevice());
+}
+
+// On the web page's touch screen the pointer is a finger, and so are the
+// keys of the page's own buttons; every other key is still a keyboard's.
+TEST_F(PointerEvents, OnATouchScreenTapsAndThePagesButtonsAreTheFingers)
+{
+    SetTouchScreen(true);
+    const struct {
+        SDL_Event event;
+        int device;
+    } steps[] = {
+        {Motion(10, 10, 1, 0), DEVICE_TOUCH},
+        {MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 1, 1), DEVICE_TOUCH},
+        {harness::KeyPress(SDLK_a), DEVICE_KEYBOARD},
+        {harness::KeyPress(SDLK_ESCAPE), DEVICE_TOUCH},     // Back
+        {harness::KeyPress(SDLK_RETURN), DEVICE_KEYBOARD},
+        {harness::KeyPress(SDLK_BACKSPACE), DEVICE_TOUCH},  // Undo
+        {harness::KeyPress(SDLK_r), DEVICE_TOUCH},          // Restart
+        {harness::KeyPress(SDLK_TAB), DEVICE_TOUCH},        // Levels
+        {harness::ButtonPress(BUTTON_A), DEVICE_BUTTONS},
+    };
+    for (const auto &step : steps) {
+        Push(step.event);
+        Input in;
+        ASSERT_TRUE(ReadInput(&in));
+        EXPECT_EQ(step.device, in.device);
+        EXPECT_EQ(step.device, LastInputDevice());
+    }
+    SetTouchScreen(false);
+    Push(harness::KeyPress(SDLK_ESCAPE));
+    Input in;
+    ASSERT_TRUE(ReadInput(&in));
+    EXPECT_EQ(DEVICE_KEYBOARD, in.device);
+    ForgetLastInputDevice();
 }

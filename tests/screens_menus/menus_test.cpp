@@ -2,6 +2,8 @@
 // choosing, stepping back, and moving the picture on a TV.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "display/display.h"
@@ -535,33 +537,98 @@ TEST_F(Menus, VolumeButtonsWorkOnEveryMenu)
     }
 }
 
-// The title's "?" and F1 show the how-to-play and controls pages over the
-// menu; a press or a click turns the page, and after the last one (or on a
-// back press) the title is as it was: the press that closes the pages
-// chooses nothing.
+// The title's "?" and F1 show the how-to-play, controls and more controls
+// pages over the menu; a press or a click turns the page, and after the
+// last one (or on a back press) the title is as it was: the press that
+// closes the pages chooses nothing.
 TEST_F(Menus, HelpPagesOverTheTitleAndBackToIt)
 {
     harness::ClickAt(16, 305, 15);        // the "?" in the top right corner
     harness::ClickAt(17, 160, 120);       // controls
-    At(18, KeyPress(SDLK_RETURN));        // back to the title: Play is not chosen
-    At(19, KeyPress(SDLK_F1));
-    At(20, KeyPress(SDLK_ESCAPE));        // closes the pages, does not quit
-    At(21, KeyPress(SDLK_h));
+    At(18, KeyPress(SDLK_RETURN));        // more controls
+    At(19, KeyPress(SDLK_RETURN));        // back to the title: Play is not chosen
+    At(20, KeyPress(SDLK_F1));
+    At(21, KeyPress(SDLK_ESCAPE));        // closes the pages, does not quit
+    At(22, KeyPress(SDLK_h));
     std::vector<Uint32> middle;
     harness::OnFrame([&](int frame) {
-        if (frame >= 16 && frame <= 21)
+        if (frame >= 16 && frame <= 22)
             middle.push_back(harness::CaptureBuffer().At(20, 200));  // beside the items
     });
-    harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 23, true);
+    harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 24, true);
     harness::OnFrame(nullptr);
     EXPECT_TRUE(r.timedOut);
     const Uint32 title = ColourOf(&ImgTitleScreen), howToPlay = ColourOf(&ImgIntro2), controls = ColourOf(&ImgIntro3);
-    ASSERT_EQ(6u, middle.size());
-    EXPECT_EQ(howToPlay, middle[0]);
-    EXPECT_EQ(controls, middle[1]);
-    EXPECT_EQ(title, middle[2]);
-    EXPECT_EQ(howToPlay, middle[3]);
-    EXPECT_EQ(title, middle[4]);
-    EXPECT_EQ(howToPlay, middle[5]);
-    EXPECT_EQ(r.captured[18].At(79, 73), ColourOf(&ImgPlay1)) << "the title as it was";
+    const Uint32 more = ColourOf(&ImgBack);
+    EXPECT_EQ((std::vector<Uint32>{howToPlay, controls, more, title, howToPlay, title, howToPlay}), middle);
+    EXPECT_EQ(r.captured[19].At(79, 73), ColourOf(&ImgPlay1)) << "the title as it was";
+}
+
+// The pages turn both ways: Right, a press or a left click forward, Left or
+// a right click back (never before the first page); F1, H and Escape close
+// them from any page.
+TEST_F(Menus, HelpPagesTurnBothWaysAndCloseOnEveryHelpKey)
+{
+    const Uint32 title = ColourOf(&ImgTitleScreen), howToPlay = ColourOf(&ImgIntro2), controls = ColourOf(&ImgIntro3);
+    const Uint32 more = ColourOf(&ImgBack);
+    struct Case {
+        const char *name;
+        std::vector<SDL_Event> events;  // after F1, one a frame
+        std::vector<Uint32> pages;      // the frame after each
+    } cases[] = {
+        {"keys", {KeyPress(SDLK_RIGHT), KeyPress(SDLK_RIGHT), KeyPress(SDLK_LEFT), KeyPress(SDLK_LEFT),
+                  KeyPress(SDLK_LEFT)},
+         {controls, more, controls, howToPlay, howToPlay}},
+        {"mouse", {harness::MouseClick(160, 120), harness::MouseClick(160, 120, SDL_BUTTON_RIGHT), harness::MouseClick(160, 120),
+                   harness::MouseClick(160, 120), harness::MouseClick(160, 120)},
+         {controls, howToPlay, controls, more, title}},
+        {"F1 closes", {KeyPress(SDLK_RIGHT), KeyPress(SDLK_F1)}, {controls, title}},
+        {"H closes", {KeyPress(SDLK_RIGHT), KeyPress(SDLK_RIGHT), KeyPress(SDLK_h)}, {controls, more, title}},
+        {"Escape closes", {KeyPress(SDLK_ESCAPE)}, {title}},
+        {"Select closes", {ButtonPress(BUTTON_RIGHT), ButtonPress(BUTTON_SELECT)}, {controls, title}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        At(16, KeyPress(SDLK_F1));
+        int frame = 17;
+        for (const SDL_Event &e : c.events)
+            At(frame++, e);
+        std::vector<Uint32> seen;
+        harness::OnFrame([&](int f) {
+            if (f >= 17 && f < frame)
+                seen.push_back(harness::CaptureBuffer().At(20, 200));
+        });
+        harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, frame + 2);
+        harness::OnFrame(nullptr);
+        EXPECT_TRUE(r.timedOut) << "no page chose or quit anything";
+        EXPECT_EQ(c.pages, seen);
+    }
+}
+
+// Each page says which of how many it is, in its bottom right corner: text
+// there on every page, never on the title; "1/3", "2/3" and "3/3" differ.
+TEST_F(Menus, HelpPagesShowTheirNumber)
+{
+    At(16, KeyPress(SDLK_F1));
+    At(17, KeyPress(SDLK_RIGHT));
+    At(18, KeyPress(SDLK_RIGHT));
+    harness::RunResult r = harness::RunScreen(TitleScreen, STATE_TITLE, 20, true);
+    ASSERT_EQ(20u, r.captured.size());
+    // Where the corner's pixels are not the page's own flat colour.
+    auto text = [](const harness::Frame &f, Uint32 ground) {
+        std::vector<bool> mask;
+        for (int y = 222; y < 240; y++)
+            for (int x = 280; x < 320; x++)
+                mask.push_back(f.At(x, y) != ground);
+        return mask;
+    };
+    auto count = [](const std::vector<bool> &mask) { return (int)std::count(mask.begin(), mask.end(), true); };
+    EXPECT_EQ(0, count(text(r.captured[15], ColourOf(&ImgTitleScreen))));
+    const std::vector<bool> one = text(r.captured[16], ColourOf(&ImgIntro2));
+    const std::vector<bool> two = text(r.captured[17], ColourOf(&ImgIntro3));
+    const std::vector<bool> three = text(r.captured[18], ColourOf(&ImgBack));
+    for (const std::vector<bool> *page : {&one, &two, &three})
+        EXPECT_GT(count(*page), 20);
+    EXPECT_NE(one, two);
+    EXPECT_NE(two, three);
 }

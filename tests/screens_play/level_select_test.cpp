@@ -108,7 +108,7 @@ TEST_F(LevelSelect, LeftAndRightStepThroughTheFilesOnly)
         {Key(SDLK_RIGHT), 3, true},
         {Button(BUTTON_RIGHT), 3, false},  // no level 4: undone silently
         {Key(SDLK_RIGHT), 3, false},
-        {Button(BUTTON_UP), 3, false},  // up and down do nothing here
+        {Button(BUTTON_UP_LEFT), 3, false},  // down and the diagonals do nothing here
         {Button(BUTTON_DOWN), 3, false},
         {Key(SDLK_UP), 3, false},
         {Button(BUTTON_LEFT), 2, true},
@@ -251,6 +251,35 @@ TEST_F(LevelSelect, VolumeButtonsAndKeys)
     EXPECT_EQ(1, LevelNumber);
 }
 
+// A volume or skin change shows a note over the picture for a second (a
+// bar, the skin's name), then the frame is the plain one again; a screen
+// where nothing changed never shows one.
+TEST_F(LevelSelect, VolumeAndSkinChangesShowABriefNote)
+{
+    WriteThreeEasyLevels();
+    Start();
+    Choose(GAME_ROTATING, LEVEL_EASY, 1);
+    Volume = 64;
+    At(16, Button(BUTTON_VOL_UP));
+    At(100, Button(BUTTON_L));   // the next skin and back again: the default one
+    At(100, Button(BUTTON_R));
+    harness::RunResult r = Run(180, true);
+    ASSERT_EQ(180u, r.captured.size());
+    const harness::Frame &plain = r.captured[15];
+    const int noteArea = DiffCount(plain, r.captured[16]);
+    EXPECT_GT(noteArea, 1000) << "the volume's note";
+    EXPECT_EQ(noteArea, DiffCount(plain, r.captured[16], 80, 4, 240, 24)) << "only over its strip";
+    EXPECT_EQ(noteArea, DiffCount(plain, r.captured[70])) << "still shown within the second";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[90])) << "gone after it";
+    // Frames 100 and 101 are the two switches' loading banners.
+    EXPECT_GT(DiffCount(plain, r.captured[102], 80, 4, 240, 24), 1000) << "the skin's note";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[102], 0, 24, 320, 240)) << "the default skin's picture under it";
+    EXPECT_GT(DiffCount(r.captured[16], r.captured[102], 80, 4, 240, 24), 100) << "a name, not a bar";
+    EXPECT_EQ(0, DiffCount(plain, r.captured[179]));
+    KeepFrame(r.captured[16], "note-volume");
+    KeepFrame(r.captured[102], "note-skin");
+}
+
 TEST_F(LevelSelect, RandomLevelTypesMakeANewLevelOnEveryStep)
 {
     Start();
@@ -381,25 +410,26 @@ TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
     ASSERT_EQ(1, SkinCount);
     Choose(GAME_ROTATING, LEVEL_EASY, 1);
     At(16, Button(BUTTON_L));
-    At(20, Key(SDLK_PAGEDOWN));
-    // Each switch presents its loading banner first (frames 16 and 20).
+    At(90, Key(SDLK_PAGEDOWN));
+    // Each switch presents its loading banner first (frames 16 and 90), then
+    // names the skin for a second; the frames compared come after that.
     std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
     std::vector<harness::Frame> frames;
     std::vector<int> skins, mismatches;
     harness::OnFrame([&](int frame) {
         skins.push_back(SkinIndex);
-        if (frame == 15 || frame == 19 || frame == 23) {
+        if (frame == 15 || frame == 89 || frame == 163) {
             frames.push_back(harness::CaptureBuffer());
             // The page-down key brings the keyboard's words onto the panel.
             panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
             mismatches.push_back(DiffCount(ComposeSelectFrame(panel, false), frames.back()));
         }
     });
-    Run(24);
+    Run(164);
     ASSERT_EQ(3u, frames.size());
     EXPECT_EQ(-1, skins[15]);
-    EXPECT_EQ(0, skins[19]);
-    EXPECT_EQ(-1, skins[23]);
+    EXPECT_EQ(0, skins[89]);
+    EXPECT_EQ(-1, skins[163]);
     EXPECT_EQ((std::vector<int>{0, 0, 0}), mismatches);
     EXPECT_GT(DiffCount(frames[0], frames[1]), 10000) << "a new background";
     EXPECT_EQ(0, DiffCount(frames[0], frames[2], 0, 0, 243, 240)) << "the default skin again";

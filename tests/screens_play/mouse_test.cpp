@@ -2,6 +2,7 @@
 // screen: real SDL mouse events through the game's input layer; clicks count,
 // sound and score exactly like the buttons they stand for.
 #include "play_fixtures.h"
+#include "app/records.h"
 
 #include "platform/input.h"
 
@@ -219,8 +220,8 @@ protected:
 };
 
 // Where the two stepping arrows lie, and a point on each.
-const int kArrowsTop = 143, kPreviousLeft = 252, kNextLeft = 284;
-const int kPreviousX = 263, kNextX = 295, kArrowY = 155;
+const int kArrowsTop = 99, kPreviousLeft = 266, kNextLeft = 294;
+const int kPreviousX = 277, kNextX = 305, kArrowY = 111;
 
 }  // namespace
 
@@ -280,7 +281,7 @@ TEST_F(MouseSelect, SteppingArrowsShowWhileTheMouseIsInUseAndLightUnderThePointe
     Choose(GAME_ROTATING, LEVEL_EASY, 2);
     At(16, MouseMove(100, 100));          // the mouse is in use: both arrows, plain
     At(17, MouseMove(kNextX, kArrowY));   // the next arrow lights
-    At(18, Key(SDLK_KP_PLUS));            // back on the keys: the arrows go
+    At(18, Key(SDLK_q));                  // back on the keys: the arrows go
     harness::RunResult r = Run(20, true);
     ASSERT_EQ(20u, r.captured.size());
     // No arrows before the mouse is used, nor once the keys are back; the
@@ -325,6 +326,60 @@ TEST_F(MouseSelect, SteppingArrowsShowWhileTheMouseIsInUseAndLightUnderThePointe
     EXPECT_EQ(0, litDiffs);
     EXPECT_GT(DiffCount(r.captured[16], r.captured[17], kNextLeft, kArrowsTop, kNextLeft + 24, kArrowsTop + 24), 50);
     KeepFrame(r.captured[17], "select-step-arrows");
+}
+
+// The stepping arrows never cover the panel's text: with the mouse in use,
+// every row of the panel above the hints ("Best" and "Par" included) is the
+// very pixels the keys' frame shows; only the arrows' own rows beside the
+// level number differ, and there only right of the number.
+TEST_F(MouseSelect, BestAndParStayWholeWithTheMouse)
+{
+    dir.Write("levels/par.dat", "rotating/easy/1=10\n");
+    dir.Write("records.dat", "rotating/easy/1=12\n");
+    LoadRecords();
+    At(16, Key(SDLK_q));               // the keys in use
+    At(17, MouseMove(100, 100));       // the mouse in use: the arrows show
+    At(18, MouseMove(kNextX, kArrowY));  // one lit under the pointer
+    harness::RunResult r = Run(20, true);
+    ASSERT_EQ(20u, r.captured.size());
+    const int skip = TTF_FontLineSkip(SmallFont) / Scale;
+    const int bestTop = PANEL_Y + 13 * skip, parEnd = PANEL_Y + 15 * skip;
+    const harness::Frame &keys = r.captured[16];
+    KeepFrame(r.captured[18], "select-mouse-best-par");
+    for (int frame : {17, 18}) {
+        SCOPED_TRACE(frame);
+        const harness::Frame &mouse = r.captured[frame];
+        EXPECT_EQ(0, DiffCount(keys, mouse, PANEL_X, bestTop, 320, parEnd)) << "Best and Par";
+        EXPECT_EQ(0, DiffCount(keys, mouse, PANEL_X, 0, 320, kArrowsTop)) << "the lines above the arrows";
+        EXPECT_EQ(0, DiffCount(keys, mouse, PANEL_X, kArrowsTop + 24, 320, parEnd)) << "the lines under them";
+        EXPECT_EQ(0, DiffCount(keys, mouse, PANEL_X, 0, kPreviousLeft, parEnd)) << "the level number";
+        EXPECT_GT(DiffCount(keys, mouse), 50) << "the arrows are there";
+    }
+    // The rows hold the text: drawn on the bare background they differ from it.
+    const harness::Frame bare = ComposeBackWithText("");
+    EXPECT_GT(DiffCount(bare, keys, PANEL_X, bestTop, 320, bestTop + skip), 20) << "Best";
+    EXPECT_GT(DiffCount(bare, keys, PANEL_X, bestTop + skip, 320, parEnd), 20) << "Par";
+    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_MOUSE).find("Best: 12\nPar: 10"));
+    dir.Remove("records.dat");
+    dir.Remove("levels/par.dat");
+    LoadRecords();
+}
+
+// The title's "?" shows only while a pointer is in use: nothing can press
+// it from the handheld, the keys or a pad.
+TEST_F(GameTest, TheTitlesQuestionMarkShowsOnlyWithThePointer)
+{
+    Start();
+    At(16, Key(SDLK_q));
+    At(17, MouseMove(10, 230));  // beside every item
+    At(18, Key(SDLK_q));
+    harness::RunResult r = RunScreen(TitleScreen, STATE_TITLE, 20, true);
+    ASSERT_EQ(20u, r.captured.size());
+    EXPECT_EQ(0, DiffCount(r.captured[15], r.captured[16])) << "the handheld's and the keys' title are one";
+    const int mark = DiffCount(r.captured[16], r.captured[17]);
+    EXPECT_GT(mark, 100);
+    EXPECT_EQ(mark, DiffCount(r.captured[16], r.captured[17], 294, 4, 316, 26)) << "only the \"?\" differs";
+    EXPECT_EQ(0, DiffCount(r.captured[16], r.captured[18]));
 }
 
 TEST_F(MouseSelect, HomeAndEndJumpToTheFirstAndTheHighestOpenLevel)

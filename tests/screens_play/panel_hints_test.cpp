@@ -9,6 +9,7 @@
 #include "display/display.h"
 #include "harness/harness.h"
 #include "platform/input.h"
+#include "platform/pad_mapping.h"
 #include "screens/board_view.h"
 
 namespace {
@@ -25,17 +26,34 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
     EXPECT_EQ(HINTS_HANDHELD, HintsFor(DEVICE_BUTTONS));
     EXPECT_EQ(HINTS_KEYBOARD, HintsFor(DEVICE_KEYBOARD));
     EXPECT_EQ(HINTS_MOUSE, HintsFor(DEVICE_MOUSE));
+    EXPECT_EQ(HINTS_TOUCH, HintsFor(DEVICE_TOUCH));
+    // The buttons are a desktop pad's when SDL presents joystick 0 in the
+    // standard layout, else the handheld's own.
+    PadLayoutAnswer = 1;
+    EXPECT_EQ(HINTS_PAD, HintsFor(DEVICE_BUTTONS));
+    EXPECT_EQ(HINTS_KEYBOARD, HintsFor(DEVICE_KEYBOARD));
+    PadLayoutAnswer = 0;
+    EXPECT_EQ(HINTS_HANDHELD, HintsFor(DEVICE_BUTTONS));
+    PadLayoutAnswer = -1;
 
+    // One row per device: the play panel's and the selector's last lines,
+    // and the selector's line that names the way to the map of the set.
     struct Case {
         int hints;
         const char *playTail;
         const char *selectTail;
+        const char *overview;
     } cases[] = {
         {HINTS_HANDHELD, "Select with:\nJoystick\n\nTo Slide:\nPress Button",
-         "Select with:\nLeft or Right\n\nTo Play:\nPress Button"},
+         "Select with:\nLeft or Right\n\nTo Play:\nPress Button", ""},
         {HINTS_KEYBOARD, "Select with:\nArrow Keys\n\nTo Slide:\nSpace, Z or X",
-         "Select with:\nLeft or Right\n\nTo Play:\nReturn"},
-        {HINTS_MOUSE, "Select with:\nMouse\n\nTo Slide:\nClick", "Select with:\nArrows or Wheel\n\nTo Play:\nClick Board"},
+         "Select with:\nLeft or Right\n\nTo Play:\nReturn", "Tab: All Levels"},
+        {HINTS_MOUSE, "Select with:\nMouse\n\nTo Slide:\nClick", "Select with:\nArrows or Wheel\n\nTo Play:\nClick Board",
+         "All Levels"},
+        {HINTS_TOUCH, "Select with:\nTap\n\nTo Slide:\nTap or Hold", "Select with:\nTap Arrows\n\nTo Play:\nTap Board",
+         "Levels Button"},
+        {HINTS_PAD, "Select with:\nD-pad\n\nTo Slide:\nA, B, X or Y", "Select with:\nD-pad\n\nTo Play:\nPress A",
+         "Up: All Levels"},
     };
     const std::string handheldPlay = PlayPanel(GAME_SLIDING, LEVEL_EASY, 4, 9);
     const std::string handheldSelect = LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 4);
@@ -46,13 +64,16 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         EXPECT_EQ(c.playTail, Tail(play));
         EXPECT_EQ(c.selectTail, Tail(select));
         // Everything above the hints is the handheld's panel, line for line,
-        // but for the free lines under the count: with the mouse they hold
-        // the words a click acts on.
+        // but for the free lines under the count: with a pointer they hold
+        // the words a click acts on; and the selector's free line above its
+        // hints names the way to the map.
         std::string above = handheldPlay.substr(0, handheldPlay.rfind("Select"));
-        if (c.hints == HINTS_MOUSE)
+        if (HintsText(c.hints).pointer)
             above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart    Hint\nBack\n\n");
         EXPECT_EQ(above, play.substr(0, play.rfind("Select")));
-        EXPECT_EQ(handheldSelect.substr(0, handheldSelect.rfind("Select")), select.substr(0, select.rfind("Select")));
+        std::string selectAbove = handheldSelect.substr(0, handheldSelect.rfind("Select"));
+        selectAbove.insert(selectAbove.size() - 1, c.overview);
+        EXPECT_EQ(selectAbove, select.substr(0, select.rfind("Select")));
     }
     // Numbers that are no hints get the handheld's words.
     EXPECT_EQ(handheldPlay, PlayPanel(GAME_SLIDING, LEVEL_EASY, 4, 9, 7));
@@ -62,9 +83,18 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
 TEST(PanelHints, EveryLineFitsThePanel)
 {
     harness::RunDir dir;
+    // Three-figure records and pars: the play panel's line under the count
+    // holds both.
+    std::string counts;
+    for (const char *game : {"rotating", "sliding", "slidingrotating"})
+        for (const char *set : {"tutorial", "easy", "medium", "hard"})
+            counts += std::string(game) + "/" + set + "/20=999\n";
+    dir.Write("records.dat", counts);
+    dir.Write("levels/par.dat", counts);
     ASSERT_TRUE(harness::StartGame());
+    ASSERT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 20, 1).find("\nBest: 999 Par: 999\n"));
     const int panelWidth = 320 - PANEL_X;
-    for (int hints : {HINTS_HANDHELD, HINTS_KEYBOARD, HINTS_MOUSE}) {
+    for (int hints = 0; hints < HINTS_COUNT; hints++) {
         for (int game = 0; game < GAME_TYPE_COUNT; game++) {
             for (int level = 0; level < LEVEL_TYPE_COUNT; level++) {
                 std::istringstream lines(PlayPanel(game, level, 20, 999, hints) + "\n" +

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/records.h"
 #include "app/settings.h"
@@ -110,6 +111,40 @@ TEST(PanelText, LevelCompletedEveryLevelType)
                                "\n\nLevel Number:\n12\n\nLevel Completed";
         EXPECT_EQ(expected, LevelCompletedPanel(GAME_SLIDING, type, 12));
     }
+}
+
+// While playing, the line right under the count holds the level's record
+// and par where it has them, for every device; the mouse's words stay on
+// the lines below it.
+TEST(PanelText, PlayPanelShowsBestAndParUnderTheCount)
+{
+    harness::RunDir dir;
+    dir.Write("levels/par.dat", "rotating/easy/1=10\nrotating/easy/2=7\n");
+    dir.Write("records.dat", "rotating/easy/1=12\nrotating/easy/3=4\n");
+    LoadRecords();
+    struct Case {
+        int level;
+        const char *line;
+    } cases[] = {{1, "Best: 12 Par: 10"}, {2, "Par: 7"}, {3, "Best: 4"}, {4, ""}};
+    for (int hints = 0; hints < HINTS_COUNT; hints++) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(hints) + " level " + std::to_string(c.level));
+            std::string text = PlayPanel(GAME_ROTATING, LEVEL_EASY, c.level, 3, hints);
+            std::vector<std::string> lines;
+            size_t from = 0, at;
+            while ((at = text.find('\n', from)) != std::string::npos) {
+                lines.push_back(text.substr(from, at - from));
+                from = at + 1;
+            }
+            ASSERT_GE(lines.size(), 15u);
+            EXPECT_EQ("3", lines[10]);
+            EXPECT_EQ(c.line, lines[11]);
+            EXPECT_EQ(HintsText(hints).pointer ? "Restart" : "", lines[13]);
+        }
+    }
+    dir.Remove("levels/par.dat");
+    dir.Remove("records.dat");
+    LoadRecords();
 }
 
 }  // namespace

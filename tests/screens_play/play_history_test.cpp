@@ -120,7 +120,90 @@ TEST_F(PlayHistory, ALockedTileDoesNotTurnAndItsMarkShows)
     }
     EXPECT_EQ(0, DiffCount(plain[3], frames[3]));
     EXPECT_EQ(0, DiffCount(plain[4], frames[4]));
+    // The padlock leaves the source's valve wheel whole: the wheel (the
+    // middle of the cell, where the padlock's plate would reach) is the plain
+    // board's; the padlock shows beside it.
+    for (int i = 0; i < 3; i++)
+        EXPECT_EQ(0, DiffCount(plain[i], frames[i], 103, 103, 114, 114)) << i;
     KeepFrame(frames[0], "locked-source");
+}
+
+// The record and the par show on the line under the count, keys and mouse
+// alike; with the mouse the clickable words stay on their lines below.
+TEST_F(PlayHistory, BestAndParShowUnderTheCountAndTheWordsStay)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    const int skip = TTF_FontLineSkip(SmallFont) / Scale;
+    const int line11 = PANEL_Y + 11 * skip, line12 = line11 + skip;
+    std::vector<harness::Frame> frames;
+    for (bool records : {false, true}) {
+        if (records) {
+            dir.Write("records.dat", "rotating/tutorial/1=12\n");
+            dir.Write("levels/par.dat", "rotating/tutorial/1=10\n");
+        } else {
+            dir.Remove("records.dat");
+            dir.Remove("levels/par.dat");
+        }
+        LoadRecords();
+        At(16, Key(SDLK_q));
+        At(17, harness::MouseMove(300, 230));
+        harness::RunResult r = Run(19, true);
+        frames.push_back(r.captured[16]);
+        frames.push_back(r.captured[17]);
+    }
+    for (int device = 0; device < 2; device++) {
+        SCOPED_TRACE(device == 0 ? "keys" : "mouse");
+        const harness::Frame &plain = frames[device], &marked = frames[2 + device];
+        EXPECT_GT(DiffCount(plain, marked, PANEL_X, line11, 320, line12), 50) << "Best and Par";
+        EXPECT_EQ(DiffCount(plain, marked), DiffCount(plain, marked, PANEL_X, line11, 320, line12)) << "nothing else";
+    }
+    EXPECT_GT(DiffCount(frames[2], frames[3], PANEL_X, line12, 320, line12 + 3 * skip), 100) << "the mouse's words";
+    EXPECT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HINTS_MOUSE).find(
+                                     "\nBest: 12 Par: 10\nUndo    Redo\nRestart\nBack\n"));
+    KeepFrame(frames[3], "play-best-par-mouse");
+    dir.Remove("records.dat");
+    dir.Remove("levels/par.dat");
+    LoadRecords();
+}
+
+// C locks the tile under the pointer while the pointer is what the player
+// used last, else the cursor's tile; a key or a button in between hands it
+// back to the cursor.
+TEST_F(PlayHistory, CLocksThePointersTileWhenThePointerWasUsedLast)
+{
+    const int x = 5 * CELL_PIXELS + 5, y = 4 * CELL_PIXELS + 5;  // the dead end right of the source
+    struct Case {
+        const char *name;
+        std::vector<SDL_Event> events;
+        bool sourceLocked, pointersLocked;
+    } cases[] = {
+        {"keys only", {Key(SDLK_c)}, true, false},
+        {"pointer, then C", {harness::MouseMove(x, y), Key(SDLK_c)}, false, true},
+        {"pointer, a key, then C", {harness::MouseMove(x, y), Key(SDLK_q), Key(SDLK_c)}, true, false},
+        {"pointer, a button, then C", {harness::MouseMove(x, y), Button(BUTTON_UP), Button(BUTTON_DOWN), Key(SDLK_c)},
+         true, false},
+        {"pointer off the grid, then C", {harness::MouseMove(300, 100), Key(SDLK_c)}, true, false},
+    };
+    Start();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(GAME_ROTATING, RotatingLevel());
+        int frame = 16;
+        for (const SDL_Event &e : c.events)
+            At(frame++, e);
+        bool source = false, pointers = false;
+        harness::OnFrame([&](int f) {
+            if (f == frame) {
+                source = GameBoard->IsLocked(4, 4);
+                pointers = GameBoard->IsLocked(5, 4);
+            }
+        });
+        Run(frame + 2);
+        harness::OnFrame(nullptr);
+        EXPECT_EQ(c.sourceLocked, source);
+        EXPECT_EQ(c.pointersLocked, pointers);
+    }
 }
 
 TEST_F(PlayHistory, LocksAreForgottenWhenTheLevelIsLeft)
@@ -177,24 +260,25 @@ TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
     At(16, Key(SDLK_SPACE));      // a move: 1
     At(17, Key(SDLK_F1));         // how to play
     At(18, Key(SDLK_SPACE));      // controls (no turn)
-    At(19, Key(SDLK_SPACE));      // back to the level
-    At(20, Key(SDLK_BACKSPACE));  // the line is still there: undo
-    At(21, Key(SDLK_h));
-    At(22, Key(SDLK_ESCAPE));     // closes the help at once, not the level
+    At(19, Key(SDLK_SPACE));      // more controls
+    At(20, Key(SDLK_SPACE));      // back to the level
+    At(21, Key(SDLK_BACKSPACE));  // the line is still there: undo
+    At(22, Key(SDLK_h));
+    At(23, Key(SDLK_ESCAPE));     // closes the help at once, not the level
     std::vector<harness::Frame> frames, levels;
     std::vector<int> sources;
     harness::OnFrame([&](int frame) {
-        if (frame >= 17 && frame <= 22) {
+        if (frame >= 17 && frame <= 23) {
             frames.push_back(harness::CaptureBuffer());
-            levels.push_back(Expected(4, 4, frame == 19 ? 1 : 0));
+            levels.push_back(Expected(4, 4, frame == 20 ? 1 : 0));
             sources.push_back(GameBoard->tiles[4][4]);
         }
     });
-    harness::RunResult r = Run(24);
+    harness::RunResult r = Run(25);
     harness::OnFrame(nullptr);
     EXPECT_TRUE(r.timedOut) << "the level was left";
-    ASSERT_EQ(6u, frames.size());
-    EXPECT_EQ((std::vector<int>{6, 6, 6, 5, 5, 5}), sources);
+    ASSERT_EQ(7u, frames.size());
+    EXPECT_EQ((std::vector<int>{6, 6, 6, 6, 5, 5, 5}), sources);
     SDL_Surface *s = NewFrameSurface();
     DrawPicture(s, ImgTitleScreen, 0, 0);
     DrawPicture(s, ImgIntro2, 0, 0);
@@ -203,12 +287,19 @@ TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
     DrawPicture(s, ImgIntro3, 0, 0);
     const harness::Frame controls = harness::ReadSurface(s);
     SDL_FreeSurface(s);
-    EXPECT_EQ(0, DiffCount(howToPlay, frames[0]));
-    EXPECT_EQ(0, DiffCount(controls, frames[1]));
-    EXPECT_EQ(0, DiffCount(levels[2], frames[2]));
+    // The pages are the intro's pictures but for their number in the
+    // bottom right corner.
+    const int numberTop = 224;
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[0], 0, 0, 320, numberTop));
+    EXPECT_EQ(0, DiffCount(controls, frames[1], 0, 0, 320, numberTop));
+    EXPECT_GT(DiffCount(howToPlay, frames[0], 0, numberTop, 320, 240), 0) << "its number";
+    EXPECT_GT(DiffCount(controls, frames[2]), 10000) << "the third page is a page of its own";
     EXPECT_EQ(0, DiffCount(levels[3], frames[3]));
-    EXPECT_EQ(0, DiffCount(howToPlay, frames[4]));
-    EXPECT_EQ(0, DiffCount(levels[5], frames[5]));
+    EXPECT_EQ(0, DiffCount(levels[4], frames[4]));
+    EXPECT_EQ(0, DiffCount(howToPlay, frames[5], 0, 0, 320, numberTop));
+    EXPECT_EQ(0, DiffCount(levels[6], frames[6]));
+    KeepFrame(frames[1], "help-controls");
+    KeepFrame(frames[2], "help-more-controls");
 }
 
 TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)

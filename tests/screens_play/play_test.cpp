@@ -328,7 +328,8 @@ TEST_F(Play, SkinSwitchKeepsTheLevelTheCursorAndTheCounter)
     Load(GAME_SLIDING_ROTATING, SlideRotateLevel());
     Schedule(1, {Button(BUTTON_RIGHT), Button(BUTTON_A), Button(BUTTON_UP)});  // one turn
     At(2, Button(BUTTON_L));
-    harness::RunResult r = Run(20, true);
+    // Past the second in which the note names the new skin.
+    harness::RunResult r = Run(80, true);
     EXPECT_EQ(0, SkinIndex);
     EXPECT_EQ(255, TextColor.r);
     EXPECT_EQ(0, TextColor.g);
@@ -342,7 +343,7 @@ TEST_F(Play, SkinSwitchKeepsTheLevelTheCursorAndTheCounter)
     // And back with R (page down) to the default skin. A new visit starts
     // with the cursor on the source and the counter at 0.
     At(1, Key(SDLK_PAGEDOWN));
-    r = Run(20, true);
+    r = Run(80, true);
     EXPECT_EQ(-1, SkinIndex);
     EXPECT_EQ(255, TextColor.g);
     EXPECT_EQ(0, DiffCount(Expected(4, 4, 0), r.captured.back()));

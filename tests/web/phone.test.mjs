@@ -196,6 +196,26 @@ test('on a phone the page\'s Hint button alone solves a level, a move a tap', as
   });
 });
 
+test('on a phone the Levels button opens the map of the set from the selector only, and Back returns', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, server.url);
+    await tapToTutorialSelector(page);
+    const levels = await rectOf(page, '#levels');
+    assert.ok(levels.shown, 'no Levels button in the selector');
+    assert.ok(!overlap(levels, await rectOf(page, '#screen')), 'Levels covers the picture');
+    await tap(page, (levels.left + levels.right) / 2, (levels.top + levels.bottom) / 2);
+    await waitScreen(page, SCREEN.LEVEL_OVERVIEW, 3000);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-level-overview');
+    assert.equal((await rectOf(page, '#levels')).shown, false, 'Levels shows outside the selector');
+    const back = await rectOf(page, '#back');
+    await tap(page, (back.left + back.right) / 2, (back.top + back.bottom) / 2);
+    await waitScreen(page, SCREEN.LEVEL_SELECT, 3000);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-selector-touch-hints');
+  });
+});
+
 test('a short touch that wanders off is no tap, and a long press stays one turn', async () => {
   await withPhone(async (page) => {
     await openGame(page, server.url);

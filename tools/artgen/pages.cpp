@@ -462,12 +462,13 @@ void IntroControls(cairo_t *cr, const Theme &theme)
             break;
         case 3:
             KeyRow(cr, theme, colKeys, mid, {"Esc"});
-            Scaled(cr, colMouse - 14, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse - 14, mid, 1); });
+            // "menus" ends well before the pad's badges begin
+            Scaled(cr, colMouse - 17, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse - 17, mid, 1); });
             UseFont(cr, Face::Condensed, 9);
-            DrawText(cr, "menus", colMouse - 4, mid + 3.5, 0, theme.textDim, theme.outline, 0);
+            DrawText(cr, "menus", colMouse - 8, mid + 3.5, 0, theme.textDim, theme.outline, 0);
             // a desktop pad's Back, the handheld's Select
-            NamedButton(cr, theme, colPad - 23, mid, "Back");
-            NamedButton(cr, theme, colPad + 13, mid, "Select");
+            NamedButton(cr, theme, colPad - 20, mid, "Back");
+            NamedButton(cr, theme, colPad + 16, mid, "Select");
             break;
         case 4:
             KeyRow(cr, theme, colKeys, mid, {"Bksp", "Ctrl+Z"});

@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "app/shared_levels.h"
 #include "app/state.h"
+#include "platform/input.h"
 #include "screens/level_progress.h"
 
 extern "C" {
@@ -99,4 +100,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_share_line()
     static std::string line;
     line = BoardShareLine(GameState == STATE_LEVEL_DONE ? SolvedMoves : -1);
     return line.c_str();
+}
+
+// The page's picture is on a touch screen: its taps come as clicks, and the
+// panels name taps and the page's buttons instead.
+extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_touch_screen(int touch)
+{
+    SetTouchScreen(touch != 0);
 }

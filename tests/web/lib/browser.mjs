@@ -16,7 +16,7 @@ const CHROMIUM = process.env.PLUMBIX_CHROMIUM || '/usr/bin/chromium';
 // GameState values (src/app/state.h).
 export const SCREEN = {
   QUIT: 0, INTRO: 1, GAME: 2, TITLE: 3, LEVEL_DONE: 4, LEVEL_SELECT: 5, CONGRATULATIONS: 6,
-  CREDITS: 7, LEVEL_TYPE_MENU: 8, GAME_TYPE_MENU: 9, NO_LEVELS: 10,
+  CREDITS: 7, LEVEL_TYPE_MENU: 8, GAME_TYPE_MENU: 9, NO_LEVELS: 10, LEVEL_OVERVIEW: 11,
 };
 
 const TYPES = {

@@ -24,6 +24,8 @@ var Module = (function() {
 
   // GameState's play screen (src/app/state.h).
   var STATE_GAME = 2;
+  // ... and its level selector, whose map of the set the Levels button opens.
+  var STATE_LEVEL_SELECT = 5;
   // The game's last line on standard output: what went wrong when it cannot
   // start.
   var lastLine = '';
@@ -139,6 +141,7 @@ var Module = (function() {
     if (!touchSeen) {
       touchSeen = true;
       fit();
+      if (state === 'running') tellTouch();
     }
     // The cover takes its tap as a click of its own.
     if (state !== 'running' || event.target !== canvas) return;
@@ -187,8 +190,9 @@ var Module = (function() {
   frame.addEventListener('touchcancel', touchEnd, {capture: true, passive: false});
 
   // The keys the buttons stand for (browser key codes): Escape goes back,
-  // Backspace undoes a move, R restarts the level, G makes a hint's move.
-  var PAD_KEYS = {back: 27, undo: 8, restart: 82, 'give-hint': 71};
+  // Backspace undoes a move, R restarts the level, G makes a hint's move,
+  // Tab shows the map of the level set.
+  var PAD_KEYS = {back: 27, undo: 8, restart: 82, 'give-hint': 71, levels: 9};
   Object.keys(PAD_KEYS).forEach(function(id) {
     var button = document.getElementById(id);
     button.addEventListener('click', function(event) {
@@ -197,13 +201,22 @@ var Module = (function() {
     });
   });
 
-  // Undo, Restart and Hint only mean something in a level.
+  // The game names taps and the page's buttons on its panels once it knows
+  // the picture is on a touch screen.
+  function tellTouch() {
+    if (touchScreen() && Module['_plumbix_touch_screen']) Module['_plumbix_touch_screen'](1);
+  }
+
+  // Undo, Restart and Hint only mean something in a level, Levels in the
+  // selector.
   function screenChanged(screen) {
     var playing = screen === STATE_GAME;
     ['undo', 'restart', 'give-hint'].forEach(function(id) {
       document.getElementById(id).hidden = !playing;
     });
+    document.getElementById('levels').hidden = screen !== STATE_LEVEL_SELECT;
     shareShown(screen);
+    tellTouch();
   }
 
   // ---- Sharing a level --------------------------------------------------------

@@ -1,0 +1,255 @@
+// The map of a whole level set, in front of the level selector: every level
+// of the set as a small board, marked locked or open, solved or not, and for
+// a solved level its best count against par. Choosing a level opens the
+// selector on it; going back leaves the selector as it was. Random sets have
+// no map (the selector never opens it for them).
+#include "screens/level_overview.h"
+
+#include <stdio.h>
+#include <string.h>
+
+#include <vector>
+
+#include "display/display.h"
+#include "app/records.h"
+#include "app/settings.h"
+#include "app/state.h"
+#include "assets/images.h"
+#include "assets/sound.h"
+#include "assets/text.h"
+#include "puzzle/board.h"
+#include "puzzle/progress.h"
+#include "screens/board_view.h"
+#include "screens/screen_loop.h"
+#include "screens/screens.h"
+
+namespace {
+
+// Levels past this many are not looked for: a custom folder could hold any
+// number of files, and the map reads each of them as it opens.
+const int MOST_LEVELS = 200;
+
+// The last line: how to choose, go and go back with the player's controls.
+const char *const CHOOSE_LINE[HINTS_COUNT] = {
+    "Joystick: choose   Button: go   Select: back",
+    "Arrows: choose   Return: go   Escape: back",
+    "Click: go   Wheel: rows   Right click: back",
+    "Tap: go   Back button: back",
+    "D-pad: choose   A: go   Back: back",
+};
+
+struct LevelMark {
+    Board board;
+    bool open = false;
+    std::string marks;  // OverviewMarks
+};
+
+// The set as it is on the disk and in the player's progress and records.
+std::vector<LevelMark> ReadSet(int gameType, int levelType)
+{
+    std::vector<LevelMark> levels;
+    for (int number = 1; number <= MOST_LEVELS; number++) {
+        LevelMark mark;
+        if (!mark.board.LoadLevel(gameType, levelType, number))
+            break;
+        mark.board.Flow();
+        mark.open = LevelOpen(gameType, levelType, number);
+        mark.marks = OverviewMarks(gameType, levelType, number);
+        levels.push_back(mark);
+    }
+    return levels;
+}
+
+void FillBox(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Rect box = {(Sint16)(x * Scale), (Sint16)(y * Scale), (Uint16)(w * Scale), (Uint16)(h * Scale)};
+    SDL_FillRect(frame, &box, SDL_MapRGB(frame->format, r, g, b));
+}
+
+// The level's board, a square of OVERVIEW_DOT pixels per cell: the tubes
+// grey, the water blue, the source white; a locked level's dimmed.
+void DrawSmallBoard(SDL_Surface *frame, const LevelMark &mark, int x, int y)
+{
+    const int side = BOARD_SIZE * OVERVIEW_DOT;
+    FillBox(frame, x, y, side, side, 16, 20, 32);
+    const int dim = mark.open ? 1 : 2;
+    for (int cx = 0; cx < BOARD_SIZE; cx++) {
+        for (int cy = 0; cy < BOARD_SIZE; cy++) {
+            const int tile = mark.board.tiles[cx][cy];
+            if (tile == 0)
+                continue;
+            Uint8 r = 150, g = 150, b = 160;
+            if (cx == mark.board.sourceX && cy == mark.board.sourceY)
+                r = g = b = 250;
+            else if (mark.board.watered[cx][cy])
+                r = 60, g = 140, b = 240;
+            FillBox(frame, x + cx * OVERVIEW_DOT, y + cy * OVERVIEW_DOT, OVERVIEW_DOT, OVERVIEW_DOT,
+                    (Uint8)(r / dim), (Uint8)(g / dim), (Uint8)(b / dim));
+        }
+    }
+}
+
+void DrawLine(SDL_Surface *frame, const char *text, int x, int y)
+{
+    DrawText(frame, SmallFont, text, (int)strlen(text), x * Scale, y * Scale, 0, TextColor);
+}
+
+// A frame of two pixels around the chosen level, in the text's colour.
+void DrawChosenFrame(SDL_Surface *frame, int x, int y)
+{
+    const Uint8 r = TextColor.r, g = TextColor.g, b = TextColor.b;
+    FillBox(frame, x, y, OVERVIEW_CELL_W, 2, r, g, b);
+    FillBox(frame, x, y + OVERVIEW_CELL_H - 2, OVERVIEW_CELL_W, 2, r, g, b);
+    FillBox(frame, x, y, 2, OVERVIEW_CELL_H, r, g, b);
+    FillBox(frame, x + OVERVIEW_CELL_W - 2, y, 2, OVERVIEW_CELL_H, r, g, b);
+}
+
+struct Overview {
+    std::vector<LevelMark> levels = ReadSet(GameType, LevelType);
+    int chosen = 0;  // counted from 0
+
+    int Page() const { return chosen / OVERVIEW_PER_PAGE; }
+
+    // Steps the choice by `by` levels, stopping at either end.
+    void Step(int by)
+    {
+        int to = chosen + by;
+        if (to < 0)
+            to = 0;
+        if (to >= (int)levels.size())
+            to = (int)levels.size() - 1;
+        if (to < 0 || to == chosen)
+            return;
+        chosen = to;
+        PlaySound(SOUND_MENU);
+    }
+
+    // The level under the pointer on the page shown, or -1.
+    int LevelAt(const Input &input) const
+    {
+        if (!PointerIn(input, 0, OVERVIEW_TOP, OVERVIEW_COLUMNS * OVERVIEW_CELL_W, OVERVIEW_ROWS * OVERVIEW_CELL_H))
+            return -1;
+        const int column = input.x / OVERVIEW_CELL_W;
+        const int row = (input.y - OVERVIEW_TOP) / OVERVIEW_CELL_H;
+        const int level = Page() * OVERVIEW_PER_PAGE + row * OVERVIEW_COLUMNS + column;
+        return level < (int)levels.size() ? level : -1;
+    }
+
+    void Go()
+    {
+        if (levels.empty())
+            return;
+        PlaySound(SOUND_SELECT);
+        LevelNumber = chosen + 1;
+        GameState = STATE_LEVEL_SELECT;
+    }
+
+    void Handle(const Input &input)
+    {
+        if (IsQuit(input)) {
+            GameState = STATE_QUIT;
+        } else if (input.kind == INPUT_POINTER_MOVE) {
+            if (LevelAt(input) >= 0)
+                chosen = LevelAt(input);
+        } else if (Clicked(input, MOUSE_LEFT)) {
+            if (LevelAt(input) >= 0) {
+                chosen = LevelAt(input);
+                Go();
+            }
+        } else if (Clicked(input, MOUSE_RIGHT)) {
+            GameState = STATE_LEVEL_SELECT;
+        } else if (WheelStep(input) != 0) {
+            Step(WheelStep(input) * OVERVIEW_COLUMNS);
+        } else if (Pressed(input, BUTTON_LEFT)) {
+            Step(-1);
+        } else if (Pressed(input, BUTTON_RIGHT)) {
+            Step(1);
+        } else if (Pressed(input, BUTTON_UP)) {
+            Step(-OVERVIEW_COLUMNS);
+        } else if (Pressed(input, BUTTON_DOWN)) {
+            Step(OVERVIEW_COLUMNS);
+        } else if (IsCommand(input, COMMAND_FIRST)) {
+            Step(-chosen);
+        } else if (IsCommand(input, COMMAND_LAST)) {
+            Step((int)levels.size());
+        } else if (IsChoosePress(input)) {
+            Go();
+        } else if (IsBackPress(input) || IsCommand(input, COMMAND_OVERVIEW)) {
+            // The selector as it was: the level it showed is still LevelNumber.
+            GameState = STATE_LEVEL_SELECT;
+        } else {
+            HandleSkinAndVolume(input);
+        }
+    }
+
+    void DrawLevel(SDL_Surface *frame, int index, int x, int y) const
+    {
+        const LevelMark &mark = levels[index];
+        DrawSmallBoard(frame, mark, x + (OVERVIEW_CELL_W - BOARD_SIZE * OVERVIEW_DOT) / 2, y + 2);
+        DrawText(frame, SmallFont, mark.marks.c_str(), (int)mark.marks.size(), (x + 4) * Scale,
+                 (y + 2 + BOARD_SIZE * OVERVIEW_DOT) * Scale, -1, TextColor);
+    }
+
+    void Draw(SDL_Surface *frame) const
+    {
+        // The panel's plain colour under the whole map: the grid's squares
+        // would only confuse the small boards.
+        FillWithPanelColour(frame);
+        char title[128];
+        const int pages = ((int)levels.size() + OVERVIEW_PER_PAGE - 1) / OVERVIEW_PER_PAGE;
+        snprintf(title, sizeof title, "%s: %s   Best/Par, * within par", GameTypeName(GameType),
+                 LevelTypeName(LevelType));
+        DrawLine(frame, title, 2, 0);
+        const int first = Page() * OVERVIEW_PER_PAGE;
+        for (int i = first; i < (int)levels.size() && i < first + OVERVIEW_PER_PAGE; i++) {
+            const int x = (i - first) % OVERVIEW_COLUMNS * OVERVIEW_CELL_W;
+            const int y = OVERVIEW_TOP + (i - first) / OVERVIEW_COLUMNS * OVERVIEW_CELL_H;
+            DrawLevel(frame, i, x, y);
+            if (i == chosen)
+                DrawChosenFrame(frame, x, y);
+        }
+        char last[128];
+        const char *choose = CHOOSE_LINE[HintsFor(LastInputDevice())];
+        if (pages > 1)
+            snprintf(last, sizeof last, "%s   %d/%d", choose, Page() + 1, pages);
+        else
+            snprintf(last, sizeof last, "%s", choose);
+        DrawLine(frame, last, 2, OVERVIEW_TOP + OVERVIEW_ROWS * OVERVIEW_CELL_H);
+    }
+};
+
+}  // namespace
+
+std::string OverviewMarks(int gameType, int levelType, int levelNumber)
+{
+    const bool open = LevelOpen(gameType, levelType, levelNumber);
+    const int best = RecordFor(gameType, levelType, levelNumber);
+    const int par = ParFor(gameType, levelType, levelNumber);
+    // A record says it was solved; in a set that keeps progress, so does
+    // every level below the progress.
+    const bool solved =
+        best >= 0 || (KeepsProgress(gameType, levelType) && levelNumber < Progress[gameType][levelType]);
+    std::string text = std::to_string(levelNumber) + (!open ? " Locked" : solved ? " Solved" : " Open");
+    if (best >= 0) {
+        // The best count against par, starred when it is within par.
+        text += "\n" + std::to_string(best);
+        if (par >= 0)
+            text += "/" + std::to_string(par) + (best <= par ? " *" : "");
+    }
+    return text;
+}
+
+void LevelOverviewScreen()
+{
+    Overview overview;
+    if (overview.levels.empty())
+        GameState = STATE_LEVEL_SELECT;
+    overview.chosen = LevelNumber - 1;
+    if (overview.chosen < 0 || overview.chosen >= (int)overview.levels.size())
+        overview.chosen = 0;
+    ScreenLoop loop(STATE_LEVEL_OVERVIEW, MUSIC_TITLE);
+    loop.offersHelp = true;
+    loop.handle = [&overview](const Input &input) { overview.Handle(input); };
+    loop.draw = [&overview](SDL_Surface *frame) { overview.Draw(frame); };
+    loop.Run();
+}
