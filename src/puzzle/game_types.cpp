@@ -7,9 +7,9 @@ namespace {
 // One row per game type and per level type, in the order of their numbers:
 // the sizes are checked, so a type added to the enum without its row does not build.
 constexpr GameTypeFacts GAME_TYPES[] = {
-    {"rotating", "Rotating", true, false, "Turns:", "To Rotate:", {5, 7, 9}},
-    {"sliding", "Sliding", false, true, "Slides:", "To Slide:", {3, 5, 7}},
-    {"slidingrotating", "Slide & Rotate", true, true, "Slides + Turns:", "To Slide/Rotate:", {3, 5, 7}},
+    {"rotating", "Rotating", true, false, "Turns:", "To Rotate:", {5, 7, 9}, 'R', "rotating"},
+    {"sliding", "Sliding", false, true, "Slides:", "To Slide:", {3, 5, 7}, 'S', "sliding"},
+    {"slidingrotating", "Slide & Rotate", true, true, "Slides + Turns:", "To Slide/Rotate:", {3, 5, 7}, 'B', "both"},
 };
 
 static_assert(sizeof GAME_TYPES / sizeof GAME_TYPES[0] == GAME_TYPE_COUNT, "one row per game type");

@@ -34,6 +34,8 @@ struct GameTypeFacts {
     // Smallest side of a random easy, medium and hard level; each is that or
     // one more. Sliding levels are smaller so that the arrows fit around them.
     int randomSide[3];
+    char codeLetter;        // the first letter of its random levels' codes (puzzle/level_code.h)
+    const char *dailyName;  // its daily puzzle on the command line: "daily-<dailyName>"
 };
 
 // Null for a number that is no game type.

@@ -19,9 +19,6 @@ const char SYMBOLS[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 const int SEED_SYMBOLS = 6;
 // Game letter, side, seed, check.
 const int CODE_SYMBOLS = 2 + SEED_SYMBOLS + 1;
-// The game type letters, by game type: Rotating, Sliding, Both.
-const char GAME_LETTERS[] = {'R', 'S', 'B'};
-static_assert(sizeof GAME_LETTERS == GAME_TYPE_COUNT, "one letter per game type");
 
 // The value of one typed character, or -1. Small letters count as capitals;
 // I and L as 1 and O as 0, as a person reading a code aloud would mean them.
@@ -130,7 +127,7 @@ std::string LevelCodeText(const LevelCode &code)
     if (!ValidLevelCode(code))
         return std::string();
     int values[CODE_SYMBOLS];
-    values[0] = SymbolValue(GAME_LETTERS[code.gameType]);
+    values[0] = SymbolValue(GameTypeOf(code.gameType)->codeLetter);
     values[1] = code.side;
     for (int i = 0; i < SEED_SYMBOLS; i++)
         values[2 + i] = (int)((code.seed >> (5 * (SEED_SYMBOLS - 1 - i))) & 31);
@@ -182,10 +179,14 @@ bool ReadLevelCode(const std::string &text, LevelCode *code, std::string *why)
     }
     LevelCode read = {-1, values[1], 0};
     for (int g = 0; g < GAME_TYPE_COUNT; g++)
-        if (SymbolValue(GAME_LETTERS[g]) == values[0])
+        if (SymbolValue(GameTypeOf(g)->codeLetter) == values[0])
             read.gameType = g;
     if (read.gameType < 0) {
-        Say(why, "its first letter is no game type (R, S or B)");
+        std::string letters;
+        for (int g = 0; g < GAME_TYPE_COUNT; g++)
+            letters += std::string(letters.empty() ? "" : g + 1 < GAME_TYPE_COUNT ? ", " : " or ") +
+                       GameTypeOf(g)->codeLetter;
+        Say(why, "its first letter is no game type (" + letters + ")");
         return false;
     }
     for (int i = 0; i < SEED_SYMBOLS; i++)
@@ -269,11 +270,10 @@ bool ReadPlayRequest(const std::string &text, int lastGameType, const DailyDate 
             *request = read;
         return true;
     }
-    static const char *const gameNames[GAME_TYPE_COUNT] = {"rotating", "sliding", "both"};
     std::string rest = lower.substr(5);
     int gameType = GameTypeOf(lastGameType) ? lastGameType : GAME_ROTATING;
     for (int g = 0; g < GAME_TYPE_COUNT; g++) {
-        const std::string name = std::string("-") + gameNames[g];
+        const std::string name = std::string("-") + GameTypeOf(g)->dailyName;
         if (rest.compare(0, name.size(), name) == 0) {
             gameType = g;
             rest = rest.substr(name.size());
