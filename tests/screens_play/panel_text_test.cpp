@@ -139,7 +139,7 @@ TEST(PanelText, PlayPanelShowsBestAndParUnderTheCount)
             ASSERT_GE(lines.size(), 15u);
             EXPECT_EQ("3", lines[10]);
             EXPECT_EQ(c.line, lines[11]);
-            EXPECT_EQ(HintsText(hints).pointer ? "Restart" : "", lines[13]);
+            EXPECT_EQ(HintsText(hints).pointer ? "Restart    Hint" : "", lines[13]);
         }
     }
     dir.Remove("levels/par.dat");

@@ -160,7 +160,7 @@ TEST_F(PlayHistory, BestAndParShowUnderTheCountAndTheWordsStay)
     }
     EXPECT_GT(DiffCount(frames[2], frames[3], PANEL_X, line12, 320, line12 + 3 * skip), 100) << "the mouse's words";
     EXPECT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HINTS_MOUSE).find(
-                                     "\nBest: 12 Par: 10\nUndo    Redo\nRestart\nBack\n"));
+                                     "\nBest: 12 Par: 10\nUndo    Redo\nRestart    Hint\nBack\n"));
     KeepFrame(frames[3], "play-best-par-mouse");
     dir.Remove("records.dat");
     dir.Remove("levels/par.dat");
