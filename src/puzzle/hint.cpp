@@ -27,16 +27,6 @@ bool AnyLock(const Board &board)
     return false;
 }
 
-// `moves` played on a copy of `board` leave it solved.
-bool Solves(const Board &board, const std::vector<Move> &moves)
-{
-    Board b = board;
-    for (const Move &m : moves)
-        if (!ApplyMove(&b, m))
-            return false;
-    return b.IsSolved();
-}
-
 bool IsTurn(const Move &m)
 {
     return m.kind == MOVE_CW || m.kind == MOVE_CCW;
@@ -104,7 +94,7 @@ void HintGuide::Begin(const Board &start, int gameType, const std::vector<Move> 
     for (const Move &m : known_)
         if (!MoveAllowed(gameType, m.kind))
             knownSolves_ = false;
-    knownSolves_ = knownSolves_ && Solves(start_, known_);
+    knownSolves_ = knownSolves_ && MovesSolve(start_, known_);
     if (!knownSolves_)
         known_.clear();
     else if (!GameTypeSlides(gameType)) {
@@ -144,7 +134,7 @@ std::vector<Move> HintGuide::Fallback(const Board &board, const std::vector<Move
         way.insert(way.end(), known_.begin(), known_.end());
         CancelTakenBack(start_, &way);
     }
-    return Solves(board, way) ? way : std::vector<Move>();
+    return MovesSolve(board, way) ? way : std::vector<Move>();
 }
 
 // The shortest way the game type's solver finds from `board` within its
@@ -170,7 +160,7 @@ std::vector<Move> HintGuide::Searched(const Board &board, int atMost, bool *lock
         if (s.found)
             way = s.moves;
     }
-    if ((int)way.size() > atMost || !Solves(board, way))
+    if ((int)way.size() > atMost || !MovesSolve(board, way))
         way.clear();
     return way;
 }

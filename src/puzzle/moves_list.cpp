@@ -96,3 +96,11 @@ bool MoveAllowed(int gameType, MoveKind kind)
     return kind == MOVE_SLIDE ? GameTypeSlides(gameType) : GameTypeTurns(gameType);
 }
 
+bool MovesSolve(const Board &board, const std::vector<Move> &moves)
+{
+    Board b = board;
+    for (const Move &m : moves)
+        if (!ApplyMove(&b, m))
+            return false;
+    return b.IsSolved();
+}

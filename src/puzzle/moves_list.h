@@ -20,6 +20,9 @@ bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std:
 // Plays one move with the board's own operations; false when the board
 // refuses it (no tile to turn, no arrow there).
 bool ApplyMove(Board *board, const Move &move);
+// Whether `moves`, played on a copy of `board` with its own moves, leave it
+// solved (the board's own test: what every solver's answer must pass).
+bool MovesSolve(const Board &board, const std::vector<Move> &moves);
 
 // Whether the game type allows this kind of move.
 bool MoveAllowed(int gameType, MoveKind kind);

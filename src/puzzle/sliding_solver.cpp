@@ -511,16 +511,6 @@ std::vector<Move> SlidesOf(const SlideSpace &space, const std::vector<int> &path
     return moves;
 }
 
-// Replays `moves` on a copy of `board` with its own moves and test.
-bool Confirms(const Board &board, const std::vector<Move> &moves)
-{
-    Board b = board;
-    for (const Move &m : moves)
-        if (!ApplyMove(&b, m))
-            return false;
-    return b.IsSolved();
-}
-
 }  // namespace
 
 std::vector<Move> SlideMoves(const Board &board)
@@ -541,7 +531,7 @@ SlideSearch SolveSliding(const Board &board, int maxMoves, long budget)
         const int next = search.Run(bound, -1);
         if (search.Found()) {
             result.moves = SlidesOf(search.Space(), search.Path());
-            result.found = Confirms(board, result.moves);
+            result.found = MovesSolve(board, result.moves);
             result.shortest = result.found;
             break;
         }
@@ -590,7 +580,7 @@ SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget,
     result.slides = slideCount;
     if (placesOnly) {
         result.moves = moves;
-        result.found = Confirms(board, moves);
+        result.found = MovesSolve(board, moves);
         return result;
     }
 
@@ -627,7 +617,7 @@ SlideSearch SolveSlidingRotating(const Board &board, int maxSlides, long budget,
         }
     }
     result.moves = moves;
-    result.found = Confirms(board, moves);
+    result.found = MovesSolve(board, moves);
     result.shortest = result.found && proven && !result.budgetHit;
     return result;
 }
