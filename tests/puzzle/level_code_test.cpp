@@ -356,8 +356,9 @@ TEST(RandomPar, NoLongerThanTheScrambleUndone)
             exact++;
             // Where the network is the level's only solution, the fewest
             // turns are exactly those.
-            if (SolveRotations(start, 2, 1000000).solutions == 1)
+            if (SolveRotations(start, 2, 1000000).solutions == 1) {
                 EXPECT_EQ(par.moves, turns);
+            }
         }
     }
     // The rotating levels' search is small: it finishes.
