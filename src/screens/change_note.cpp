@@ -64,11 +64,14 @@ void DrawChangeNote(SDL_Surface *frame)
     const SDL_Color white = {255, 255, 255, 0};
     std::string text;
     if (kind == NOTE_VOLUME) {
-        // The bar: its length is the volume, 0..128 over the strip's room.
+        // The bar: its length is the volume, 0..128 over the strip's room
+        // (a settings file may hold any number: the mixer takes it as 0 or
+        // 128 beyond them, and so does the bar).
         text = "Volume";
         const int room = NOTE_W - 56;
+        const int level = Volume < 0 ? 0 : Volume > 128 ? 128 : Volume;
         Fill(frame, NOTE_X + 50, NOTE_Y + 6, room, 8, 80, 80, 80);
-        Fill(frame, NOTE_X + 50, NOTE_Y + 6, room * Volume / 128, 8, 60, 160, 250);
+        Fill(frame, NOTE_X + 50, NOTE_Y + 6, room * level / 128, 8, 60, 160, 250);
     } else {
         text = std::string("Skin: ") + (SkinName[0] ? SkinName : "Default");
     }
