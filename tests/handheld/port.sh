@@ -61,9 +61,12 @@ game=$dir/plumbix.$name
 [ -x "$game" ] || fail "the game for $name is missing or not executable"
 [ "$(machine_of "$game")" = "$machine" ] || fail "the game for $name is not built for $machine"
 if "$readelf" -S "$game" | grep '\.debug_info' >/dev/null; then fail "the game still carries its debugging information"; fi
-for item in font.ttf graphics skins sound music levels; do
+for item in graphics skins sound music levels; do
   diff -r "$run_dir/$item" "$dir/$item" >&2 || fail "$item differs from the build's"
 done
+# The port carries the font cut to the characters the game draws, as packed.
+cut_font=${PLUMBIX_PORT_FONT:-$run_dir/../font-subset/font.ttf}
+cmp "$cut_font" "$dir/font.ttf" >&2 || fail "font.ttf is not the build's cut font"
 extra=$(cd "$dir" && ls -A | grep -vxE "plumbix\.(aarch64|armhf)|libs\.(aarch64|armhf)|README\.md|port\.json|gameinfo\.xml|screenshot\.png|licenses|font\.ttf|graphics|skins|sound|music|levels" || true)
 [ -z "$extra" ] || fail "plumbix/ also holds: $extra"
 if [ -n "$(find "$work/port" -type l)" ]; then fail "the zip holds links, which a FAT card cannot"; fi
