@@ -10,6 +10,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/clock.h"
+#include "screens/screen_common.h"
 
 namespace {
 
@@ -19,11 +20,6 @@ Uint32 noteStart = 0;
 // The note's strip across the top of the picture, in unscaled pixels.
 const int NOTE_X = 80, NOTE_Y = 4, NOTE_W = 160, NOTE_H = 20;
 
-void Fill(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
-{
-    SDL_Rect box = {(Sint16)(x * Scale), (Sint16)(y * Scale), (Uint16)(w * Scale), (Uint16)(h * Scale)};
-    SDL_FillRect(frame, &box, SDL_MapRGB(frame->format, r, g, b));
-}
 
 }  // namespace
 
@@ -59,8 +55,8 @@ void DrawChangeNote(SDL_Surface *frame)
     if (!frame || kind == NOTE_NONE)
         return;
     // White-edged black strip, readable over any skin.
-    Fill(frame, NOTE_X, NOTE_Y, NOTE_W, NOTE_H, 255, 255, 255);
-    Fill(frame, NOTE_X + 1, NOTE_Y + 1, NOTE_W - 2, NOTE_H - 2, 0, 0, 0);
+    FillBox(frame, NOTE_X, NOTE_Y, NOTE_W, NOTE_H, 255, 255, 255);
+    FillBox(frame, NOTE_X + 1, NOTE_Y + 1, NOTE_W - 2, NOTE_H - 2, 0, 0, 0);
     const SDL_Color white = {255, 255, 255, 0};
     std::string text;
     if (kind == NOTE_VOLUME) {
@@ -70,8 +66,8 @@ void DrawChangeNote(SDL_Surface *frame)
         text = "Volume";
         const int room = NOTE_W - 56;
         const int level = Volume < 0 ? 0 : Volume > 128 ? 128 : Volume;
-        Fill(frame, NOTE_X + 50, NOTE_Y + 6, room, 8, 80, 80, 80);
-        Fill(frame, NOTE_X + 50, NOTE_Y + 6, room * level / 128, 8, 60, 160, 250);
+        FillBox(frame, NOTE_X + 50, NOTE_Y + 6, room, 8, 80, 80, 80);
+        FillBox(frame, NOTE_X + 50, NOTE_Y + 6, room * level / 128, 8, 60, 160, 250);
     } else {
         text = std::string("Skin: ") + (SkinName[0] ? SkinName : "Default");
     }

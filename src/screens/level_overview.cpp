@@ -20,6 +20,7 @@
 #include "puzzle/board.h"
 #include "puzzle/progress.h"
 #include "screens/board_view.h"
+#include "screens/screen_common.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 
@@ -60,11 +61,6 @@ std::vector<LevelMark> ReadSet(int gameType, int levelType)
     return levels;
 }
 
-void FillBox(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
-{
-    SDL_Rect box = {(Sint16)(x * Scale), (Sint16)(y * Scale), (Uint16)(w * Scale), (Uint16)(h * Scale)};
-    SDL_FillRect(frame, &box, SDL_MapRGB(frame->format, r, g, b));
-}
 
 // The level's board, a square of OVERVIEW_DOT pixels per cell: the tubes
 // grey, the water blue, the source white; a locked level's dimmed.

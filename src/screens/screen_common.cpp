@@ -127,3 +127,8 @@ bool HandleSkinAndVolume(const Input &input)
     return HandleVolume(input);
 }
 
+void FillBox(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)
+{
+    SDL_Rect box = {(Sint16)(x * Scale), (Sint16)(y * Scale), (Uint16)(w * Scale), (Uint16)(h * Scale)};
+    SDL_FillRect(frame, &box, SDL_MapRGB(frame->format, r, g, b));
+}

@@ -26,6 +26,8 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
 // under the text panel (its bottom-right pixel, where no tile is drawn):
 // the ground of the pages the game writes itself. Nothing without ImgBack.
 void FillWithPanelColour(SDL_Surface *target);
+// A plain box in the picture's unscaled pixels (x, y, w, h), scaled to the frame.
+void FillBox(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b);
 
 // Blits the work surface whole onto Buffer at (0, 0) and presents the frame.
 void ShowFrame(SDL_Surface *work);
