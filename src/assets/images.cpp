@@ -11,6 +11,7 @@
 
 #include "display/display.h"
 #include "assets/picture_table.h"
+#include "assets/keyed_cells.h"
 #include "assets/sheet_cover.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
@@ -127,6 +128,7 @@ bool LoadImages()
     }
     // A player's skin may let the dry tube show through its water.
     MeasureSheetCover();
+    ForgetKeyedCells();
     return complete;
 }
 
@@ -138,4 +140,5 @@ void ReleaseImages()
         *picture.image = nullptr;
     }
     MeasureSheetCover();  // no sheets: nothing covers
+    ForgetKeyedCells();
 }

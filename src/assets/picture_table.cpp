@@ -3,7 +3,7 @@
 // Sized by its entries: a missing or extra one conflicts with the header.
 const PictureFile PICTURE_FILES[] = {
     {"cursor.png", &ImgCursor, KEYED_RLE},
-    {"tubesconnected.png", &ImgTubesConnected, KEYED_RLE},
+    {"tubesconnected.png", &ImgTubesConnected, KEYED},
     {"titlescreen.png", &ImgTitleScreen, OPAQUE},
     {"play1.png", &ImgPlay1, KEYED_RLE},
     {"play2.png", &ImgPlay2, KEYED_RLE},

@@ -4,6 +4,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
+#include "assets/keyed_cells.h"
 #include "assets/sheet_cover.h"
 #include "puzzle/board.h"
 #include "puzzle/board_picture.h"
@@ -12,19 +13,9 @@
 
 void BlitSheetCell(SDL_Surface *sheet, int column, int row, SDL_Surface *target, int cellX, int cellY)
 {
-    if (!sheet || !target)
-        return;
-    SDL_Rect from;
-    from.x = (Sint16)(column * TileWidth);
-    from.y = (Sint16)(row * TileHeight);
-    from.w = (Uint16)TileWidth;
-    from.h = (Uint16)TileHeight;
-    SDL_Rect to;
-    to.x = (Sint16)(cellX * TileWidth);
-    to.y = (Sint16)(cellY * TileHeight);
-    to.w = 0;
-    to.h = 0;
-    SDL_BlitSurface(sheet, &from, target, &to);
+    const SDL_Rect from = {(Sint16)(column * TileWidth), (Sint16)(row * TileHeight), (Uint16)TileWidth,
+                           (Uint16)TileHeight};
+    BlitKeyedCell(sheet, from, target, cellX * TileWidth, cellY * TileHeight);
 }
 
 void DrawTiles(SDL_Surface *surface, const Board &board)
