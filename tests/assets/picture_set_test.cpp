@@ -92,8 +92,8 @@ TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
     EXPECT_EQ(51u, images.size());
     EXPECT_STREQ("cursor.png", PICTURE_FILES[0].file);
     EXPECT_STREQ("customlevels.png", PICTURE_FILES[48].file);
-    EXPECT_EQ(23, counts[KEYED_RLE]);
-    EXPECT_EQ(3, counts[KEYED]);
+    EXPECT_EQ(22, counts[KEYED_RLE]);
+    EXPECT_EQ(4, counts[KEYED]);
     EXPECT_EQ(2, counts[OPAQUE]);
     EXPECT_EQ(6, counts[ALPHA]);
     EXPECT_EQ(17, counts[ALPHA_SCALE_FIRST]);
@@ -103,7 +103,7 @@ TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
         PictureTreatment treatment;
     } anchors[] = {
         {&ImgCursor, "cursor.png", KEYED_RLE},         {&ImgTubes, "tubes.png", KEYED},
-        {&ImgTubesConnected, "tubesconnected.png", KEYED_RLE}, {&ImgBack, "back.png", OPAQUE},
+        {&ImgTubesConnected, "tubesconnected.png", KEYED}, {&ImgBack, "back.png", OPAQUE},
         {&ImgTitleScreen, "titlescreen.png", OPAQUE},  {&ImgIntro1, "intro1.png", ALPHA},
         {&ImgL1, "l1.png", ALPHA_SCALE_FIRST},          {&ImgCongratulations, "congratulations.png", ALPHA_SCALE_FIRST},
     };
