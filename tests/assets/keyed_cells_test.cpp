@@ -13,21 +13,11 @@
 #include "assets/keyed_cells.h"
 #include "display/display.h"
 #include "harness/harness.h"
+#include "started_game.h"
 
 namespace {
 
-class KeyedCells : public ::testing::Test {
-protected:
-    void SetUp() override { started = harness::StartGame(); ASSERT_TRUE(started); }
-    void TearDown() override
-    {
-        SkinName[0] = 0;
-        if (started)
-            harness::StopGame();
-    }
-    harness::RunDir run;
-    bool started = false;
-};
+using KeyedCells = StartedGame;
 
 // A target in the sheets' own format (or 32-bit when asked), every pixel a
 // different value, so a pixel written that should not be shows.

@@ -14,18 +14,12 @@
 #include "display/display.h"
 #include "harness/harness.h"
 #include "puzzle/board.h"
+#include "started_game.h"
 
 namespace {
 
-class SheetCover : public ::testing::Test {
+class SheetCover : public StartedGame {
 protected:
-    void SetUp() override { started = harness::StartGame(); ASSERT_TRUE(started); }
-    void TearDown() override
-    {
-        SkinName[0] = 0;
-        if (started)
-            harness::StopGame();
-    }
     // The tiles (1..26) whose water does not hide the dry tile, as text.
     static std::string Uncovered()
     {
@@ -37,8 +31,6 @@ protected:
         }
         return list;
     }
-    harness::RunDir run;
-    bool started = false;
 };
 
 }  // namespace
