@@ -12,6 +12,9 @@
 # and the medians. The game plays its music through SDL's dummy audio driver
 # (which mixes as a sound card would); IDLE_SILENT=1 measures it without any
 # audio device (the game then runs silent), to tell the music from the picture.
+# For the game each screen's share is also split by thread (from
+# /proc/PID/task): the main thread, which reads input and paces the frames,
+# and SDL's audio thread, which mixes and feeds the device (none when silent).
 set -euo pipefail
 BUILD=${1:-build}
 RUNS=${2:-5}
@@ -68,15 +71,42 @@ start() {
   STARTUP_MS=$(($(now_ms) - t0))
 }
 
-# measure: CPU share of one core over SECONDS_MEASURED.
+# ticks of the main thread and of SDL's audio thread ("SDLAudio..."), on one line.
+thread_ticks() {
+  local main=0 audio=0 t
+  for t in /proc/"$1"/task/*; do
+    if [ "${t##*/}" = "$1" ]; then
+      main=$(cpu_ticks "$1/task/${t##*/}")
+    elif grep -q '^SDLAudio' "$t/comm" 2>/dev/null; then
+      audio=$((audio + $(cpu_ticks "$1/task/${t##*/}")))
+    fi
+  done
+  echo "$main $audio"
+}
+
+share() { awk -v c="$1" -v hz="$TICKS" -v ms="$2" 'BEGIN {printf "%.1f", 100 * c / hz / (ms / 1000)}'; }
+
+# measure: CPU share of one core over SECONDS_MEASURED (CPU), and the main
+# thread's (CPU_MAIN) and the audio thread's (CPU_AUDIO).
 measure() {
-  local c0 c1 t0 t1
+  local c0 c1 t0 t1 m0 a0 m1 a1
   c0=$(cpu_ticks "$PID")
+  read -r m0 a0 < <(thread_ticks "$PID")
   t0=$(now_ms)
   sleep "$SECONDS_MEASURED"
   c1=$(cpu_ticks "$PID")
+  read -r m1 a1 < <(thread_ticks "$PID")
   t1=$(now_ms)
-  CPU=$(awk -v c=$((c1 - c0)) -v hz="$TICKS" -v ms=$((t1 - t0)) 'BEGIN {printf "%.1f", 100 * c / hz / (ms / 1000)}')
+  CPU=$(share $((c1 - c0)) $((t1 - t0)))
+  CPU_MAIN=$(share $((m1 - m0)) $((t1 - t0)))
+  CPU_AUDIO=$(share $((a1 - a0)) $((t1 - t0)))
+}
+
+# record_game SCREEN: the game's shares over the last measure.
+record_game() {
+  record "game $1 CPU %" "$CPU"
+  record "game $1 main thread %" "$CPU_MAIN"
+  record "game $1 audio thread %" "$CPU_AUDIO"
 }
 
 stop() {
@@ -104,22 +134,24 @@ for run in $(seq 1 "$RUNS"); do
   timeout 5 xdotool key Return        # past the intro
   sleep 1.5                 # the title menu fades in, then holds still
   measure
-  record "game title CPU %" "$CPU"
+  record_game title
   timeout 5 xdotool key Return Return Return   # Play, rotating, tutorial: the level selector
   sleep 1.5
   measure
-  record "game selector CPU %" "$CPU"
+  record_game selector
   timeout 5 xdotool key Return        # level 1, nobody touching it
   sleep 1.5
   measure
-  record "game play CPU %" "$CPU"
+  record_game play
   record "game peak RSS MB" "$(($(peak_kb "$PID") / 1024))"
   stop
 done
 
 echo "medians of $RUNS runs, $SECONDS_MEASURED s each:"
 for key in "empty start-up ms" "game start-up ms" "empty CPU %" "game title CPU %" "game selector CPU %" \
-  "game play CPU %" "empty peak RSS MB" "game peak RSS MB"; do
+  "game play CPU %" "game title main thread %" "game title audio thread %" "game selector main thread %" \
+  "game selector audio thread %" "game play main thread %" "game play audio thread %" "empty peak RSS MB" \
+  "game peak RSS MB"; do
   median=$(echo "${results[$key]}" | tr ' ' '\n' | grep -v '^$' | sort -n | awk '{a[NR]=$1} END {print a[int((NR + 1) / 2)]}')
-  printf '  %-22s %s\n' "$key" "$median"
+  printf '  %-28s %s\n' "$key" "$median"
 done
