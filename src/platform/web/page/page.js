@@ -341,6 +341,30 @@ var Module = (function() {
     coverInput();
   });
 
+  // ---- Pictures ---------------------------------------------------------------
+
+  // While the cover waits for the player, the pictures the game will load
+  // first are decoded: graphics/ and the folder of the skin settings.dat
+  // names. Only once the cover has been drawn, so that it never waits for
+  // them; a start before they are done waits only for those still left.
+  function decodePicturesBehindCover() {
+    var folders = [Module['plumbixRunDir'] + '/graphics'];
+    try {
+      var settings = new TextDecoder().decode(Module['FS'].readFile(progressPath()));
+      var skin = /^Skin=([^\/\r\n]+)$/m.exec(settings);
+      if (skin && skin[1] !== '.' && skin[1] !== '..') folders.push(Module['plumbixRunDir'] + '/skins/' + skin[1]);
+    } catch (e) {
+      // No settings yet: the default pictures.
+    }
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        folders.forEach(function(folder) {
+          Module['plumbixDecodePictures'](folder);
+        });
+      }, 0);
+    });
+  }
+
   // ---- The progress file ----------------------------------------------------
 
   // settings.dat holds the player's progress; the cover offers it as a file
@@ -457,6 +481,10 @@ var Module = (function() {
     // Audio when the game loads them, instead of each waiting for an
     // <audio> element to be ready while the page loads (seconds).
     noAudioDecoding: true,
+    // Pictures too: each is decoded when the game loads it (IMG_Load in
+    // sdl_web.js), so that the cover does not wait for every picture of
+    // every skin.
+    noImageDecoding: true,
     print: function(text) {
       if (text) lastLine = text;
       console.log(text);
@@ -475,6 +503,7 @@ var Module = (function() {
         showCover(asked.length ? 'click or press a key to play ' + asked[1] : 'click or press a key to start',
                   false);
         keepSiteOffline();
+        decodePicturesBehindCover();
       });
     },
     plumbixScreenChanged: screenChanged,
