@@ -425,6 +425,18 @@ mergeInto(LibraryManager.library, {
     return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
   },
 
+  // ---- Quitting -------------------------------------------------------------
+
+  // The shipped ones print "... called (and ignored)" on standard output.
+  // The game quits SDL as a failed start-up ends, and the page shows the
+  // game's last line as the reason ("Failed to load picture ..."): that
+  // line must stay the last one.
+  SDL_Quit__deps: ['SDL_AudioQuit'],
+  SDL_Quit: function() {
+    _SDL_AudioQuit();
+  },
+  TTF_Quit: function() {},
+
   // ---- Text ---------------------------------------------------------------
 
   // The shipped text functions take the font size as the line spacing and
