@@ -334,8 +334,8 @@ mergeInto(LibraryManager.library, {
   // The shipped IMG_Load draws only pictures the browser decoded while the
   // page loaded (the data package's preload plugins), so every picture of
   // every skin used to be decoded before the cover could offer the start:
-  // most of the page's loading time. The page turns that off
-  // (noImageDecoding, page.js) and pictures are decoded here when the game
+  // most of the page's loading time. The data package now has no preload
+  // plugins (CMakeLists.txt), and pictures are decoded here when the game
   // first asks for one: IMG_Load sleeps (ASYNCIFY) until the browser has
   // decoded it, then the shipped code makes the surface from it exactly as
   // before. The game loads a picture set at once (LoadImages: one skin's

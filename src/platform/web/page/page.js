@@ -479,12 +479,10 @@ var Module = (function() {
     noInitialRun: true,
     // Sounds and music stay files in the package and are decoded by Web
     // Audio when the game loads them, instead of each waiting for an
-    // <audio> element to be ready while the page loads (seconds).
+    // <audio> element to be ready while the page loads (seconds). Pictures
+    // are decoded when the game loads them too (IMG_Load in sdl_web.js):
+    // the data package has no preload plugins.
     noAudioDecoding: true,
-    // Pictures too: each is decoded when the game loads it (IMG_Load in
-    // sdl_web.js), so that the cover does not wait for every picture of
-    // every skin.
-    noImageDecoding: true,
     print: function(text) {
       if (text) lastLine = text;
       console.log(text);
