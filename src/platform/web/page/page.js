@@ -21,6 +21,9 @@ var Module = (function() {
   var coverKey = null;
   var times = {};
   window.plumbixTimes = times;
+  // What index.html fetched for the module (its data and compiled wasm)
+  // and, on a first visit, keeps for the service worker.
+  var load = window.plumbixLoad;
 
   // GameState's play screen (src/app/state.h).
   var STATE_GAME = 2;
@@ -450,11 +453,20 @@ var Module = (function() {
   // everything of its own version, then takes over for the next visit.
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
+    // A first visit fetched the game's files itself, without waiting for
+    // the worker: they go to the worker once it is active (sw.js keeps only
+    // its own version's), and it fetches what the page never asked for.
+    // The page's icons and manifest are linked once the worker has them.
+    // (On a later visit the page came from the worker's own cache, and the
+    // network may already hold another version.)
+    if (window.plumbixFirstVisit) {
+      navigator.serviceWorker.ready.then(function(registration) {
+        var channel = new MessageChannel();
+        channel.port1.onmessage = load.addLinks;
+        registration.active.postMessage({loaded: load.fetched}, [channel.port2]);
+      });
+    }
     navigator.serviceWorker.register('sw.js').then(function(registration) {
-      // On a first visit, whatever did not pass through the worker is kept
-      // now. (On a later one the page came from the worker's own cache, and
-      // the network may already hold another version.)
-      if (registration.active && window.plumbixFirstVisit) registration.active.postMessage('loaded');
       function takeOver() {
         if (registration.waiting) registration.waiting.postMessage('take-over');
       }
@@ -470,6 +482,7 @@ var Module = (function() {
         watch(registration.installing);
       });
     }, function(e) {
+      load.addLinks();
       console.log('plumbix: the page cannot be kept for offline visits (' + e + ')');
     });
   }
@@ -483,6 +496,22 @@ var Module = (function() {
     // are decoded when the game loads them too (IMG_Load in sdl_web.js):
     // the data package has no preload plugins.
     noAudioDecoding: true,
+    // The data and the wasm were asked for by index.html at once, beside
+    // the scripts: the module takes them instead of asking again.
+    getPreloadedPackage: function() {
+      return load.data;
+    },
+    instantiateWasm: function(imports, receive) {
+      load.wasm.then(function(module) {
+        return WebAssembly.instantiate(module, imports);
+      }).then(function(instance) {
+        receive(instance);
+      }, function(e) {
+        state = 'failed';
+        showCover('Plumbix could not start: ' + e, false);
+      });
+      return {};
+    },
     print: function(text) {
       if (text) lastLine = text;
       console.log(text);
