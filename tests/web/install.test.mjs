@@ -220,6 +220,22 @@ test('the worker keeps only its own version\'s bytes of what a page hands it', a
   });
 });
 
+test('a browser without service workers fetches each file once and starts the game', async () => {
+  await withSite(SITE, async (page, server) => {
+    await page.evaluateOnNewDocument(() => {
+      delete Navigator.prototype.serviceWorker;
+    });
+    await openGame(page, server.url);
+    assert.equal(await page.evaluate(() => 'serviceWorker' in navigator), false);
+    assert.equal(await coverText(page), 'click or press a key to start');
+    await page.waitForSelector('link[rel=manifest]', {timeout: 5000});
+    const counts = fetchCounts(server, GAME_FILES);
+    assert.deepEqual(Object.values(counts), GAME_FILES.map(() => 1), server.requests.join(' '));
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.INTRO);
+  });
+});
+
 test('the service worker keeps every file of the site, and the page starts with the network gone', async () => {
   await withSite(SITE, async (page, server) => {
     await openGame(page, server.url);
