@@ -460,10 +460,13 @@ var Module = (function() {
     // (On a later visit the page came from the worker's own cache, and the
     // network may already hold another version.)
     if (window.plumbixFirstVisit) {
-      navigator.serviceWorker.ready.then(function(registration) {
+      Promise.all([navigator.serviceWorker.ready, load.fetchedAll]).then(function(got) {
+        var registration = got[0];
         var channel = new MessageChannel();
         channel.port1.onmessage = load.addLinks;
+        // Copied as it is posted: the page lets go of its own copies.
         registration.active.postMessage({loaded: load.fetched}, [channel.port2]);
+        load.fetched = {};
       });
     }
     navigator.serviceWorker.register('sw.js').then(function(registration) {
