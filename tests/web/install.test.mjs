@@ -6,6 +6,7 @@
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -65,6 +66,8 @@ test('the manifest names the game, its icons and how it shows, and the browser f
   await withSite(SITE, async (page, server) => {
     await openGame(page, server.url);
     await waitForWorker(page);
+    // A first visit links its manifest once its worker keeps every file.
+    await page.waitForSelector('link[rel=manifest]', {timeout: 30000});
     const manifest = await page.evaluate(async () => {
       const link = document.querySelector('link[rel=manifest]');
       const response = await fetch(link.href);
@@ -127,18 +130,109 @@ function fetchCounts(server, files) {
   return counts;
 }
 
-test('the first visit fetches each file of the site once, and the worker keeps them all', async () => {
+// The game's own files: what a first visit's page fetches itself.
+const GAME_FILES = ['page.js', 'plumbix.data', 'plumbix.js', 'plumbix.wasm'];
+
+// The SHA-256 of each of `names` as the page's one cache holds it (null for
+// one it does not hold).
+function cachedDigests(page, names) {
+  return page.evaluate(async (files) => {
+    const [name] = await caches.keys();
+    const cache = await caches.open(name);
+    const digests = {};
+    for (const file of files) {
+      const kept = await cache.match(file);
+      digests[file] = kept ? Array.from(new Uint8Array(await crypto.subtle.digest('SHA-256', await kept.arrayBuffer())),
+        (b) => b.toString(16).padStart(2, '0')).join('') : null;
+    }
+    return digests;
+  }, names);
+}
+
+function fileDigest(site, file) {
+  return crypto.createHash('sha256').update(fs.readFileSync(path.join(site, file))).digest('hex');
+}
+
+test('the first visit asks for the game\'s files before its worker is there, fetches each file once, and the worker keeps the very bytes', async () => {
   await withSite(SITE, async (page, server) => {
+    // When the worker takes the page over, on the page's own clock.
+    await page.evaluateOnNewDocument(() => {
+      navigator.serviceWorker.addEventListener('controllerchange', () => {
+        window.controlledAt = performance.now();
+      });
+    });
     await openGame(page, server.url);
     await waitForWorker(page);
     const files = siteFiles(SITE);
     await waitKept(page, ['./', ...files]);
+
+    // The page asked for its files straight from the network, before the
+    // worker controlled it, and not through the worker.
+    const seen = await page.evaluate(() => ({
+      controlledAt: window.controlledAt,
+      asked: performance.getEntriesByType('resource').map((e) => ({
+        file: new URL(e.name).pathname.slice(1), start: e.startTime, workerStart: e.workerStart,
+      })),
+    }));
+    assert.equal(typeof seen.controlledAt, 'number', 'the worker never took the page over');
+    for (const file of GAME_FILES) {
+      const asked = seen.asked.filter((e) => e.file === file);
+      assert.equal(asked.length, 1, `${file}: ${JSON.stringify(seen.asked)}`);
+      assert.ok(asked[0].start < seen.controlledAt,
+        `${file} asked for at ${asked[0].start} ms, the worker in control at ${seen.controlledAt} ms`);
+      assert.equal(asked[0].workerStart, 0, `${file} went through the worker`);
+    }
+
+    // Each file of the site came from the server once: the worker kept what
+    // the page had fetched instead of fetching it again.
     const counts = fetchCounts(server, [...files, 'sw.js']);
     const notOnce = Object.entries(counts).filter(([, n]) => n !== 1);
     assert.deepEqual(notOnce, [], `files not fetched exactly once: ${server.requests.join(' ')}`);
-    // The game's files came through the worker, so they were fetched by the
-    // page and kept, not fetched again by the worker's install.
-    for (const file of ['plumbix.data', 'plumbix.wasm', 'plumbix.js', 'page.js']) assert.equal(counts[file], 1, file);
+    const digests = await cachedDigests(page, files);
+    for (const file of files) assert.equal(digests[file], fileDigest(SITE, file), `${file} as the worker keeps it`);
+  });
+});
+
+test('the worker keeps only its own version\'s bytes of what a page hands it', async () => {
+  await withSite(SITE, async (page, server) => {
+    await openGame(page, server.url);
+    await waitForWorker(page);
+    await waitKept(page, ['./', ...siteFiles(SITE)]);
+    // A page of another version (the site changed while it loaded) hands
+    // over its page.js, which this worker's cache has not got yet.
+    const other = fs.readFileSync(path.join(SITE, 'page.js'), 'utf8') + '\n// another version\n';
+    const before = server.requests.length;
+    const reply = await page.evaluate(async (text) => {
+      const [name] = await caches.keys();
+      await (await caches.open(name)).delete('page.js');
+      const registration = await navigator.serviceWorker.ready;
+      const channel = new MessageChannel();
+      const answered = new Promise((resolve) => { channel.port1.onmessage = (e) => resolve(e.data); });
+      const bytes = new TextEncoder().encode(text).buffer;
+      registration.active.postMessage({loaded: {'page.js': {bytes, type: 'text/javascript'}}}, [channel.port2]);
+      return answered;
+    }, other);
+    assert.equal(reply, 'kept');
+    // The worker fetched its own page.js instead.
+    const digests = await cachedDigests(page, ['page.js']);
+    assert.equal(digests['page.js'], fileDigest(SITE, 'page.js'));
+    assert.deepEqual(server.requests.slice(before), ['/page.js']);
+  });
+});
+
+test('a browser without service workers fetches each file once and starts the game', async () => {
+  await withSite(SITE, async (page, server) => {
+    await page.evaluateOnNewDocument(() => {
+      delete Navigator.prototype.serviceWorker;
+    });
+    await openGame(page, server.url);
+    assert.equal(await page.evaluate(() => 'serviceWorker' in navigator), false);
+    assert.equal(await coverText(page), 'click or press a key to start');
+    await page.waitForSelector('link[rel=manifest]', {timeout: 5000});
+    const counts = fetchCounts(server, GAME_FILES);
+    assert.deepEqual(Object.values(counts), GAME_FILES.map(() => 1), server.requests.join(' '));
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.INTRO);
   });
 });
 
@@ -189,6 +283,7 @@ test('a new version of the site replaces the old cache on the next visit', async
     await withSite(site, async (page, server) => {
       await openGame(page, server.url);
       const [first] = await waitForWorker(page);
+      await waitKept(page, ['./', ...siteFiles(site)]);
 
       fs.appendFileSync(path.join(site, 'page.js'), '\n// the next version\n');
       const made = spawnSync('cmake', [`-DSITE=${site}`, `-DTEMPLATE=${path.join(ROOT, 'src/platform/web/page/sw.js.in')}`,

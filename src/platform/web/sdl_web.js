@@ -4,8 +4,9 @@
 // shipped one does not do for Plumbix. Also the few functions of our own
 // that src/platform/web/*.cpp call: waiting for the next frame, the
 // browser's gamepads, keeping a saved file, the numbers of the surfaces'
-// pictures; and what the page (page.js) hands to the game: clicks and keys
-// of its own, and the sound stopped while the tab is hidden.
+// pictures; pictures decoded when the game loads them; and what the page
+// (page.js) hands to the game: clicks and keys of its own, and the sound
+// stopped while the tab is hidden.
 //
 // Surfaces in that layer are canvases: a blit is a drawImage, the pixels in
 // wasm memory are only a copy made when a surface is locked.
@@ -327,6 +328,114 @@ mergeInto(LibraryManager.library, {
     to.colorKey = from.colorKey;
     return result;
   },
+
+  // ---- Pictures -------------------------------------------------------------
+
+  // The shipped IMG_Load draws only pictures the browser decoded while the
+  // page loaded (the data package's preload plugins), so every picture of
+  // every skin used to be decoded before the cover could offer the start:
+  // most of the page's loading time. The data package now has no preload
+  // plugins (CMakeLists.txt), and pictures are decoded here when the game
+  // first asks for one: IMG_Load sleeps (ASYNCIFY) until the browser has
+  // decoded it, then the shipped code makes the surface from it exactly as
+  // before. The game loads a picture set at once (LoadImages: one skin's
+  // folder and graphics/), so the first picture asked for from a folder
+  // starts the decoding of every picture in it, side by side, and the
+  // others are ready by the time the game asks. A skin not in use is never
+  // decoded until the player chooses it.
+  //
+  // A picture that is missing or cannot be decoded gives no surface, as
+  // SDL_image gives none on a desktop: the game says which file it lacks.
+  $PlumbixImages__deps: ['$FS', '$PATH'],
+  $PlumbixImages__postset: 'PlumbixImages.install();',
+  $PlumbixImages: {
+    isPicture: function(name) {
+      return /\.(png|jpe?g|bmp)$/i.test(name);
+    },
+    TYPES: {png: 'image/png', jpg: 'image/jpeg', jpeg: 'image/jpeg', bmp: 'image/bmp'},
+    decoding: {},  // path -> a promise settled once the picture is decoded or has failed
+    settled: {},   // path -> true once that promise has settled
+    folders: {},   // folder -> true once its pictures are being decoded
+    install: function() {
+      // For the page: a folder's pictures decoded while the cover waits.
+      Module['plumbixDecodePictures'] = function(folder) {
+        return PlumbixImages.decodeFolder(folder);
+      };
+    },
+    // Into Module.preloadedImages, where the shipped IMG_Load_RW looks: an
+    // ImageBitmap draws onto a surface's canvas as the preload plugin's
+    // canvas did.
+    decode: function(path) {
+      var images = PlumbixImages;
+      if (images.decoding[path]) return images.decoding[path];
+      var done = function() {
+        images.settled[path] = true;
+      };
+      var bytes = null;
+      try {
+        bytes = FS.readFile(path);
+      } catch (e) {
+        // Missing: nothing to wait for.
+      }
+      var extension = path.slice(path.lastIndexOf('.') + 1).toLowerCase();
+      var decoded = bytes && typeof createImageBitmap == 'function'
+        ? createImageBitmap(new Blob([bytes], {type: images.TYPES[extension] || ''}))
+        : Promise.reject();
+      images.decoding[path] = decoded.then(function(bitmap) {
+        Module['preloadedImages'][path] = bitmap;
+      }, function() {}).then(done);
+      return images.decoding[path];
+    },
+    decodeFolder: function(folder) {
+      var images = PlumbixImages;
+      folder = PATH.normalize(folder);
+      if (images.folders[folder]) return Promise.resolve();
+      images.folders[folder] = true;
+      var names = [];
+      try {
+        names = FS.readdir(folder);
+      } catch (e) {
+        // No such folder: the pictures the game asks for from it are missing.
+      }
+      return Promise.all(names.filter(function(name) {
+        return images.isPicture(name);
+      }).map(function(name) {
+        return images.decode(PATH.join2(folder, name));
+      }));
+    },
+  },
+
+  IMG_Load__deps: ['IMG_Load_RW', 'SDL_RWFromFile', '$PlumbixImages', '$PATH_FS', '$PATH'],
+  IMG_Load: function(filename) {
+    var path = PATH_FS.resolve(UTF8ToString(filename));
+    // In ASYNCIFY_IMPORTS: the game's stack goes back to the browser while
+    // the picture is decoded, and comes back into this call (rewinding) once
+    // it is. A picture decoded already is taken at once.
+    if (Asyncify.state === Asyncify.State.Rewinding || !PlumbixImages.settled[path]) {
+      Asyncify.handleSleep(function(wakeUp) {
+        PlumbixImages.decodeFolder(PATH.dirname(path));
+        PlumbixImages.decode(path).then(function() {
+          wakeUp(0);
+        });
+      });
+      if (Asyncify.state === Asyncify.State.Unwinding) return 0;
+    }
+    // The shipped function would only warn that it was not preloaded.
+    if (!Module['preloadedImages'][path]) return 0;
+    return _IMG_Load_RW(_SDL_RWFromFile(filename), 1);
+  },
+
+  // ---- Quitting -------------------------------------------------------------
+
+  // The shipped ones print "... called (and ignored)" on standard output.
+  // The game quits SDL as a failed start-up ends, and the page shows the
+  // game's last line as the reason ("Failed to load picture ..."): that
+  // line must stay the last one.
+  SDL_Quit__deps: ['SDL_AudioQuit'],
+  SDL_Quit: function() {
+    _SDL_AudioQuit();
+  },
+  TTF_Quit: function() {},
 
   // ---- Text ---------------------------------------------------------------
 

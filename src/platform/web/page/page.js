@@ -21,6 +21,9 @@ var Module = (function() {
   var coverKey = null;
   var times = {};
   window.plumbixTimes = times;
+  // What index.html fetched for the module (its data and compiled wasm)
+  // and, on a first visit, keeps for the service worker.
+  var load = window.plumbixLoad;
 
   // GameState's play screen (src/app/state.h).
   var STATE_GAME = 2;
@@ -341,6 +344,30 @@ var Module = (function() {
     coverInput();
   });
 
+  // ---- Pictures ---------------------------------------------------------------
+
+  // While the cover waits for the player, the pictures the game will load
+  // first are decoded: graphics/ and the folder of the skin settings.dat
+  // names. Only once the cover has been drawn, so that it never waits for
+  // them; a start before they are done waits only for those still left.
+  function decodePicturesBehindCover() {
+    var folders = [Module['plumbixRunDir'] + '/graphics'];
+    try {
+      var settings = new TextDecoder().decode(Module['FS'].readFile(progressPath()));
+      var skin = /^Skin=([^\/\r\n]+)$/m.exec(settings);
+      if (skin && skin[1] !== '.' && skin[1] !== '..') folders.push(Module['plumbixRunDir'] + '/skins/' + skin[1]);
+    } catch (e) {
+      // No settings yet: the default pictures.
+    }
+    requestAnimationFrame(function() {
+      setTimeout(function() {
+        folders.forEach(function(folder) {
+          Module['plumbixDecodePictures'](folder);
+        });
+      }, 0);
+    });
+  }
+
   // ---- The progress file ----------------------------------------------------
 
   // settings.dat holds the player's progress; the cover offers it as a file
@@ -426,11 +453,23 @@ var Module = (function() {
   // everything of its own version, then takes over for the next visit.
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
+    // A first visit fetched the game's files itself, without waiting for
+    // the worker: they go to the worker once it is active (sw.js keeps only
+    // its own version's), and it fetches what the page never asked for.
+    // The page's icons and manifest are linked once the worker has them.
+    // (On a later visit the page came from the worker's own cache, and the
+    // network may already hold another version.)
+    if (window.plumbixFirstVisit) {
+      Promise.all([navigator.serviceWorker.ready, load.fetchedAll]).then(function(got) {
+        var registration = got[0];
+        var channel = new MessageChannel();
+        channel.port1.onmessage = load.addLinks;
+        // Copied as it is posted: the page lets go of its own copies.
+        registration.active.postMessage({loaded: load.fetched}, [channel.port2]);
+        load.fetched = {};
+      });
+    }
     navigator.serviceWorker.register('sw.js').then(function(registration) {
-      // On a first visit, whatever did not pass through the worker is kept
-      // now. (On a later one the page came from the worker's own cache, and
-      // the network may already hold another version.)
-      if (registration.active && window.plumbixFirstVisit) registration.active.postMessage('loaded');
       function takeOver() {
         if (registration.waiting) registration.waiting.postMessage('take-over');
       }
@@ -446,6 +485,7 @@ var Module = (function() {
         watch(registration.installing);
       });
     }, function(e) {
+      load.addLinks();
       console.log('plumbix: the page cannot be kept for offline visits (' + e + ')');
     });
   }
@@ -455,8 +495,26 @@ var Module = (function() {
     noInitialRun: true,
     // Sounds and music stay files in the package and are decoded by Web
     // Audio when the game loads them, instead of each waiting for an
-    // <audio> element to be ready while the page loads (seconds).
+    // <audio> element to be ready while the page loads (seconds). Pictures
+    // are decoded when the game loads them too (IMG_Load in sdl_web.js):
+    // the data package has no preload plugins.
     noAudioDecoding: true,
+    // The data and the wasm were asked for by index.html at once, beside
+    // the scripts: the module takes them instead of asking again.
+    getPreloadedPackage: function() {
+      return load.data;
+    },
+    instantiateWasm: function(imports, receive) {
+      load.wasm.then(function(module) {
+        return WebAssembly.instantiate(module, imports);
+      }).then(function(instance) {
+        receive(instance);
+      }, function(e) {
+        state = 'failed';
+        showCover('Plumbix could not start: ' + e, false);
+      });
+      return {};
+    },
     print: function(text) {
       if (text) lastLine = text;
       console.log(text);
@@ -475,6 +533,7 @@ var Module = (function() {
         showCover(asked.length ? 'click or press a key to play ' + asked[1] : 'click or press a key to start',
                   false);
         keepSiteOffline();
+        decodePicturesBehindCover();
       });
     },
     plumbixScreenChanged: screenChanged,

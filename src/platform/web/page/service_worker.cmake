@@ -1,12 +1,14 @@
-# Writes SITE/sw.js from TEMPLATE: the list of the site's files and, as the
-# version, a hash of their names and contents, so that any change of the
-# site gives a new cache name. Run by the build after every other file of the
-# site is in place (cmake -DSITE=... -DTEMPLATE=... -P service_worker.cmake).
+# Writes SITE/sw.js from TEMPLATE: the list of the site's files, each one's
+# SHA-256 (the worker keeps a file the page hands it only if it is this
+# version's) and, as the version, a hash of their names and contents, so
+# that any change of the site gives a new cache name. Run by the build after
+# every other file of the site is in place (cmake -DSITE=... -DTEMPLATE=... -P service_worker.cmake).
 file(GLOB files RELATIVE ${SITE} ${SITE}/*)
 list(REMOVE_ITEM files sw.js)
 list(SORT files)
 set(all "")
 set(quoted "'./'")
+set(hashes "")
 foreach(file ${files})
   if(IS_DIRECTORY ${SITE}/${file})
     continue()
@@ -14,10 +16,15 @@ foreach(file ${files})
   file(SHA256 ${SITE}/${file} hash)
   string(APPEND all "${file} ${hash}\n")
   string(APPEND quoted ", '${file}'")
+  if(NOT hashes STREQUAL "")
+    string(APPEND hashes ", ")
+  endif()
+  string(APPEND hashes "'${file}': '${hash}'")
 endforeach()
 string(SHA256 version "${all}")
 string(SUBSTRING ${version} 0 16 VERSION)
 set(FILES ${quoted})
+set(HASHES "${hashes}")
 # The page itself as a JavaScript string: the browser fetched it before any
 # worker was there, so the worker brings it along instead of fetching it again.
 file(READ ${SITE}/index.html PAGE)
