@@ -3,33 +3,22 @@
 // presses that play a level, the page's Back button, Undo, Restart and Hint shown
 // only in a level, and the sound stopped while the tab is hidden.
 // Screenshots of each step go to build-web/test-output/.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  ROOT, SCREEN, newPage, openGame, press, screen, serveSite, shot, sleep, solveRotating, startBrowser,
-  stopBrowser, tileCentre, waitFrames, waitScreen,
+  ROOT, SCREEN, newPage, openGame, press, screen, sharedSite, shot, sleep, solveRotating, tileCentre,
+  waitFrames, waitScreen
 } from './lib/browser.mjs';
 
 const TUTORIAL = path.join(ROOT, 'data/levels/rotating/tutorial');
 const PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const LANDSCAPE = {...PORTRAIT, width: 844, height: 390};
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await stopBrowser(browser);
-  server.close();
-});
+const site = sharedSite();
 
 // A page the size of a phone's, touch only, with storage of its own.
 async function withPhone(play) {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const page = await newPage(context, 390, 844);
   try {
     await page.setViewport(PORTRAIT);
@@ -87,7 +76,7 @@ async function tapToTutorialSelector(page) {
 
 test('the picture fills a phone screen upright and turned, sharp, beside buttons that leave it free', async () => {
   await withPhone(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     const cases = [
       {name: 'portrait', viewport: PORTRAIT, fills: (r) => r.width >= 0.95 * 390, what: 'of the width'},
       {name: 'landscape', viewport: LANDSCAPE, fills: (r) => r.height >= 0.9 * 390, what: 'of the height'},
@@ -117,7 +106,7 @@ test('the picture fills a phone screen upright and turned, sharp, beside buttons
 
 test('on a phone a level is solved with a tap and a long press, and Back leaves it', async () => {
   await withPhone(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await tapToTutorialSelector(page);
     const undoOutside = await rectOf(page, '#undo');
     assert.equal(undoOutside.shown, false, 'Undo shows outside a level');
@@ -176,7 +165,7 @@ test('on a phone a level is solved with a tap and a long press, and Back leaves 
 
 test('on a phone the page\'s Hint button alone solves a level, a move a tap', async () => {
   await withPhone(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await tapToTutorialSelector(page);
     await press(page, 'Enter');
     await waitScreen(page, SCREEN.GAME);
@@ -198,7 +187,7 @@ test('on a phone the page\'s Hint button alone solves a level, a move a tap', as
 
 test('on a phone the Levels button opens the map of the set from the selector only, and Back returns', async () => {
   await withPhone(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await tapToTutorialSelector(page);
     const levels = await rectOf(page, '#levels');
     assert.ok(levels.shown, 'no Levels button in the selector');
@@ -218,7 +207,7 @@ test('on a phone the Levels button opens the map of the set from the selector on
 
 test('a short touch that wanders off is no tap, and a long press stays one turn', async () => {
   await withPhone(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await tapToTutorialSelector(page);
     await press(page, 'Enter');
     await waitScreen(page, SCREEN.GAME);
@@ -253,7 +242,7 @@ test('a short touch that wanders off is no tap, and a long press stays one turn'
 test('the sound stops while the tab is hidden and comes back when it is shown', async () => {
   await withPhone(async (page) => {
     const client = await page.createCDPSession();
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await tapToTutorialSelector(page);
     await page.waitForFunction(() => Module.plumbixAudioState() === 'running', {timeout: 5000});
     // The browser's own hiding of the tab: its window minimized.

@@ -3,38 +3,18 @@
 // the pixels the page's load used to give, another skin's pictures are
 // decoded when the player chooses it and then shown, and a missing or broken
 // picture ends the start with the game's own line instead of hanging it.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  SCREEN, coverText, frames, newPage, openGame, press, serveSite, shot, startBrowser, stopBrowser, waitFrames,
-  waitScreen,
+  SCREEN, coverText, frames, openGame, press, sharedSite, shot, waitFrames, waitScreen
 } from './lib/browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await stopBrowser(browser);
-  server.close();
-});
-
-async function withPage(play) {
-  const page = await newPage(browser);
-  try {
-    await play(page);
-  } finally {
-    await page.close();
-  }
-}
+const site = sharedSite();
+const withPage = site.withPage;
 
 // A fresh storage: first-start settings, the default skin.
 async function emptyStorage(page) {
-  await page.goto(server.url + 'blank.html');
+  await page.goto(site.server.url + 'blank.html');
   await page.evaluate(() => new Promise((resolve, reject) => {
     const request = indexedDB.deleteDatabase('plumbix');
     request.onsuccess = () => resolve();
@@ -117,7 +97,7 @@ test('the cover offers the start before any picture is decoded, and the game the
       });
     });
     await emptyStorage(page);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     assert.deepEqual(await page.evaluate(() => window.atCover), {decodes: 0, decoded: 0});
 
     await press(page, 'Enter');
@@ -136,7 +116,7 @@ test('the cover offers the start before any picture is decoded, and the game the
 
 test("every picture of the data decodes to the pixels the page's load gave before", async () => {
   await withPage(async (page) => {
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     const differences = await page.evaluate(async () => {
       const folders = ['/game/graphics', ...Module.FS.readdir('/game/skins').filter((n) => !n.startsWith('.'))
         .map((n) => '/game/skins/' + n)];
@@ -179,7 +159,7 @@ test("every picture of the data decodes to the pixels the page's load gave befor
 test("another skin's pictures are decoded when the player chooses it, and the screen shows them", async () => {
   await withPage(async (page) => {
     await emptyStorage(page);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await press(page, 'Enter');
     await waitScreen(page, SCREEN.INTRO);
     await press(page, 'Enter');
@@ -232,7 +212,7 @@ test('a missing or broken picture ends the start with the line naming it, and no
       await withPage(async (page) => {
         await emptyStorage(page);
         await spoilAtCover(page, c.spoil);
-        await openGame(page, server.url);
+        await openGame(page, site.server.url);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 15000});
         assert.notEqual(await page.evaluate(() => Module.plumbixExitStatus), 0);
@@ -251,7 +231,7 @@ test('a missing or broken picture ends the start with the line naming it, and no
         Module.FS.writeFile('/game/settings.dat', `Skin=${name}\n`);
         window.spoiledSkin = name;
       });
-      await openGame(page, server.url);
+      await openGame(page, site.server.url);
       const skin = await page.evaluate(() => window.spoiledSkin);
       await press(page, 'Enter');
       await waitScreen(page, SCREEN.INTRO);

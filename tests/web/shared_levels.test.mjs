@@ -2,34 +2,14 @@
 // a code that names no level says so on the cover (never another level),
 // the cover's "Today's puzzle" opens the daily, and Share puts the line and
 // the link on the clipboard. Screenshots go to build-web/test-output/.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  SCREEN, coverText, frames, newPage, openGame, screen, serveSite, shot, startBrowser, stopBrowser, waitFrames,
-  waitScreen,
+  SCREEN, coverText, frames, openGame, screen, sharedSite, shot, waitFrames, waitScreen
 } from './lib/browser.mjs';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await stopBrowser(browser);
-  server.close();
-});
-
-async function withPage(play) {
-  const page = await newPage(browser);
-  try {
-    await play(page);
-  } finally {
-    await page.close();
-  }
-}
+const site = sharedSite();
+const withPage = site.withPage;
 
 function levelCode(page) {
   return page.evaluate(() => Module.UTF8ToString(Module._plumbix_level_code()));
@@ -39,7 +19,7 @@ test('a link to index.html#CODE opens that level straight in play, typed any way
   for (const typed of ['R6-0000-01W', 'r6-oooo-0lw']) {
     await t.test(typed, async () => {
       await withPage(async (page) => {
-        await openGame(page, server.url + 'index.html#' + typed);
+        await openGame(page, site.server.url + 'index.html#' + typed);
         assert.equal(await coverText(page), 'click or press a key to play ' + typed);
         await page.keyboard.press('Enter');
         await waitScreen(page, SCREEN.GAME);
@@ -54,7 +34,7 @@ test('a link to index.html#CODE opens that level straight in play, typed any way
 
 test('a mistyped code says so on the page and opens no level', async () => {
   await withPage(async (page) => {
-    await openGame(page, server.url + 'index.html#R6-0000-01X');
+    await openGame(page, site.server.url + 'index.html#R6-0000-01X');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 10000});
     await shot(page, 'code-link-mistyped');
@@ -67,10 +47,10 @@ test('a mistyped code says so on the page and opens no level', async () => {
 
 test("the cover's Today's puzzle opens the daily, and Share copies its line and link", async () => {
   await withPage(async (page) => {
-    const context = browser.defaultBrowserContext();
-    await context.overridePermissions(server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
+    const context = site.browser.defaultBrowserContext();
+    await context.overridePermissions(site.server.url.replace(/\/$/, ''), ['clipboard-read', 'clipboard-write',
       'clipboard-sanitized-write']);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     assert.equal(await page.evaluate(() => document.getElementById('sharing').hidden), true);
     await page.click('#daily');
     await waitScreen(page, SCREEN.GAME);
@@ -86,7 +66,7 @@ test("the cover's Today's puzzle opens the daily, and Share copies its line and 
     const copied = await page.evaluate(() => navigator.clipboard.readText());
     const [line, link] = copied.split('\n');
     assert.match(line, /^Plumbix daily \d{4}-\d\d-\d\d, Rotating \(par (at most )?\d+\)$/);
-    assert.equal(link, server.url + '#' + code);
+    assert.equal(link, site.server.url + '#' + code);
     assert.equal(await screen(page), SCREEN.GAME);
   });
 });

@@ -2,38 +2,17 @@
 // clicks and a browser gamepad: the cover, a level solved and kept across a
 // reload, Quit in a page, a game that cannot start, the browser's storage
 // when it is damaged, and the picture's scaling. Screenshots of each step go to build-web/test-output/.
-import {after, before, test} from 'node:test';
+import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  ROOT, SCREEN, coverText, frames, newPage, openGame, press, screen, serveSite, shot, sleep, solveRotating,
-  startBrowser, stopBrowser, storedFile, tileCentre, waitFrames, waitScreen,
+  ROOT, SCREEN, coverText, frames, newPage, openGame, press, screen, sharedSite, shot, sleep,
+  solveRotating, storedFile, tileCentre, waitFrames, waitScreen
 } from './lib/browser.mjs';
 
 const TUTORIAL = path.join(ROOT, 'data/levels/rotating/tutorial');
-let server;
-let browser;
-
-before(async () => {
-  server = await serveSite();
-  browser = await startBrowser();
-});
-
-after(async () => {
-  await stopBrowser(browser);
-  server.close();
-});
-
-// Runs `play` on a new page of the shared browser and closes the page
-// however `play` ends, so that no page of a failed test holds the storage.
-async function withPage(play, width, height) {
-  const page = await newPage(browser, width, height);
-  try {
-    await play(page);
-  } finally {
-    await page.close();
-  }
-}
+const site = sharedSite();
+const withPage = site.withPage;
 
 // Takes the cover away and skips the intro.
 async function startToTitle(page) {
@@ -79,7 +58,7 @@ function textRows(page) {
 // Empties the page's storage and lets `prepare` fill it, from a page of the
 // same origin that is not the game.
 async function prepareStorage(page, prepare, argument) {
-  await page.goto(server.url + 'blank.html');
+  await page.goto(site.server.url + 'blank.html');
   await page.evaluate(() => new Promise((resolve, reject) => {
     const request = indexedDB.deleteDatabase('plumbix');
     request.onsuccess = () => resolve();
@@ -97,7 +76,7 @@ test('the cover waits for the first click or key, which only takes the cover awa
     await t.test(way.name, async () => {
       await withPage(async (page) => {
         await prepareStorage(page);
-        await openGame(page, server.url);
+        await openGame(page, site.server.url);
         await shot(page, 'cover');
         assert.equal(await coverText(page), 'click or press a key to start');
         await sleep(300);
@@ -119,7 +98,7 @@ test('the cover waits for the first click or key, which only takes the cover awa
 test('rotating tutorial level 1 played with keys is completed and level 2 stays open after a reload', async () => {
   await withPage(async (page) => {
     await prepareStorage(page);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await startToTitle(page);
     await shot(page, 'title');
     await titleToTutorialSelector(page);
@@ -166,7 +145,7 @@ test('rotating tutorial level 1 played with keys is completed and level 2 stays 
 
 test('a level played with pointer clicks: left turns counter-clockwise, right clockwise', async () => {
   await withPage(async (page) => {
-    await openGame(page, server.url);  // the storage of the test before: level 2 is open
+    await openGame(page, site.server.url);  // the storage of the test before: level 2 is open
     await startToTitle(page);
     await titleToTutorialSelector(page);
     await press(page, 'ArrowRight');
@@ -197,7 +176,7 @@ test('a level played with pointer clicks: left turns counter-clockwise, right cl
 test('Quit on the title menu ends the game, keeps its saves and offers a new game', async () => {
   await withPage(async (page) => {
     await prepareStorage(page);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await startToTitle(page);
     // The volume down two steps (keypad minus), then Quit, the third item.
     await press(page, 'NumpadSubtract');
@@ -227,7 +206,7 @@ test('a game that cannot start ends with a failure status and says why on the pa
     await t.test(c.name, async () => {
       await withPage(async (page) => {
         await prepareStorage(page);
-        await openGame(page, server.url);
+        await openGame(page, site.server.url);
         await page.evaluate(c.spoil);
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 10000});
@@ -241,9 +220,9 @@ test('a game that cannot start ends with a failure status and says why on the pa
 });
 
 test('what changes is kept at once: closing the tab loses nothing', async () => {
-  const page = await newPage(browser);
+  const page = await newPage(site.browser);
   await prepareStorage(page);
-  await openGame(page, server.url);
+  await openGame(page, site.server.url);
   await startToTitle(page);
   await waitFrames(page, 30);
   const before = await storedFile(page, 'settings.dat');
@@ -252,7 +231,7 @@ test('what changes is kept at once: closing the tab loses nothing', async () => 
   assert.equal(before, null, 'nothing is written while nothing changes');
 
   await withPage(async (look) => {
-    await look.goto(server.url + 'blank.html');
+    await look.goto(site.server.url + 'blank.html');
     const saved = await storedFile(look, 'settings.dat');
     assert.match(saved || '', /^Volume=120$/m, `settings.dat in the browser's storage: ${saved}`);
   });
@@ -271,7 +250,7 @@ test("browser gamepads are the handheld's buttons", async () => {
       navigator.getGamepads = () => [pad, null, null, null];
     });
     await prepareStorage(page);
-    await openGame(page, server.url);
+    await openGame(page, site.server.url);
     await press(page, 'Enter');
     await waitScreen(page, SCREEN.INTRO);
 
@@ -355,7 +334,7 @@ test('a damaged or missing store falls back as a damaged or missing settings fil
       await withPage(async (page) => {
         await prepareStorage(page, c.prepare);
         if (c.beforeLoad) await page.evaluateOnNewDocument(c.beforeLoad);
-        await openGame(page, server.url);
+        await openGame(page, site.server.url);
         if (c.line) assert.ok(page.lines.some((l) => c.line.test(l)), `console: ${page.lines.join(' | ')}`);
         else assert.ok(!page.lines.some((l) => /browser storage/.test(l)), `console: ${page.lines.join(' | ')}`);
         await startToTitle(page);
@@ -381,7 +360,7 @@ test('the picture is scaled to the window in whole steps', async (t) => {
     await t.test(`${c.width}x${c.height} at ${c.dpr} device pixels a pixel`, async () => {
       await withPage(async (page) => {
         await page.setViewport({width: c.width, height: c.height, deviceScaleFactor: c.dpr});
-        await openGame(page, server.url);
+        await openGame(page, site.server.url);
         await press(page, 'Enter');
         const box = await page.evaluate(() => {
           const canvas = document.getElementById('screen');

@@ -6,6 +6,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {spawnSync} from 'node:child_process';
+import {after, before} from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const ROOT = path.resolve(import.meta.dirname, '../../..');
@@ -93,6 +94,32 @@ export async function stopBrowser(browser) {
   if (!browser) return;
   await browser.close();
   fs.rmSync(browser.profile, {recursive: true, force: true});
+}
+
+// One server of the built site and one browser for the tests of a file:
+// started before its first test, stopped after its last. `site.server` and
+// `site.browser` are there while the tests run; `site.withPage` runs `play`
+// on a new page of that browser and closes the page however `play` ends, so
+// that no page of a failed test holds the storage.
+export function sharedSite() {
+  const site = {server: null, browser: null};
+  before(async () => {
+    site.server = await serveSite();
+    site.browser = await startBrowser();
+  });
+  after(async () => {
+    await stopBrowser(site.browser);
+    site.server.close();
+  });
+  site.withPage = async (play, width, height) => {
+    const page = await newPage(site.browser, width, height);
+    try {
+      return await play(page);
+    } finally {
+      await page.close();
+    }
+  };
+  return site;
 }
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
