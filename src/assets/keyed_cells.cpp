@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "assets/surface_pixel.h"
+
 namespace {
 
 #ifndef __EMSCRIPTEN__
@@ -31,16 +33,6 @@ struct SheetRuns {
 
 std::vector<SheetRuns> known;
 
-Uint32 PixelAt(const SDL_Surface *s, int x, int y)
-{
-    const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-    switch (s->format->BytesPerPixel) {
-    case 2: return *(const Uint16 *)p;
-    case 3: return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16;
-    default: return *(const Uint32 *)p;
-    }
-}
-
 bool Matches(const SheetRuns &runs, const SDL_Surface *sheet, int cellWidth, int cellHeight)
 {
     return runs.sheet == sheet && runs.pixels == sheet->pixels && runs.width == sheet->w &&
@@ -62,10 +54,10 @@ void FindRuns(SheetRuns &found)
             for (int y = 0; y < found.cellHeight; y++) {
                 int x = 0;
                 while (x < found.cellWidth) {
-                    while (x < found.cellWidth && PixelAt(sheet, left + x, top + y) == found.key)
+                    while (x < found.cellWidth && SurfacePixel(sheet, left + x, top + y) == found.key)
                         x++;
                     const int start = x;
-                    while (x < found.cellWidth && PixelAt(sheet, left + x, top + y) != found.key)
+                    while (x < found.cellWidth && SurfacePixel(sheet, left + x, top + y) != found.key)
                         x++;
                     if (x > start)
                         found.runs.push_back({(Uint16)y, (Uint16)start, (Uint16)(x - start)});
@@ -76,23 +68,25 @@ void FindRuns(SheetRuns &found)
     found.firstRun.push_back((Uint32)found.runs.size());
 }
 
+// The sheet as it is now, its runs not yet found.
+SheetRuns Describe(SDL_Surface *sheet, int cellWidth, int cellHeight)
+{
+    return {sheet, sheet->pixels, sheet->w, sheet->h, sheet->pitch, sheet->format->colorkey, cellWidth, cellHeight,
+            0, {}, {}};
+}
+
 const SheetRuns &RunsOf(SDL_Surface *sheet, int cellWidth, int cellHeight)
 {
     for (SheetRuns &runs : known) {
         if (runs.sheet != sheet || runs.cellWidth != cellWidth || runs.cellHeight != cellHeight)
             continue;
         if (!Matches(runs, sheet, cellWidth, cellHeight)) {
-            runs.pixels = sheet->pixels;
-            runs.width = sheet->w;
-            runs.height = sheet->h;
-            runs.pitch = sheet->pitch;
-            runs.key = sheet->format->colorkey;
+            runs = Describe(sheet, cellWidth, cellHeight);
             FindRuns(runs);
         }
         return runs;
     }
-    known.push_back({sheet, sheet->pixels, sheet->w, sheet->h, sheet->pitch, sheet->format->colorkey, cellWidth,
-                     cellHeight, 0, {}, {}});
+    known.push_back(Describe(sheet, cellWidth, cellHeight));
     FindRuns(known.back());
     return known.back();
 }

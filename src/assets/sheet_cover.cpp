@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/images.h"
+#include "assets/surface_pixel.h"
 #include "display/display.h"
 
 namespace {
@@ -15,17 +16,6 @@ int measuredColumns = 0;
 std::vector<bool> covers;  // row by row, measuredColumns cells each
 
 #ifndef __EMSCRIPTEN__
-Uint32 PixelAt(const SDL_Surface *s, int x, int y)
-{
-    const Uint8 *p = (const Uint8 *)s->pixels + y * s->pitch + x * s->format->BytesPerPixel;
-    switch (s->format->BytesPerPixel) {
-    case 1: return *p;
-    case 2: return *(const Uint16 *)p;
-    case 3: return (Uint32)p[0] | (Uint32)p[1] << 8 | (Uint32)p[2] << 16;
-    default: return *(const Uint32 *)p;
-    }
-}
-
 bool Keyed(const SDL_Surface *s)
 {
     return (s->flags & SDL_SRCCOLORKEY) != 0;
@@ -36,8 +26,8 @@ bool CellCoversLocked(SDL_Surface *wet, SDL_Surface *dry, int column, int row)
     const int left = column * TileWidth, top = row * TileHeight;
     for (int y = top; y < top + TileHeight; y++) {
         for (int x = left; x < left + TileWidth; x++) {
-            const bool dryShows = !Keyed(dry) || PixelAt(dry, x, y) != dry->format->colorkey;
-            const bool wetSolid = !Keyed(wet) || PixelAt(wet, x, y) != wet->format->colorkey;
+            const bool dryShows = !Keyed(dry) || SurfacePixel(dry, x, y) != dry->format->colorkey;
+            const bool wetSolid = !Keyed(wet) || SurfacePixel(wet, x, y) != wet->format->colorkey;
             if (dryShows && !wetSolid)
                 return false;
         }
