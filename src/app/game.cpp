@@ -10,7 +10,7 @@
 #include "display/display.h"
 #include "app/records.h"
 #include "app/settings.h"
-#include "app/shared_levels.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -21,7 +21,6 @@
 #include "platform/tvout.h"
 #include "platform/window_icon.h"
 #include "puzzle/board.h"
-#include "screens/change_note.h"
 
 SDL_Joystick *Joystick = nullptr;
 Board *GameBoard = nullptr;
@@ -110,7 +109,7 @@ bool StartUp()
     SDL_ShowCursor(SDL_DISABLE);
     ForgetLastInputDevice();
     SetTouchScreen(false);
-    ForgetChangeNote();
+    StartScreensAfresh();
     ForgetFullscreen();
     StartFullscreenIfWanted();
     // A new window shows nothing yet, whatever an earlier one showed.
@@ -160,7 +159,7 @@ bool StartUp()
     }
 
     GameBoard = new Board();
-    ForgetBoardCode();
+    ForgetCurrentLevel();
     return true;
 }
 

@@ -22,6 +22,7 @@ std::vector<RecordEntry> records;
 std::vector<RecordEntry> pars;
 // The levels whose record this copy set since it last wrote the file.
 std::vector<std::string> fresh;
+int version = 0;
 
 bool ReadWholeFile(const char *path, std::string *text)
 {
@@ -67,6 +68,12 @@ void LoadRecords()
     fresh.clear();
     text.clear();
     pars = ReadWholeFile(PAR_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
+    version++;
+}
+
+int RecordsVersion()
+{
+    return version;
 }
 
 int RecordFor(int gameType, int levelType, int levelNumber)
@@ -125,6 +132,8 @@ int TakeRecordOf(const RecordedLevel &level, int moves)
     if ((outcome == RECORD_FIRST || outcome == RECORD_BEATEN) &&
         std::find(fresh.begin(), fresh.end(), level.level) == fresh.end())
         fresh.push_back(level.level);
+    if (outcome == RECORD_FIRST || outcome == RECORD_BEATEN)
+        version++;
     return outcome;
 }
 
@@ -148,6 +157,7 @@ bool SaveRecords()
     KeepSavedFile(RECORDS_FILE);
     records.swap(merged);
     fresh.clear();
+    version++;
     return true;
 }
 

@@ -43,5 +43,9 @@ int LastDailyRecordGameType();
 // in the running game and the next save (another record, or the game's
 // shutdown) tries again.
 bool SaveRecords();
+// A number that changes whenever the records the running game holds may
+// have changed (read, taken, merged with the file): what was worked out from
+// them stands while it stays the same.
+int RecordsVersion();
 // TakeRecord, then SaveRecords when the record was kept.
 int OfferRecord(int gameType, int levelType, int levelNumber, int moves);

@@ -1,5 +1,6 @@
 #include "app/state.h"
 
+#include "screens/change_note.h"
 #include "screens/screens.h"
 
 int GameState = STATE_INTRO;
@@ -26,6 +27,11 @@ ScreenFunction ScreenFor(int state)
     if (state < 0 || state >= STATE_COUNT)
         return nullptr;
     return screens[state];
+}
+
+void StartScreensAfresh()
+{
+    ForgetChangeNote();
 }
 
 void RunStateLoop()

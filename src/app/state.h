@@ -24,6 +24,9 @@ extern int GameType;     // GAME_*
 extern int LevelType;    // LEVEL_*
 extern int LevelNumber;  // counted from 1 within the current set
 
+// Every screen as at the start of a run: no note of a change showing.
+void StartScreensAfresh();
+
 // Calls the screen function of GameState until GameState is STATE_QUIT.
 void RunStateLoop();
 

@@ -2,7 +2,7 @@
 // plain data (the level and its set's progress entry) for every way a level
 // is left solved: the level-completed screen's press and a window closed
 // before it (or in the very frame that solved it) alike. The game keeps the
-// progress entries and the save (screens/level_progress.h); the decisions
+// progress entries and the save (app/current_level.h); the decisions
 // are here, once.
 #pragma once
 

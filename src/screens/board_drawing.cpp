@@ -62,22 +62,22 @@ void DrawLocks(SDL_Surface *surface, const Board &board)
 namespace {
 
 // One arrow of the sheet (row 0 lit, row 1 plain) at unscaled pixel (x, y).
-void DrawStepArrow(SDL_Surface *surface, int column, bool lit, int x)
+void DrawStepArrow(SDL_Surface *surface, int column, bool lit, int x, int y)
 {
     if (!ImgArrows || !surface)
         return;
     SDL_Rect from = {(Sint16)(column * CELL_PIXELS * Scale), (Sint16)((lit ? 0 : CELL_PIXELS) * Scale),
                      (Uint16)(CELL_PIXELS * Scale), (Uint16)(CELL_PIXELS * Scale)};
-    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(STEP_ARROWS_Y * Scale), 0, 0};
+    SDL_Rect to = {(Sint16)(x * Scale), (Sint16)(y * Scale), 0, 0};
     SDL_BlitSurface(ImgArrows, &from, surface, &to);
 }
 
 }  // namespace
 
-void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit)
+void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit, int y)
 {
-    DrawStepArrow(surface, ARROW_LEFT, previousLit, PREVIOUS_ARROW_X);
-    DrawStepArrow(surface, ARROW_RIGHT, nextLit, NEXT_ARROW_X);
+    DrawStepArrow(surface, ARROW_LEFT, previousLit, PREVIOUS_ARROW_X, y);
+    DrawStepArrow(surface, ARROW_RIGHT, nextLit, NEXT_ARROW_X, y);
 }
 
 void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int cursorY)

@@ -28,10 +28,17 @@ void DrawArrows(SDL_Surface *surface, const Board &board, int cursorX, int curso
 // For players on the mouse alone (a trackpad has no wheel): two arrows
 // beside the level number, over its line and the empty one under it, step
 // through the levels, from the same sheet as the slide arrows. They stay
-// clear of every word of the panel ("Best" and "Par" included). Where they stand, in unscaled pixels (the
+// clear of every word of the panel ("Best" and "Par" included): a level with
+// a code (a random set's, the daily) has it on the line under its number, so
+// there they stand two lines lower, over the lock line and the empty line
+// that a random set leaves free. Where they stand, in unscaled pixels (the
 // selector's clicks are tested there), and the two drawn, each lit or plain.
-const int PREVIOUS_ARROW_X = 266, NEXT_ARROW_X = 294, STEP_ARROWS_Y = 99;
-void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit);
+const int PREVIOUS_ARROW_X = 266, NEXT_ARROW_X = 294, STEP_ARROWS_Y = 99, CODE_STEP_ARROWS_Y = 121;
+inline int StepArrowsY(bool codeShown)
+{
+    return codeShown ? CODE_STEP_ARROWS_Y : STEP_ARROWS_Y;
+}
+void DrawStepArrows(SDL_Surface *surface, bool previousLit, bool nextLit, int y = STEP_ARROWS_Y);
 
 // A hint's mark for a moment: a frame two pixels wide just inside board cell
 // (cellX, cellY), the tile it turned or the arrow it pressed, in the text's

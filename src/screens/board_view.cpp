@@ -1,7 +1,6 @@
 #include "screens/board_view.h"
 
 #include "display/display.h"
-#include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/text.h"
@@ -36,35 +35,6 @@ int HintsFor(int device)
     case DEVICE_TOUCH: return HINTS_TOUCH;
     }
     return StandardPadOpen() ? HINTS_PAD : HINTS_HANDHELD;
-}
-
-RandomLevelShown ShownRandomLevel(int levelType, int levelNumber, const LevelCode *code, const DailyDate *daily)
-{
-    RandomLevelShown shown = {false, false, LevelTypeName(levelType), std::to_string(levelNumber), std::string()};
-    if (LevelTypeFromFiles(levelType) || !LevelTypeOf(levelType) || !code || !ValidLevelCode(*code))
-        return shown;
-    shown.code = true;
-    shown.codeLine = LevelCodeText(*code);
-    if (daily && ValidDailyDate(*daily)) {
-        shown.daily = true;
-        shown.levelType = "Daily";
-        shown.number = DailyDateText(*daily);
-    }
-    return shown;
-}
-
-bool LevelOpen(int gameType, int levelType, int levelNumber)
-{
-    if (!KeepsProgress(gameType, levelType))
-        return true;
-    return Progress[gameType][levelType] >= levelNumber;
-}
-
-const char *LockText(int gameType, int levelType, int levelNumber)
-{
-    if (!KeepsProgress(gameType, levelType))
-        return "";
-    return LevelOpen(gameType, levelType, levelNumber) ? "Unocked" : "Locked";
 }
 
 PanelBackground::~PanelBackground()

@@ -8,15 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/current_level.h"
 #include "puzzle/game_types.h"
-#include "puzzle/level_code.h"
-
-// The level selector's lock line: empty for custom and random levels,
-// "Locked" above the set's progress, "Unocked" up to it.
-const char *LockText(int gameType, int levelType, int levelNumber);
-// True when the level may be played: custom and random levels always, the
-// other sets up to their progress.
-bool LevelOpen(int gameType, int levelType, int levelNumber);
 
 // Whose controls the panels name: the handheld's, what a player at the
 // keyboard, with the mouse, on the web page's touch screen or with a
@@ -48,26 +41,11 @@ const DeviceHints &HintsText(int hints);
 // the buttons are the handheld's unless SDL presents them as a desktop pad.
 int HintsFor(int device);
 
-// How the panels name a random level: its code (and the par it gives) for a
-// random set's level whose code is known, and for the daily puzzle "Daily"
-// as its level type and its day as its number.
-struct RandomLevelShown {
-    bool code;              // a random set's level with a code: shown under the number
-    bool daily;             // the daily puzzle of a day
-    std::string levelType;  // the level type's name, or "Daily"
-    std::string number;     // the level number, or the day
-    std::string codeLine;   // the code, or empty
-};
-// `code` and `daily` may be null; a code counts only for a random set.
-RandomLevelShown ShownRandomLevel(int levelType, int levelNumber, const LevelCode *code, const DailyDate *daily);
-
-// The panel texts exactly as the screens draw them; empty for an unknown
-// level type. `code`: the random level's code, shown under its number (null
-// or game type -1: none); `daily`: the day of a daily puzzle, or null.
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints = HINTS_HANDHELD,
-                             const LevelCode *code = nullptr, const DailyDate *daily = nullptr);
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints = HINTS_HANDHELD,
-                      const LevelCode *code = nullptr, const DailyDate *daily = nullptr);
+// The panel texts exactly as the screens draw them, from the level's facts
+// (app/current_level.h); empty for an unknown level type. A random level's
+// code goes under its number; a daily's type is "Daily" and its number its day.
+std::string LevelSelectPanel(const LevelFacts &level, int hints = HINTS_HANDHELD);
+std::string PlayPanel(const LevelFacts &level, int moves, int hints = HINTS_HANDHELD);
 // A hint's answer when it moved nothing shows for a moment on the play
 // panel's line HINT_ANSWER_LINE, the free line before the control hints
 // with every device's words. It ends at the picture's right edge: the longer
@@ -76,14 +54,12 @@ std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, i
 const int HINT_ANSWER_LINE = 15;
 extern const char *const HINT_LOCKED_TEXT;  // "a lock is in the way"
 extern const char *const NO_HINT_TEXT;      // "No hint"
-// With a count (moves >= 0), the lines under "Level Completed" give it, the
-// hints it took when there were any, the level's record and par where it has them (-1: none) and "New best" when
-// the count beat the record; a random level's par is the code's, "at most"
-// where it is only the scramble's length, and a daily's panel shows the
-// line a player shares (`shareLine`, cut into the panel's lines).
-std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves = -1, int record = -1,
-                                int par = -1, bool newBest = false, int hints = 0, const LevelCode *code = nullptr,
-                                const DailyDate *daily = nullptr, const std::string &shareLine = std::string());
+// With a count (solve.moves >= 0), the lines under "Level Completed" give
+// it, the hints it took when there were any, the level's record and par where
+// it has them and "New best" when the count beat the record; a random level's
+// par is the code's, "at most" where it is only the scramble's length, and a
+// daily's panel shows the line a player shares, cut into the panel's lines.
+std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solve);
 
 // One cell of the grid, and the whole 10x10 grid from the picture's top-left
 // corner, in unscaled pixels (where clicks land, and the arrow pictures' cells).

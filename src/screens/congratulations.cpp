@@ -15,6 +15,7 @@
 #include "puzzle/progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 // One pulsing zoom factor: it swings between about 0.68 and 0.87, one step
 // per frame.

@@ -5,6 +5,7 @@
 #include "platform/clock.h"
 #include "screens/menus.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 static const Uint32 PAGE_MS = 3500;
 static const Uint32 CLOSING_MS = 1500;

@@ -4,6 +4,7 @@
 #include "assets/images.h"
 #include "screens/menus.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 static const Uint32 PAGE_MS = 3500;
 static const int PAGES = 3;

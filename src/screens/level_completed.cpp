@@ -7,9 +7,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
-#include "app/records.h"
-#include "app/settings.h"
-#include "app/shared_levels.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -19,27 +17,25 @@
 #include "puzzle/board.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
-#include "screens/level_progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
-std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, int moves, int record, int par,
-                                bool newBest, int hints, const LevelCode *code, const DailyDate *daily,
-                                const std::string &shareLine)
+std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solve)
 {
-    if (!LevelTypeOf(levelType))
+    if (!LevelTypeOf(level.levelType))
         return std::string();
-    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
     char text[256];
     snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\nLevel Completed",
-             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str());
+             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(),
+             level.codeLine.c_str());
     std::string panel = text;
-    if (moves < 0)
+    if (solve.moves < 0)
         return panel;
-    if (shown.daily && !shareLine.empty()) {
+    if (level.daily && !solve.shareLine.empty()) {
         // The line the player shares, one part a panel line: it is too
         // wide for one.
-        std::string lines = shareLine;
+        std::string lines = solve.shareLine;
         size_t at;
         while ((at = lines.find(", ")) != std::string::npos)
             lines.replace(at, 2, "\n");
@@ -50,20 +46,18 @@ std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, in
         if (paren != std::string::npos)
             lines[paren] = '\n';
         panel += "\n\n" + lines;
-        if (record >= 0)
-            panel += "\nBest: " + std::to_string(record);
+        if (solve.record >= 0)
+            panel += "\nBest: " + std::to_string(solve.record);
     } else {
-        panel += "\n\nMoves: " + std::to_string(moves);
-        if (hints > 0)
-            panel += "\nHints: " + std::to_string(hints);
-        if (record >= 0)
-            panel += "\nBest: " + std::to_string(record);
-        if (shown.code)
-            panel += "\nPar: " + RandomParText(RandomLevelPar(*code));
-        else if (par >= 0)
-            panel += "\nPar: " + std::to_string(par);
+        panel += "\n\nMoves: " + std::to_string(solve.moves);
+        if (solve.hints > 0)
+            panel += "\nHints: " + std::to_string(solve.hints);
+        if (solve.record >= 0)
+            panel += "\nBest: " + std::to_string(solve.record);
+        if (!level.parText.empty())
+            panel += "\nPar: " + level.parText;
     }
-    if (newBest)
+    if (solve.newBest)
         panel += "\n\nNew best";
     return panel;
 }
@@ -130,24 +124,17 @@ void DrawLetters(SDL_Surface *frame, int *phase, int position, bool acknowledged
 
 void LevelCompletedScreen()
 {
-    const int entryLevel = LevelNumber;
     const Uint32 opened = Ticks();
     PlaySound(SOUND_WINNER);
-    // The record is decided here, in the running game, for the panel; the
-    // saves wait for the storage (on a handheld's card, for many frames) and
-    // so follow the first frame: the letters start at once.
-    EarnSolvedLevel(SolvedMoves, SolvedHints);
-    const DailyDate *daily = BoardIsDaily ? &BoardDailyDate : nullptr;
-    const int record = daily ? DailyRecordFor(GameType, *daily) : RecordFor(GameType, LevelType, entryLevel);
-    const std::string panelText =
-        LevelCompletedPanel(GameType, LevelType, entryLevel, SolvedMoves, record,
-                            ParFor(GameType, LevelType, entryLevel), SolvedRecord == RECORD_BEATEN, SolvedHints,
-                            &BoardCode, daily, BoardShareLine(SolvedMoves));
+    // What the solve earned was decided as the level was solved, in the
+    // running game; the saves wait for the storage (on a handheld's card, for
+    // many frames) and so follow the first frame: the letters start at once.
+    const std::string panelText = LevelCompletedPanel(CurrentLevel(), LatestSolve());
     bool kept = false;
     auto keep = [&kept]() {
         if (!kept) {
             kept = true;
-            KeepSolvedLevel();
+            KeepSolve();
         }
     };
     bool acknowledged = false;
@@ -159,7 +146,7 @@ void LevelCompletedScreen()
         if (!acknowledged) {
             keep();
             acknowledged = true;
-            TakeSolvedLevel();
+            TakeSolve();
         }
     };
 

@@ -11,24 +11,19 @@
 #include <vector>
 
 #include "display/display.h"
-#include "app/records.h"
-#include "app/settings.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "puzzle/board.h"
-#include "puzzle/progress.h"
 #include "screens/board_view.h"
 #include "screens/screen_common.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 namespace {
-
-// Levels past this many are not looked for: a custom folder could hold any
-// number of files, and the map reads each of them as it opens.
-const int MOST_LEVELS = 200;
 
 // The last line: how to choose, go and go back with the player's controls.
 const char *const CHOOSE_LINE[HINTS_COUNT] = {
@@ -39,36 +34,13 @@ const char *const CHOOSE_LINE[HINTS_COUNT] = {
     "D-pad: choose   A: go   Back: back",
 };
 
-struct LevelMark {
-    Board board;
-    bool open = false;
-    std::string marks;  // OverviewMarks
-};
-
-// The set as it is on the disk and in the player's progress and records.
-std::vector<LevelMark> ReadSet(int gameType, int levelType)
-{
-    std::vector<LevelMark> levels;
-    for (int number = 1; number <= MOST_LEVELS; number++) {
-        LevelMark mark;
-        if (!mark.board.LoadLevel(gameType, levelType, number))
-            break;
-        mark.board.Flow();
-        mark.open = LevelOpen(gameType, levelType, number);
-        mark.marks = OverviewMarks(gameType, levelType, number);
-        levels.push_back(mark);
-    }
-    return levels;
-}
-
-
 // The level's board, a square of OVERVIEW_DOT pixels per cell: the tubes
 // grey, the water blue, the source white; a locked level's dimmed.
-void DrawSmallBoard(SDL_Surface *frame, const LevelMark &mark, int x, int y)
+void DrawSmallBoard(SDL_Surface *frame, const MapLevel &mark, int x, int y)
 {
     const int side = BOARD_SIZE * OVERVIEW_DOT;
     FillBox(frame, x, y, side, side, 16, 20, 32);
-    const int dim = mark.open ? 1 : 2;
+    const int dim = mark.facts.open ? 1 : 2;
     for (int cx = 0; cx < BOARD_SIZE; cx++) {
         for (int cy = 0; cy < BOARD_SIZE; cy++) {
             const int tile = mark.board.tiles[cx][cy];
@@ -101,7 +73,7 @@ void DrawChosenFrame(SDL_Surface *frame, int x, int y)
 }
 
 struct Overview {
-    std::vector<LevelMark> levels = ReadSet(GameType, LevelType);
+    std::vector<MapLevel> levels = ReadSetMap(GameType, LevelType);
     int chosen = 0;  // counted from 0
 
     int Page() const { return chosen / OVERVIEW_PER_PAGE; }
@@ -180,9 +152,10 @@ struct Overview {
 
     void DrawLevel(SDL_Surface *frame, int index, int x, int y) const
     {
-        const LevelMark &mark = levels[index];
+        const MapLevel &mark = levels[index];
+        const std::string marks = OverviewMarks(mark.facts);
         DrawSmallBoard(frame, mark, x + (OVERVIEW_CELL_W - BOARD_SIZE * OVERVIEW_DOT) / 2, y + 2);
-        DrawText(frame, SmallFont, mark.marks.c_str(), (int)mark.marks.size(), (x + 4) * Scale,
+        DrawText(frame, SmallFont, marks.c_str(), (int)marks.size(), (x + 4) * Scale,
                  (y + 2 + BOARD_SIZE * OVERVIEW_DOT) * Scale, -1, TextColor);
     }
 
@@ -216,21 +189,14 @@ struct Overview {
 
 }  // namespace
 
-std::string OverviewMarks(int gameType, int levelType, int levelNumber)
+std::string OverviewMarks(const LevelFacts &level)
 {
-    const bool open = LevelOpen(gameType, levelType, levelNumber);
-    const int best = RecordFor(gameType, levelType, levelNumber);
-    const int par = ParFor(gameType, levelType, levelNumber);
-    // A record says it was solved; in a set that keeps progress, so does
-    // every level below the progress.
-    const bool solved =
-        best >= 0 || (KeepsProgress(gameType, levelType) && levelNumber < Progress[gameType][levelType]);
-    std::string text = std::to_string(levelNumber) + (!open ? " Locked" : solved ? " Solved" : " Open");
-    if (best >= 0) {
+    std::string text = level.number + (!level.open ? " Locked" : level.solved ? " Solved" : " Open");
+    if (level.record >= 0) {
         // The best count against par, starred when it is within par.
-        text += "\n" + std::to_string(best);
-        if (par >= 0)
-            text += "/" + std::to_string(par) + (best <= par ? " *" : "");
+        text += "\n" + std::to_string(level.record);
+        if (level.par.moves >= 0)
+            text += "/" + std::to_string(level.par.moves) + (level.record <= level.par.moves ? " *" : "");
     }
     return text;
 }

@@ -5,6 +5,8 @@
 #pragma once
 #include <string>
 
+#include "app/current_level.h"
+
 const int OVERVIEW_COLUMNS = 5;
 const int OVERVIEW_ROWS = 4;
 const int OVERVIEW_PER_PAGE = OVERVIEW_COLUMNS * OVERVIEW_ROWS;
@@ -16,4 +18,4 @@ const int OVERVIEW_DOT = 3;
 // The two lines under a level's small board: its number and "Locked",
 // "Open" or "Solved", then for a level with a record its best count against
 // par ("8/10"), starred when within par ("8/10 *").
-std::string OverviewMarks(int gameType, int levelType, int levelNumber);
+std::string OverviewMarks(const LevelFacts &level);

@@ -7,54 +7,44 @@
 
 #include "display/display.h"
 #include "app/game.h"
-#include "app/records.h"
-#include "app/settings.h"
-#include "app/shared_levels.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/buttons.h"
 #include "puzzle/board.h"
-#include "puzzle/progress.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
-std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int hints, const LevelCode *code,
-                             const DailyDate *daily)
+std::string LevelSelectPanel(const LevelFacts &level, int hints)
 {
     // How to step and how to play, in the words of the player's controls
     // (the mouse steps with the wheel or the arrows beside the preview).
     const DeviceHints &words = HintsText(hints);
-    if (!LevelTypeOf(levelType))
+    if (!LevelTypeOf(level.levelType))
         return std::string();
+    const bool fromFiles = LevelTypeFromFiles(level.levelType);
     // Each step through a random set makes a new level.
-    const char *select = LevelTypeFromFiles(levelType) ? "Select" : "Select new";
+    const char *select = fromFiles ? "Select" : "Select new";
     // Under the lock line: the player's record, which only a solved level
     // has, and the level's par (both in the free lines the design left).
-    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
-    int record = RecordFor(gameType, levelType, levelNumber);
-    if (shown.daily)
-        record = DailyRecordFor(gameType, *daily);
-    const int par = ParFor(gameType, levelType, levelNumber);
-    const std::string best = record >= 0 ? "Best: " + std::to_string(record) : std::string();
-    std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
-    if (shown.code)
-        parLine = "Par: " + RandomParText(RandomLevelPar(*code));
+    const std::string best = level.record >= 0 ? "Best: " + std::to_string(level.record) : std::string();
+    const std::string parLine = level.parText.empty() ? std::string() : "Par: " + level.parText;
     // The free line above the hints says how to reach the map of the set,
     // which only a set from files has.
-    const char *overview = LevelTypeFromFiles(levelType) ? words.overview : "";
+    const char *overview = fromFiles ? words.overview : "";
     char text[512];
     // A random level's code goes on the line under its number (a daily's
     // number is its day).
     snprintf(text, sizeof text,
              "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n\n%s\n%s\n%s\n"
              "%s with:\n%s\n\nTo Play:\n%s",
-             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
-             LockText(gameType, levelType, levelNumber), best.c_str(), parLine.c_str(), overview, select,
-             words.selectStep, words.selectPlay);
+             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(), level.codeLine.c_str(),
+             level.lockLine, best.c_str(), parLine.c_str(), overview, select, words.selectStep, words.selectPlay);
     return text;
 }
 
@@ -67,53 +57,45 @@ const int OVERVIEW_LINE = 15;
 // player has solved the last level of the set.
 static void PutLevelOnBoard()
 {
-    if (!LevelTypeFromFiles(LevelType)) {
-        PutNewRandomLevelOnBoard();
-        return;
+    switch (OpenChosenLevel()) {
+    case OPENED_NO_LEVELS: GameState = STATE_NO_LEVELS; break;
+    case OPENED_SET_DONE: GameState = STATE_CONGRATULATIONS; break;
     }
-    ForgetBoardCode();
-    if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber))
-        return;
-    if (LevelNumber <= 1) {
-        GameState = STATE_NO_LEVELS;
-        return;
-    }
-    // Solving the last level raised the progress to the number of a level
-    // that does not exist; take that step back.
-    if (KeepsProgress(GameType, LevelType))
-        Progress[GameType][LevelType] = ProgressOfFinishedSet(GameType, LevelType, Progress[GameType][LevelType]);
-    GameState = STATE_CONGRATULATIONS;
+}
+
+// A step to another level of the set (or a new one of a random set) that
+// was made is heard.
+static void Step(bool made)
+{
+    if (made)
+        PlaySound(SOUND_MENU);
 }
 
 static void PreviousLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
-        PutNewRandomLevelOnBoard();
-        PlaySound(SOUND_MENU);
+        OpenNewRandomLevel();
+        Step(true);
         return;
     }
     if (LevelNumber < 2)
         return;
-    LevelNumber--;
-    // A file gone missing below the current level leaves the board as it was.
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlaySound(SOUND_MENU);
+    // A file gone missing below the current level leaves the board as it
+    // was, and the number steps all the same.
+    if (!OpenSetLevel(LevelNumber - 1))
+        LevelNumber--;
+    Step(true);
 }
 
 static void NextLevel()
 {
     if (!LevelTypeFromFiles(LevelType)) {
-        PutNewRandomLevelOnBoard();
-        PlaySound(SOUND_MENU);
+        OpenNewRandomLevel();
+        Step(true);
         return;
     }
-    LevelNumber++;
-    if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber)) {
-        PlaySound(SOUND_MENU);
-    } else {
-        // Past the last level file: stay where we were, silently.
-        LevelNumber--;
-    }
+    // Past the last level file: stay where we were, silently.
+    Step(OpenSetLevel(LevelNumber + 1));
 }
 
 // Home: the set's first level.
@@ -121,19 +103,20 @@ static void FirstLevel()
 {
     if (!LevelTypeFromFiles(LevelType) || LevelNumber == 1)
         return;
-    LevelNumber = 1;
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlaySound(SOUND_MENU);
+    if (!OpenSetLevel(1))
+        LevelNumber = 1;
+    Step(true);
 }
 
 // D in a random set: today's daily puzzle of the game type, on the board
-// like any random level; a step makes new random levels again.
+// like any random level, the chosen set left as it is: a step makes its new
+// random levels again.
 static void TodaysDaily()
 {
     if (LevelTypeFromFiles(LevelType))
         return;
-    PutTodaysDailyOnBoard();
-    PlaySound(SOUND_MENU);
+    OpenTodaysDaily();
+    Step(true);
 }
 
 // End: the highest level of the set that may be played (of a custom set,
@@ -143,15 +126,16 @@ static void LastOpenLevel()
     if (!LevelTypeFromFiles(LevelType))
         return;
     const int start = LevelNumber;
-    while (LevelNumber > 1 && !LevelOpen(GameType, LevelType, LevelNumber))
-        LevelNumber--;
-    while (LevelOpen(GameType, LevelType, LevelNumber + 1) &&
-           GameBoard->LoadLevel(GameType, LevelType, LevelNumber + 1))
-        LevelNumber++;
-    if (LevelNumber == start)
+    int last = LevelNumber;
+    while (last > 1 && !SetLevelFacts(GameType, LevelType, last).open)
+        last--;
+    while (SetLevelFacts(GameType, LevelType, last + 1).open && SetHasLevel(GameType, LevelType, last + 1))
+        last++;
+    if (last == start)
         return;
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
-    PlaySound(SOUND_MENU);
+    if (!OpenSetLevel(last))
+        LevelNumber = last;
+    Step(true);
 }
 
 // The map of the whole set, in front of this screen; a random set has none.
@@ -171,7 +155,7 @@ static bool OnOverviewLine(const Input &input)
 
 static void StartLevel()
 {
-    if (!LevelOpen(GameType, LevelType, LevelNumber)) {
+    if (!CurrentLevel().open) {
         PlaySound(SOUND_ERROR);
         return;
     }
@@ -183,14 +167,19 @@ static void StartLevel()
 // The step arrows (DrawStepArrows, board_drawing.h) show while the mouse is
 // what the player uses, so the keys' and the pad's frames stay as they
 // always were.
+static int ArrowsY()
+{
+    return StepArrowsY(!CurrentLevel().codeLine.empty());
+}
+
 static bool OnPreviousArrow(const Input &input)
 {
-    return PointerIn(input, PREVIOUS_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
+    return PointerIn(input, PREVIOUS_ARROW_X, ArrowsY(), CELL_PIXELS, CELL_PIXELS);
 }
 
 static bool OnNextArrow(const Input &input)
 {
-    return PointerIn(input, NEXT_ARROW_X, STEP_ARROWS_Y, CELL_PIXELS, CELL_PIXELS);
+    return PointerIn(input, NEXT_ARROW_X, ArrowsY(), CELL_PIXELS, CELL_PIXELS);
 }
 
 // Where the pointer was last seen over the selector: which arrow it lights.
@@ -281,14 +270,13 @@ void LevelSelectScreen()
     loop.draw = [&panel, &over](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // then the preview of the level with the water it holds now.
-        panel.Draw(frame, LevelSelectPanel(GameType, LevelType, LevelNumber, HintsFor(LastInputDevice()),
-                                           &BoardCode, BoardIsDaily ? &BoardDailyDate : nullptr));
+        panel.Draw(frame, LevelSelectPanel(CurrentLevel(), HintsFor(LastInputDevice())));
         DrawTiles(frame, *GameBoard);
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))
             DrawArrows(frame, *GameBoard, 0, 0);
         if (IsPointerDevice(LastInputDevice()))
-            DrawStepArrows(frame, over.previous, over.next);
+            DrawStepArrows(frame, over.previous, over.next, ArrowsY());
     };
     loop.Run();
 }

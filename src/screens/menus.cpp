@@ -1,4 +1,5 @@
 #include "screens/menus.h"
+#include "screens/skin_and_volume.h"
 
 #include "display/display.h"
 #include "assets/images.h"

@@ -12,8 +12,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
-#include "app/shared_levels.h"
-#include "app/records.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
@@ -23,12 +22,11 @@
 #include "puzzle/board.h"
 #include "puzzle/hint.h"
 #include "puzzle/move_history.h"
-#include "puzzle/scramble.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
-#include "screens/level_progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 // The panel's clickable words from PLAY_WORDS_LINE on: undo and redo side
 // by side, then restart and hint, then back, and a free line before the
@@ -43,36 +41,44 @@ enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_HINT, WORD_BACK, WORD_COUNT };
 const char *const HINT_LOCKED_TEXT = "a lock is in the way";
 const char *const NO_HINT_TEXT = "No hint";
 
-std::string PlayPanel(int gameType, int levelType, int levelNumber, int moves, int hints, const LevelCode *code,
-                      const DailyDate *daily)
+// Right under the count, the level's record and par, where it has them: what
+// the count is measured against while playing. A par that is only a bound
+// beside a record is written short: "Best: 12 Par: at most 19" is wider
+// than the panel.
+static std::string RecordAndPar(const LevelFacts &level)
+{
+    std::string marks;
+    if (level.record >= 0)
+        marks = "Best: " + std::to_string(level.record);
+    if (level.par.moves < 0)
+        return marks;
+    if (marks.empty())
+        return "Par: " + level.parText;
+    if (level.par.atMost)
+        return marks + " Par<=" + std::to_string(level.par.moves);
+    return marks + " Par: " + level.parText;
+}
+
+std::string PlayPanel(const LevelFacts &level, int moves, int hints)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
     const DeviceHints &words = HintsText(hints);
-    if (!LevelTypeOf(levelType))
+    if (!LevelTypeOf(level.levelType))
         return std::string();
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    // Right under the count, the level's record and par, where it has them:
-    // what the count is measured against while playing.
-    const int record = RecordFor(gameType, levelType, levelNumber);
-    const int par = ParFor(gameType, levelType, levelNumber);
-    std::string marks;
-    if (record >= 0)
-        marks = "Best: " + std::to_string(record);
-    if (par >= 0)
-        marks += (marks.empty() ? "" : " ") + std::string("Par: ") + std::to_string(par);
+    const GameTypeFacts *game = GameTypeOf(level.gameType);
+    const std::string marks = RecordAndPar(level);
     // With a pointer, the free lines under those hold the words a click
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = words.pointer ? "\n" PLAY_WORDS : "\n\n\n\n";
     // A random level's code takes the line under its number.
-    const RandomLevelShown shown = ShownRandomLevel(levelType, levelNumber, code, daily);
     char text[512];
     snprintf(text, sizeof text,
              "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s%s\n"
              "Select with:\n%s\n\n%s\n%s",
-             GameTypeName(gameType), shown.levelType.c_str(), shown.number.c_str(), shown.codeLine.c_str(),
-             game ? game->counterLabel : "", moves, marks.c_str(), freeLines, words.playMove,
-             game ? game->actionLabel : "", words.playAct);
+             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(),
+             level.codeLine.c_str(), game ? game->counterLabel : "", moves, marks.c_str(), freeLines,
+             words.playMove, game ? game->actionLabel : "", words.playAct);
     return text;
 }
 
@@ -327,20 +333,15 @@ void PlayScreen()
 {
     Board &board = *GameBoard;
     board.ForgetLocks();
-    SolvedMoves = -1;  // no count until this level is solved
-    SolvedHints = 0;
     Play play;
     play.history.Begin(board);
     // The known way for the hints: a random level's scramble taken back, a
     // level from files its shipped solution (none for a custom level the
     // player wrote; the guide forgets one that no longer solves the level).
-    std::vector<Move> known;
-    const LevelTypeFacts *level = LevelTypeOf(LevelType);
-    if (level && level->randomSize >= 0)
-        known = UndoScramble(board, RandomLevelScramble);
-    else
-        ReadKnownWay(GameType, LevelType, LevelNumber, &known);
-    play.guide.Begin(board, GameType, known);
+    play.guide.Begin(board, GameType, CurrentKnownWay());
+    // The level's facts as play found it: the frame that shows the solving
+    // move still shows the record the move is measured against.
+    const LevelFacts level = CurrentLevel();
     PanelBackground panel;
     bool quit = false;  // the window was closed in this frame
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
@@ -356,14 +357,13 @@ void PlayScreen()
         // closed in the solving frame keeps what the level-completed
         // screen's press would have opened, and closes.
         if (board.IsSolved()) {
-            // The record is offered (and written) once the level-completed
-            // screen has sounded the victory; a window closed now still keeps it.
-            SolvedMoves = play.history.Moves();
-            SolvedHints = play.hintsUsed;
+            // What the solve earns is decided now, in the running game; it
+            // is written once the level-completed screen has sounded the
+            // victory, and a window closed now still keeps it.
+            EarnSolve(play.history.Moves(), play.hintsUsed);
             if (quit) {
-                EarnSolvedLevel(SolvedMoves, SolvedHints);
-                KeepSolvedLevel();
-                TakeSolvedLevel();
+                KeepSolve();
+                TakeSolve();
             }
             GameState = quit ? STATE_QUIT : STATE_LEVEL_DONE;
         }
@@ -372,9 +372,7 @@ void PlayScreen()
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water the solved test has just flooded.
         ForgetOldHint(play);
-        panel.Draw(frame, PlayPanel(GameType, LevelType, LevelNumber, play.history.Moves(),
-                                    HintsFor(LastInputDevice()), &BoardCode,
-                                    BoardIsDaily ? &BoardDailyDate : nullptr));
+        panel.Draw(frame, PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice())));
         DrawHintAnswer(frame, play.message);
         DrawTiles(frame, board);
         DrawWater(frame, board);

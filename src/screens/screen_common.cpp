@@ -4,11 +4,7 @@
 
 #include "display/display.h"
 #include "assets/images.h"
-#include "assets/sound.h"
-#include "assets/skin_switch.h"
 #include "platform/buttons.h"
-#include "screens/change_note.h"
-#include "screens/screen_loop.h"
 
 SDL_Surface *MakeWorkSurface()
 {
@@ -95,36 +91,6 @@ bool IsChoosePress(const Input &input)
 bool IsBackPress(const Input &input)
 {
     return Pressed(input, BUTTON_SELECT);
-}
-
-bool HandleVolume(const Input &input)
-{
-    if (Pressed(input, BUTTON_VOL_UP)) {
-        VolumeUp();
-        ShowChangeNote(NOTE_VOLUME);
-        return true;
-    }
-    if (Pressed(input, BUTTON_VOL_DOWN)) {
-        VolumeDown();
-        ShowChangeNote(NOTE_VOLUME);
-        return true;
-    }
-    return false;
-}
-
-bool HandleSkinAndVolume(const Input &input)
-{
-    if (Pressed(input, BUTTON_L)) {
-        NextSkin();
-        ShowChangeNote(NOTE_SKIN);
-        return true;
-    }
-    if (Pressed(input, BUTTON_R)) {
-        PreviousSkin();
-        ShowChangeNote(NOTE_SKIN);
-        return true;
-    }
-    return HandleVolume(input);
 }
 
 void FillBox(SDL_Surface *frame, int x, int y, int w, int h, Uint8 r, Uint8 g, Uint8 b)

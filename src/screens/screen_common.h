@@ -40,9 +40,3 @@ void ShowSameFrame();
 bool IsChoosePress(const Input &input);
 // SELECT (Escape): one screen back.
 bool IsBackPress(const Input &input);
-
-// L / page up: next skin; R / page down: previous skin; VOL+ / keypad plus and
-// VOL- / keypad minus: the volume. True when the input was one of these.
-bool HandleSkinAndVolume(const Input &input);
-// VOL+ / keypad plus and VOL- / keypad minus only.
-bool HandleVolume(const Input &input);

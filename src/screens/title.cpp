@@ -5,6 +5,7 @@
 #include "assets/sound.h"
 #include "screens/menus.h"
 #include "screens/screens.h"
+#include "screens/skin_and_volume.h"
 
 static void ChooseTitleItem(const Menu &menu)
 {

@@ -13,10 +13,9 @@
 #include "display/display.h"
 #include "app/game.h"
 #include "app/settings.h"
-#include "app/shared_levels.h"
+#include "app/current_level.h"
 #include "app/state.h"
 #include "platform/input.h"
-#include "screens/level_progress.h"
 
 extern "C" {
 void plumbix_game_ended(int status);
@@ -90,7 +89,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE int plumbix_screen()
 extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_level_code()
 {
     static std::string code;
-    code = LevelCodeText(BoardCode);
+    code = CurrentLevel().codeLine;
     return code.c_str();
 }
 
@@ -98,7 +97,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_level_code()
 extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_share_line()
 {
     static std::string line;
-    line = BoardShareLine(GameState == STATE_LEVEL_DONE ? SolvedMoves : -1);
+    line = CurrentShareLine(GameState == STATE_LEVEL_DONE ? LatestSolve().moves : -1);
     return line.c_str();
 }
 
