@@ -324,14 +324,19 @@ std::vector<MapLevel> ReadSetMap(int gameType, int levelType)
     return levels;
 }
 
-const SolveEarned &EarnSolve(int moves, int hints)
+void NoteSolved(int moves, int hints)
 {
-    const LevelFacts facts = CurrentLevel();
-    int *progress = ChosenProgress();
-    const SolvedLevelEarns earns = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
     latest = SolveEarned();
     latest.moves = moves;
     latest.hints = hints;
+}
+
+const SolveEarned &EarnSolve()
+{
+    const LevelFacts facts = CurrentLevel();
+    const int moves = latest.moves, hints = latest.hints;
+    int *progress = ChosenProgress();
+    const SolvedLevelEarns earns = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
     // A solve that took a hint keeps no record; a daily puzzle keeps its
     // record by day; other random levels keep none.
     latest.recordOutcome = hints > 0    ? RECORD_NONE

@@ -126,12 +126,17 @@ struct SolveEarned {
     bool saveProgress = false;
     std::string shareLine;  // for a level with a code; empty otherwise
 };
-// Decides what solving the current level in `moves` with `hints` earns, and
-// takes the count as its record in the running game when it is the first or
-// beats it (a solve with hints is no record: the count is not all the
-// player's). Writes nothing and changes neither the level nor the progress.
-const SolveEarned &EarnSolve(int moves, int hints);
-// The latest solve's value (moves -1 before any).
+// Play saw the current level solved in `moves` with `hints` (an undone hint
+// too: it was still seen); moves -1: not solved yet (play's start). The
+// count is what EarnSolve decides on.
+void NoteSolved(int moves, int hints);
+// Decides what the count noted earns, and takes it as the level's record in
+// the running game when it is the first or beats it (a solve with hints is
+// no record: the count is not all the player's): the level-completed screen
+// as it opens, for its panel. Writes nothing and changes neither the level
+// nor the progress.
+const SolveEarned &EarnSolve();
+// The latest solve: the count noted, and what it earned once decided.
 const SolveEarned &LatestSolve();
 // Writes settings.dat as TakeSolve will leave it, without changing anything
 // in the running game, and records.dat with the record EarnSolve took: once

@@ -126,9 +126,10 @@ void LevelCompletedScreen()
 {
     const Uint32 opened = Ticks();
     PlaySound(SOUND_WINNER);
-    // What the solve earned was decided as the level was solved, in the
-    // running game; the saves wait for the storage (on a handheld's card, for
-    // many frames) and so follow the first frame: the letters start at once.
+    // The record is decided here, in the running game, for the panel; the
+    // saves wait for the storage (on a handheld's card, for many frames) and
+    // so follow the first frame: the letters start at once.
+    EarnSolve();
     const std::string panelText = LevelCompletedPanel(CurrentLevel(), LatestSolve());
     bool kept = false;
     auto keep = [&kept]() {

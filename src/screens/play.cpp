@@ -43,8 +43,9 @@ const char *const NO_HINT_TEXT = "No hint";
 
 // Right under the count, the level's record and par, where it has them: what
 // the count is measured against while playing. A par that is only a bound
-// beside a record is written short: "Best: 12 Par: at most 19" is wider
-// than the panel.
+// beside a record is written short ("Best: 12 Par: at most 19" is wider than
+// the panel): "Best: 12 Par<=19", and with numbers too long for that,
+// "Best: 120 <=140".
 static std::string RecordAndPar(const LevelFacts &level)
 {
     std::string marks;
@@ -54,9 +55,14 @@ static std::string RecordAndPar(const LevelFacts &level)
         return marks;
     if (marks.empty())
         return "Par: " + level.parText;
-    if (level.par.atMost)
-        return marks + " Par<=" + std::to_string(level.par.moves);
-    return marks + " Par: " + level.parText;
+    if (!level.par.atMost)
+        return marks + " Par: " + level.parText;
+    const std::string bound = "<=" + std::to_string(level.par.moves);
+    int w = 0, h = 0;
+    if (SmallFont && TTF_SizeText(SmallFont, (marks + " Par" + bound).c_str(), &w, &h) == 0 &&
+        w > (320 - PANEL_X) * Scale)
+        return marks + " " + bound;
+    return marks + " Par" + bound;
 }
 
 std::string PlayPanel(const LevelFacts &level, int moves, int hints)
@@ -333,14 +339,15 @@ void PlayScreen()
 {
     Board &board = *GameBoard;
     board.ForgetLocks();
+    NoteSolved(-1, 0);  // no count until this level is solved
     Play play;
     play.history.Begin(board);
     // The known way for the hints: a random level's scramble taken back, a
     // level from files its shipped solution (none for a custom level the
     // player wrote; the guide forgets one that no longer solves the level).
     play.guide.Begin(board, GameType, CurrentKnownWay());
-    // The level's facts as play found it: the frame that shows the solving
-    // move still shows the record the move is measured against.
+    // The level's facts as play found it (they change only as a solve is
+    // decided, after play).
     const LevelFacts level = CurrentLevel();
     PanelBackground panel;
     bool quit = false;  // the window was closed in this frame
@@ -357,11 +364,12 @@ void PlayScreen()
         // closed in the solving frame keeps what the level-completed
         // screen's press would have opened, and closes.
         if (board.IsSolved()) {
-            // What the solve earns is decided now, in the running game; it
-            // is written once the level-completed screen has sounded the
-            // victory, and a window closed now still keeps it.
-            EarnSolve(play.history.Moves(), play.hintsUsed);
+            // What the solve earns is decided (and written) once the
+            // level-completed screen has sounded the victory; a window
+            // closed now still keeps it.
+            NoteSolved(play.history.Moves(), play.hintsUsed);
             if (quit) {
+                EarnSolve();
                 KeepSolve();
                 TakeSolve();
             }

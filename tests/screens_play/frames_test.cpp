@@ -85,8 +85,8 @@ protected:
     static harness::Frame Final(const ScreenCase &s)
     {
         if (s.state == STATE_GAME)
-            return ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, 0, HintsFor(LastInputDevice())), 4, 4, true);
-        return ComposeSelectFrame(LevelSelectPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, HintsFor(LastInputDevice())), true);
+            return ComposePlayFrame(PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_TUTORIAL, 1), 0, HintsFor(LastInputDevice())), 4, 4, true);
+        return ComposeSelectFrame(LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_TUTORIAL, 1), HintsFor(LastInputDevice())), true);
     }
 };
 
@@ -177,7 +177,7 @@ TEST_F(Frames, KeptPanelGivesTheSameFramesAsDrawingItAfresh)
             case BUTTON_A: moves += cursorX == 2 && (cursorY == 3 || cursorY == 5); break;
             }
         }
-        harness::Frame plain = ComposePlayFrame(PlayPanel(GAME_SLIDING, LEVEL_TUTORIAL, 1, moves, HintsFor(LastInputDevice())), cursorX, cursorY, true);
+        harness::Frame plain = ComposePlayFrame(PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_TUTORIAL, 1), moves, HintsFor(LastInputDevice())), cursorX, cursorY, true);
         if (DiffCount(plain, harness::CaptureBuffer()) != 0)
             mismatches.push_back(frame);
     });

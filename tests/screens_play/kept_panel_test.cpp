@@ -30,15 +30,15 @@ struct PanelStep {
     int rendered;  // lines rendered again for this step
 };
 
-const std::string kPlay = PlayPanel(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7, 9, HINTS_KEYBOARD);
+const std::string kPlay = PlayPanel(SetLevelFacts(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7), 9, HINTS_KEYBOARD);
 
 const PanelStep kSteps[] = {
     {"first text: every line not empty", kPlay, 12},
     {"the same text", kPlay, 0},
     {"the counter one digit longer",
-     PlayPanel(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7, 10, HINTS_KEYBOARD), 1},
+     PlayPanel(SetLevelFacts(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7), 10, HINTS_KEYBOARD), 1},
     {"the counter back to one digit", kPlay, 1},
-    {"the mouse's words in the free lines", PlayPanel(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7, 9, HINTS_MOUSE),
+    {"the mouse's words in the free lines", PlayPanel(SetLevelFacts(GAME_SLIDING_ROTATING, LEVEL_RANDOM_MEDIUM, 7), 9, HINTS_MOUSE),
      5},
     {"descenders around a changed line", "Tgjpqy\nA\nTgjpqy\n\nggg", 4},
     {"the middle line alone", "Tgjpqy\nWWWWWWWWW\nTgjpqy\n\nggg", 1},

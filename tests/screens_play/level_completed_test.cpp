@@ -9,7 +9,7 @@
 #include "platform/clock.h"
 #include "platform/host.h"
 #include "screens/board_drawing.h"
-#include "screens/level_progress.h"
+#include "app/current_level.h"
 
 namespace {
 
@@ -70,18 +70,20 @@ protected:
         Start();
         ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
     }
+    // The level on the board was solved in `solvedMoves`, then the screen runs.
     harness::RunResult Run(int maxFrames, bool capture = false)
     {
+        NoteSolved(solvedMoves, 0);
         return RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, maxFrames, capture, 0);
     }
+    int solvedMoves = -1;
 };
 
 // The panel as the screen shows it after a solve: the count of the solve,
 // the level's record and par.
 std::string ShownPanel(int gameType, int levelType, int levelNumber)
 {
-    return LevelCompletedPanel(gameType, levelType, levelNumber, SolvedMoves, RecordFor(gameType, levelType, levelNumber),
-                               ParFor(gameType, levelType, levelNumber), SolvedRecord == RECORD_BEATEN);
+    return LevelCompletedPanel(SetLevelFacts(gameType, levelType, levelNumber), LatestSolve());
 }
 
 harness::Frame ComposeCompleted(int entryLevel, const std::vector<int> &rows)
@@ -409,7 +411,7 @@ TEST_F(LevelCompleted, TheFirstFrameSaysNewBestOnlyForABeatenRecord)
         else
             dir.Remove("records.dat");
         LoadRecords();
-        SolvedMoves = 4;
+        solvedMoves = 4;
         harness::RunResult r = Run(3, true);
         ASSERT_EQ(3u, r.captured.size());
         EXPECT_EQ(0, DiffCount(ComposeBackWithText(c.panel), r.captured[0], 250, 0, 320, 240));

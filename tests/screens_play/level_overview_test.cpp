@@ -54,11 +54,11 @@ TEST_F(LevelOverview, MarksSayLockedOpenOrSolvedAndTheBestAgainstPar)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.marks);
-        EXPECT_EQ(c.marks, OverviewMarks(GAME_ROTATING, c.levelType, c.number));
+        EXPECT_EQ(c.marks, OverviewMarks(SetLevelFacts(GAME_ROTATING, c.levelType, c.number)));
     }
     // Solved below the progress even without a record (an older settings file).
     Progress[GAME_ROTATING][LEVEL_EASY] = 4;
-    EXPECT_EQ("3 Solved", OverviewMarks(GAME_ROTATING, LEVEL_EASY, 3));
+    EXPECT_EQ("3 Solved", OverviewMarks(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 3)));
 }
 
 // Tab opens the map on the selector's level; Escape goes back to the
@@ -197,8 +197,8 @@ TEST_F(LevelOverview, RandomSetsHaveNone)
     harness::RunResult r = harness::RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 20);
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(std::string::npos,
-              LevelSelectPanel(GAME_ROTATING, LEVEL_RANDOM_EASY, 1, HINTS_KEYBOARD).find("All Levels"));
-    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_KEYBOARD).find("All Levels"));
+              LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_RANDOM_EASY, 1), HINTS_KEYBOARD).find("All Levels"));
+    EXPECT_NE(std::string::npos, LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), HINTS_KEYBOARD).find("All Levels"));
 }
 
 // The map's frame: the chosen level framed in the text colour, locked
@@ -238,7 +238,7 @@ TEST_F(LevelOverview, ATouchScreensTapsNameTapsOnThePanels)
     EXPECT_TRUE(r.timedOut);
     EXPECT_EQ(DEVICE_TOUCH, LastInputDevice());
     EXPECT_EQ(HINTS_TOUCH, HintsFor(LastInputDevice()));
-    const std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_TOUCH);
+    const std::string panel = LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), HINTS_TOUCH);
     EXPECT_NE(std::string::npos, panel.find("Levels Button\nSelect with:\nTap Arrows\n\nTo Play:\nTap Board"));
     // The panel's words, above and under the step arrows a pointer brings.
     EXPECT_EQ(0, DiffCount(ComposeBackWithText(panel), r.captured[19], PANEL_X, 0, 320, STEP_ARROWS_Y));

@@ -375,7 +375,7 @@ TEST_F(LevelSelect, FrameShowsThePreviewThePanelAndTheArrows)
         Choose(c.gameType, c.levelType, 1);
         harness::RunResult r = Run(16, true);
         ASSERT_EQ(16u, r.captured.size());
-        std::string panel = LevelSelectPanel(c.gameType, c.levelType, 1, HintsFor(LastInputDevice()));
+        std::string panel = LevelSelectPanel(SetLevelFacts(c.gameType, c.levelType, 1), HintsFor(LastInputDevice()));
         harness::Frame expected = ComposeSelectFrame(panel, c.arrows);
         EXPECT_EQ(0, DiffCount(expected, r.captured[15]));
         // The panel against the text drawn on the bare background.
@@ -393,7 +393,7 @@ TEST_F(LevelSelect, PreviewHighlightsTheArrowOnTheTopLeftCell)
     Choose(GAME_SLIDING, LEVEL_MEDIUM, 1);
     harness::RunResult r = Run(16, true);
     ASSERT_EQ(16u, r.captured.size());
-    std::string panel = LevelSelectPanel(GAME_SLIDING, LEVEL_MEDIUM, 1, HintsFor(LastInputDevice()));
+    std::string panel = LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_MEDIUM, 1), HintsFor(LastInputDevice()));
     EXPECT_EQ(0, DiffCount(ComposeSelectFrame(panel, true), r.captured[15]));
     EXPECT_GT(DiffCount(ComposeSelectFrame(panel, true, 5, 5), r.captured[15], 0, 0, 24, 24), 0)
         << "the arrow on (0, 0) is the highlighted one";
@@ -413,7 +413,7 @@ TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
     At(90, Key(SDLK_PAGEDOWN));
     // Each switch presents its loading banner first (frames 16 and 90), then
     // names the skin for a second; the frames compared come after that.
-    std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
+    std::string panel = LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), HintsFor(LastInputDevice()));
     std::vector<harness::Frame> frames;
     std::vector<int> skins, mismatches;
     harness::OnFrame([&](int frame) {
@@ -421,7 +421,7 @@ TEST_F(LevelSelect, SkinSwitchRedrawsWithTheNewPictures)
         if (frame == 15 || frame == 89 || frame == 163) {
             frames.push_back(harness::CaptureBuffer());
             // The page-down key brings the keyboard's words onto the panel.
-            panel = LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HintsFor(LastInputDevice()));
+            panel = LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), HintsFor(LastInputDevice()));
             mismatches.push_back(DiffCount(ComposeSelectFrame(panel, false), frames.back()));
         }
     });
@@ -447,9 +447,9 @@ TEST_F(LevelSelect, PanelFollowsTheLockAsThePlayerSteps)
     harness::RunResult r = Run(18, true);
     ASSERT_EQ(18u, r.captured.size());
     const int panelX = PANEL_X;
-    EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HintsFor(LastInputDevice()))), r.captured[16],
+    EXPECT_EQ(0, DiffCount(ComposeBackWithText(LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 2), HintsFor(LastInputDevice()))), r.captured[16],
                            panelX, 0, 320, 240));
-    harness::Frame locked = ComposeBackWithText(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 3, HintsFor(LastInputDevice())));
+    harness::Frame locked = ComposeBackWithText(LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 3), HintsFor(LastInputDevice())));
     EXPECT_EQ(0, DiffCount(locked, r.captured[17], panelX, 0, 320, 240));
     EXPECT_GT(DiffCount(locked, r.captured[16], panelX, 0, 320, 240), 0);
     KeepFrame(r.captured[17], "select-locked");

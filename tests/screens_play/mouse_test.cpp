@@ -143,9 +143,9 @@ TEST_F(MousePlay, TheCursorGoesWhereTheClickWasAndTheCounterCountsIt)
     std::vector<harness::Frame> expected;
     harness::OnFrame([&](int frame) {
         if (frame == 16)
-            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HintsFor(LastInputDevice())), 9, 9, false));
+            expected.push_back(ComposePlayFrame(PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 0, HintsFor(LastInputDevice())), 9, 9, false));
         if (frame == 17)
-            expected.push_back(ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, HintsFor(LastInputDevice())), 3, 4, false));
+            expected.push_back(ComposePlayFrame(PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 2, HintsFor(LastInputDevice())), 3, 4, false));
     });
     harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 19, true);
     ASSERT_EQ(19u, r.captured.size());
@@ -176,7 +176,7 @@ TEST_F(MousePlay, ARightClickTurnsClockwiseAndALeftClickCounterClockwise)
         harness::Frame expected;
         harness::OnFrame([&](int frame) {
             if (frame == 16)
-                expected = ComposePlayFrame(PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 1, HintsFor(LastInputDevice())),
+                expected = ComposePlayFrame(PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 1, HintsFor(LastInputDevice())),
                                             5, 4, false);
         });
         harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 18, true);
@@ -286,13 +286,13 @@ TEST_F(MouseSelect, SteppingArrowsShowWhileTheMouseIsInUseAndLightUnderThePointe
     ASSERT_EQ(20u, r.captured.size());
     // No arrows before the mouse is used, nor once the keys are back; the
     // panel names the controls of the device in use.
-    const harness::Frame untouched = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2), false);
+    const harness::Frame untouched = ComposeSelectFrame(LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 2)), false);
     EXPECT_EQ(0, DiffCount(untouched, r.captured[15]));
-    EXPECT_EQ(0, DiffCount(ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HINTS_KEYBOARD), false),
+    EXPECT_EQ(0, DiffCount(ComposeSelectFrame(LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 2), HINTS_KEYBOARD), false),
                            r.captured[18]));
 
     // The arrows change nothing outside their two cells.
-    const harness::Frame keyboard = ComposeSelectFrame(LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 2, HINTS_MOUSE), false);
+    const harness::Frame keyboard = ComposeSelectFrame(LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 2), HINTS_MOUSE), false);
     const harness::Frame &shown = r.captured[16];
     EXPECT_EQ(0, DiffCount(keyboard, shown, 0, 0, 320, kArrowsTop));
     EXPECT_EQ(0, DiffCount(keyboard, shown, 0, kArrowsTop + 24, 320, 240));
@@ -359,7 +359,7 @@ TEST_F(MouseSelect, BestAndParStayWholeWithTheMouse)
     const harness::Frame bare = ComposeBackWithText("");
     EXPECT_GT(DiffCount(bare, keys, PANEL_X, bestTop, 320, bestTop + skip), 20) << "Best";
     EXPECT_GT(DiffCount(bare, keys, PANEL_X, bestTop + skip, 320, parEnd), 20) << "Par";
-    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 1, HINTS_MOUSE).find("Best: 12\nPar: 10"));
+    EXPECT_NE(std::string::npos, LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), HINTS_MOUSE).find("Best: 12\nPar: 10"));
     dir.Remove("records.dat");
     dir.Remove("levels/par.dat");
     LoadRecords();

@@ -55,12 +55,12 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         {HINTS_PAD, "Select with:\nD-pad\n\nTo Slide:\nA, B, X or Y", "Select with:\nD-pad\n\nTo Play:\nPress A",
          "Up: All Levels"},
     };
-    const std::string handheldPlay = PlayPanel(GAME_SLIDING, LEVEL_EASY, 4, 9);
-    const std::string handheldSelect = LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 4);
+    const std::string handheldPlay = PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9);
+    const std::string handheldSelect = LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4));
     for (const Case &c : cases) {
         SCOPED_TRACE(c.hints);
-        const std::string play = PlayPanel(GAME_SLIDING, LEVEL_EASY, 4, 9, c.hints);
-        const std::string select = LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 4, c.hints);
+        const std::string play = PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9, c.hints);
+        const std::string select = LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), c.hints);
         EXPECT_EQ(c.playTail, Tail(play));
         EXPECT_EQ(c.selectTail, Tail(select));
         // Everything above the hints is the handheld's panel, line for line,
@@ -76,8 +76,8 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         EXPECT_EQ(selectAbove, select.substr(0, select.rfind("Select")));
     }
     // Numbers that are no hints get the handheld's words.
-    EXPECT_EQ(handheldPlay, PlayPanel(GAME_SLIDING, LEVEL_EASY, 4, 9, 7));
-    EXPECT_EQ(handheldSelect, LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 4, -1));
+    EXPECT_EQ(handheldPlay, PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9, 7));
+    EXPECT_EQ(handheldSelect, LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), -1));
 }
 
 TEST(PanelHints, EveryLineFitsThePanel)
@@ -92,14 +92,31 @@ TEST(PanelHints, EveryLineFitsThePanel)
     dir.Write("records.dat", counts);
     dir.Write("levels/par.dat", counts);
     ASSERT_TRUE(harness::StartGame());
-    ASSERT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 20, 1).find("\nBest: 999 Par: 999\n"));
+    ASSERT_NE(std::string::npos, PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 20), 1).find("\nBest: 999 Par: 999\n"));
     const int panelWidth = 320 - PANEL_X;
+    SolveEarned solve;
+    solve.moves = solve.hints = solve.record = 9999;
+    solve.newBest = true;
     for (int hints = 0; hints < HINTS_COUNT; hints++) {
         for (int game = 0; game < GAME_TYPE_COUNT; game++) {
+            // The daily with a record of three digits and a par that is
+            // only a bound: its play panel writes the par short.
+            const DailyDate day = {2026, 12, 27};
+            LevelFacts daily = CodeLevelFacts(game, LEVEL_RANDOM_HARD, DailyLevelCode(game, day), &day);
+            daily.record = 999;
+            daily.par = {999, true};
+            daily.parText = RandomParText(daily.par);
+            std::istringstream dailyLines(PlayPanel(daily, 999, hints) + "\n" + LevelSelectPanel(daily, hints));
+            std::string dailyLine;
+            while (std::getline(dailyLines, dailyLine)) {
+                int w = 0, h = 0;
+                ASSERT_EQ(0, TTF_SizeText(SmallFont, dailyLine.c_str(), &w, &h));
+                EXPECT_LE(w, panelWidth) << '"' << dailyLine << "\" with hints " << hints;
+            }
             for (int level = 0; level < LEVEL_TYPE_COUNT; level++) {
-                std::istringstream lines(PlayPanel(game, level, 20, 999, hints) + "\n" +
-                                         LevelSelectPanel(game, level, 20, hints) + "\n" +
-                                         LevelCompletedPanel(game, level, 20, 9999, 9999, 9999, true, 9999));
+                std::istringstream lines(PlayPanel(SetLevelFacts(game, level, 20), 999, hints) + "\n" +
+                                         LevelSelectPanel(SetLevelFacts(game, level, 20), hints) + "\n" +
+                                         LevelCompletedPanel(SetLevelFacts(game, level, 20), solve));
                 std::string line;
                 while (std::getline(lines, line)) {
                     int w = 0, h = 0;
@@ -117,7 +134,7 @@ TEST(PanelHints, EveryLineFitsThePanel)
         EXPECT_LE(w, 320 - GRID_PIXELS) << answer;
     }
     for (int hints : {HINTS_HANDHELD, HINTS_KEYBOARD, HINTS_MOUSE}) {
-        std::istringstream lines(PlayPanel(GAME_SLIDING_ROTATING, LEVEL_CUSTOM, 20, 999, hints));
+        std::istringstream lines(PlayPanel(SetLevelFacts(GAME_SLIDING_ROTATING, LEVEL_CUSTOM, 20), 999, hints));
         std::string line;
         for (int i = 0; i <= HINT_ANSWER_LINE; i++)
             ASSERT_TRUE(std::getline(lines, line));

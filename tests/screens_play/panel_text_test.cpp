@@ -45,8 +45,9 @@ TEST(PanelText, LockLine)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::to_string(c.levelType) + " level " + std::to_string(c.levelNumber));
-        EXPECT_STREQ(c.lock, LockText(c.gameType, c.levelType, c.levelNumber));
-        EXPECT_EQ(c.open, LevelOpen(c.gameType, c.levelType, c.levelNumber));
+        const LevelFacts level = SetLevelFacts(c.gameType, c.levelType, c.levelNumber);
+        EXPECT_STREQ(c.lock, level.lockLine);
+        EXPECT_EQ(c.open, level.open);
     }
 }
 
@@ -66,17 +67,17 @@ TEST(PanelText, LevelSelectorEveryLevelType)
                                kLevelTypeNames[type] + "\n\nLevel Number:\n4\n\n" + lock + "\n\n\n\n\n" +
                                (random ? "Select new with:" : "Select with:") +
                                "\nLeft or Right\n\nTo Play:\nPress Button";
-        EXPECT_EQ(expected, LevelSelectPanel(GAME_SLIDING_ROTATING, type, 4));
+        EXPECT_EQ(expected, LevelSelectPanel(SetLevelFacts(GAME_SLIDING_ROTATING, type, 4)));
     }
     // The two formats written out in full.
     Progress[GAME_ROTATING][LEVEL_EASY] = 2;
     EXPECT_EQ("Level Selector\n\nGame Type:\nRotating\n\nLevel Type:\nEasy\n\nLevel Number:\n3\n\nLocked\n\n\n\n\n"
               "Select with:\nLeft or Right\n\nTo Play:\nPress Button",
-              LevelSelectPanel(GAME_ROTATING, LEVEL_EASY, 3));
+              LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 3)));
     EXPECT_EQ("Level Selector\n\nGame Type:\nSliding\n\nLevel Type:\nRandom Easy\n\nLevel Number:\n1\n\n\n\n\n\n\n"
               "Select new with:\nLeft or Right\n\nTo Play:\nPress Button",
-              LevelSelectPanel(GAME_SLIDING, LEVEL_RANDOM_EASY, 1));
-    EXPECT_EQ("", LevelSelectPanel(GAME_ROTATING, LEVEL_TYPE_COUNT, 1));
+              LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_RANDOM_EASY, 1)));
+    EXPECT_EQ("", LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TYPE_COUNT, 1)));
 }
 
 TEST(PanelText, PlayScreenLabelsOfEachGameType)
@@ -95,12 +96,12 @@ TEST(PanelText, PlayScreenLabelsOfEachGameType)
             std::string expected = std::string("Game Type:\n") + c.name + "\n\nLevel Type:\n" +
                                    kLevelTypeNames[type] + "\n\nLevel Number:\n7\n\n" + c.counter +
                                    "\n12\n\n\n\n\n\nSelect with:\nJoystick\n\n" + c.action + "\nPress Button";
-            EXPECT_EQ(expected, PlayPanel(c.gameType, type, 7, 12));
+            EXPECT_EQ(expected, PlayPanel(SetLevelFacts(c.gameType, type, 7), 12));
         }
     }
     EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nEasy\n\nLevel Number:\n1\n\nTurns:\n0\n\n\n\n\n\n"
               "Select with:\nJoystick\n\nTo Rotate:\nPress Button",
-              PlayPanel(GAME_ROTATING, LEVEL_EASY, 1, 0));
+              PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), 0));
 }
 
 TEST(PanelText, LevelCompletedEveryLevelType)
@@ -109,7 +110,7 @@ TEST(PanelText, LevelCompletedEveryLevelType)
         SCOPED_TRACE(kLevelTypeNames[type]);
         std::string expected = std::string("Game Type:\nSliding\n\nLevel Type:\n") + kLevelTypeNames[type] +
                                "\n\nLevel Number:\n12\n\nLevel Completed";
-        EXPECT_EQ(expected, LevelCompletedPanel(GAME_SLIDING, type, 12));
+        EXPECT_EQ(expected, LevelCompletedPanel(SetLevelFacts(GAME_SLIDING, type, 12), SolveEarned()));
     }
 }
 
@@ -129,7 +130,7 @@ TEST(PanelText, PlayPanelShowsBestAndParUnderTheCount)
     for (int hints = 0; hints < HINTS_COUNT; hints++) {
         for (const Case &c : cases) {
             SCOPED_TRACE(std::to_string(hints) + " level " + std::to_string(c.level));
-            std::string text = PlayPanel(GAME_ROTATING, LEVEL_EASY, c.level, 3, hints);
+            std::string text = PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, c.level), 3, hints);
             std::vector<std::string> lines;
             size_t from = 0, at;
             while ((at = text.find('\n', from)) != std::string::npos) {

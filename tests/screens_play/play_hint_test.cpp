@@ -8,7 +8,7 @@
 #include "app/settings.h"
 #include "play_fixtures.h"
 #include "puzzle/record_rules.h"
-#include "screens/level_progress.h"
+#include "app/current_level.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ protected:
     harness::RunResult Run(int maxFrames) { return harness::RunScreen(PlayScreen, STATE_GAME, maxFrames, false); }
     harness::Frame Expected(int moves)
     {
-        return ComposePlayFrame(PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())), 4, 4,
+        return ComposePlayFrame(PlayPanel(SetLevelFacts(GameType, LevelType, LevelNumber), moves, HintsFor(LastInputDevice())), 4, 4,
                                 false);
     }
     // The cells whose tiles differ from the rotating level's start.
@@ -152,21 +152,23 @@ TEST_F(PlayHints, OnlyGSolvesAndTheSolveKeepsNoRecord)
         At(f, Key(SDLK_g));
     Run(60);
     EXPECT_EQ(STATE_LEVEL_DONE, GameState);
-    EXPECT_EQ(2, SolvedMoves);
-    EXPECT_EQ(2, SolvedHints);
+    EXPECT_EQ(2, LatestSolve().moves);
+    EXPECT_EQ(2, LatestSolve().hints);
     // "Level Completed", then a key after its deaf half second.
     At(20, Key(SDLK_SPACE));
     harness::RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 200);
-    EXPECT_EQ(RECORD_NONE, SolvedRecord);
+    EXPECT_EQ(RECORD_NONE, LatestSolve().recordOutcome);
     EXPECT_EQ("rotating/tutorial/1=9\n", dir.Read("records.dat"));
     EXPECT_EQ(9, RecordFor(GAME_ROTATING, LEVEL_TUTORIAL, 1));
     EXPECT_EQ(2, LevelNumber);
     EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
     EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\n"
               "Moves: 2\nHints: 2\nBest: 9",
-              LevelCompletedPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, 9, -1, false, 2));
+              LevelCompletedPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), LatestSolve()));
     // Without hints the same count is a new best.
-    EXPECT_EQ(std::string::npos, LevelCompletedPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, 9).find("Hints"));
+    SolveEarned own = LatestSolve();
+    own.hints = 0;
+    EXPECT_EQ(std::string::npos, LevelCompletedPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), own).find("Hints"));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "app/records.h"
 #include "display/display.h"
-#include "screens/level_progress.h"
+#include "app/current_level.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     }
     harness::Frame Expected(int cursorX, int cursorY, int moves)
     {
-        return ComposePlayFrame(PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())),
+        return ComposePlayFrame(PlayPanel(SetLevelFacts(GameType, LevelType, LevelNumber), moves, HintsFor(LastInputDevice())),
                                 cursorX, cursorY, false);
     }
 };
@@ -159,7 +159,7 @@ TEST_F(PlayHistory, BestAndParShowUnderTheCountAndTheWordsStay)
         EXPECT_EQ(DiffCount(plain, marked), DiffCount(plain, marked, PANEL_X, line11, 320, line12)) << "nothing else";
     }
     EXPECT_GT(DiffCount(frames[2], frames[3], PANEL_X, line12, 320, line12 + 3 * skip), 100) << "the mouse's words";
-    EXPECT_NE(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 0, HINTS_MOUSE).find(
+    EXPECT_NE(std::string::npos, PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 0, HINTS_MOUSE).find(
                                      "\nBest: 12 Par: 10\nUndo    Redo\nRestart    Hint\nBack\n"));
     KeepFrame(frames[3], "play-best-par-mouse");
     dir.Remove("records.dat");
@@ -246,7 +246,7 @@ TEST_F(PlayHistory, TheMouseUndoesRestartsAndLeavesWithThePanelsWords)
     EXPECT_EQ((std::vector<int>{6, 5, 6, 5, 5, 5}), sources);
     EXPECT_EQ((std::vector<int>{0, 0, 0, 0, 0, 0}), diffs);
     // The keyboard's panel has no words, and a click there does nothing.
-    EXPECT_EQ(std::string::npos, PlayPanel(GAME_ROTATING, LEVEL_EASY, 1, 0, HINTS_KEYBOARD).find("Undo"));
+    EXPECT_EQ(std::string::npos, PlayPanel(SetLevelFacts(GAME_ROTATING, LEVEL_EASY, 1), 0, HINTS_KEYBOARD).find("Undo"));
     harness::ClickAt(16, 250, word(15));  // under the words: nothing
     harness::ClickAt(17, 250, word(14));  // Back
     Run(30);
@@ -302,6 +302,21 @@ TEST_F(PlayHistory, HelpShowsOverThePlayAndTheLevelGoesOn)
     KeepFrame(frames[2], "help-more-controls");
 }
 
+// A solve's value that beat a record.
+SolveEarned NewBest(SolveEarned solve)
+{
+    solve.newBest = true;
+    return solve;
+}
+
+// A level's facts with a par of its own.
+LevelFacts WithPar(LevelFacts level, int par)
+{
+    level.par = {par, false};
+    level.parText = std::to_string(par);
+    return level;
+}
+
 TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
 {
     Start();
@@ -318,15 +333,15 @@ TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
     At(22, Key(SDLK_z));
     Run(40);
     EXPECT_EQ(STATE_LEVEL_DONE, GameState);
-    EXPECT_EQ(2, SolvedMoves);
+    EXPECT_EQ(2, LatestSolve().moves);
     // The record is written once "Level Completed" has sounded, not before.
     EXPECT_FALSE(dir.Exists("records.dat"));
     harness::RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 1);
-    EXPECT_EQ(RECORD_FIRST, SolvedRecord);
+    EXPECT_EQ(RECORD_FIRST, LatestSolve().recordOutcome);
     EXPECT_EQ("rotating/tutorial/1=2\n", dir.Read("records.dat"));
     EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\n"
               "Moves: 2\nBest: 2\nPar: 4\n\nNew best",
-              LevelCompletedPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, 2, 2, 4, true));
+              LevelCompletedPanel(WithPar(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 4), NewBest(LatestSolve())));
 }
 
 TEST_F(PlayHistory, TheSelectorShowsTheRecordAndThePar)
@@ -337,9 +352,9 @@ TEST_F(PlayHistory, TheSelectorShowsTheRecordAndThePar)
     Start();
     EXPECT_EQ("Level Selector\n\nGame Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nUnocked\n\n"
               "Best: 3\nPar: 2\n\nSelect with:\nLeft or Right\n\nTo Play:\nPress Button",
-              LevelSelectPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+              LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1)));
     // Not solved yet: the par alone.
-    EXPECT_NE(std::string::npos, LevelSelectPanel(GAME_ROTATING, LEVEL_TUTORIAL, 2).find("\n\n\nPar: 5\n\n"));
+    EXPECT_NE(std::string::npos, LevelSelectPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 2)).find("\n\n\nPar: 5\n\n"));
 }
 
 }  // namespace

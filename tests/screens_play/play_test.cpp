@@ -19,7 +19,7 @@ protected:
     harness::Frame Expected(int cursorX, int cursorY, int moves)
     {
         bool arrows = GameType != GAME_ROTATING;
-        return ComposePlayFrame(PlayPanel(GameType, LevelType, LevelNumber, moves, HintsFor(LastInputDevice())), cursorX, cursorY, arrows);
+        return ComposePlayFrame(PlayPanel(SetLevelFacts(GameType, LevelType, LevelNumber), moves, HintsFor(LastInputDevice())), cursorX, cursorY, arrows);
     }
     static void Schedule(int frame, std::initializer_list<SDL_Event> events)
     {

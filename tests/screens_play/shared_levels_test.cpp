@@ -7,9 +7,8 @@
 
 #include "app/game.h"
 #include "app/records.h"
-#include "app/shared_levels.h"
+#include "app/current_level.h"
 #include "platform/input.h"
-#include "screens/level_progress.h"
 
 namespace {
 
@@ -41,12 +40,22 @@ class SharedLevels : public GameTest {
 protected:
     void TearDown() override
     {
-        ForgetBoardCode();
+        ForgetCurrentLevel();
         GameTest::TearDown();
     }
 };
 
 }  // namespace
+
+// What the completed panel is handed for a solve in `moves`.
+SolveEarned Solved(int moves, int record, const std::string &shareLine = std::string())
+{
+    SolveEarned solve;
+    solve.moves = moves;
+    solve.record = record;
+    solve.shareLine = shareLine;
+    return solve;
+}
 
 TEST(SharedLevelPanels, TheCodeGoesUnderTheNumberAndTheParIsAtMost)
 {
@@ -54,31 +63,54 @@ TEST(SharedLevelPanels, TheCodeGoesUnderTheNumberAndTheParIsAtMost)
     dir.Remove("levels/par.dat");
     LoadRecords();
     const std::string code = LevelCodeText(kCode);
+    const LevelFacts random = CodeLevelFacts(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, kCode);
     EXPECT_EQ("Level Selector\n\nGame Type:\nSliding\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n1\n" + code +
                   "\n\n\n\nPar: " + Par(kCode) + "\n\nSelect new with:\nLeft or Right\n\nTo Play:\nPress Button",
-              LevelSelectPanel(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, 1, HINTS_HANDHELD, &kCode));
+              LevelSelectPanel(random, HINTS_HANDHELD));
+    // The par the selector and the completed panel give shows in play too.
     EXPECT_EQ("Game Type:\nSliding\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n1\n" + code +
-                  "\nSlides:\n12\n\n\n\n\n\nSelect with:\nJoystick\n\nTo Slide:\nPress Button",
-              PlayPanel(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, 1, 12, HINTS_HANDHELD, &kCode));
+                  "\nSlides:\n12\nPar: " + Par(kCode) + "\n\n\n\n\nSelect with:\nJoystick\n\nTo Slide:\nPress Button",
+              PlayPanel(random, 12, HINTS_HANDHELD));
     EXPECT_EQ("Game Type:\nSliding\n\nLevel Type:\nRandom Medium\n\nLevel Number:\n1\n" + code +
                   "\nLevel Completed\n\nMoves: 61\nPar: " + Par(kCode),
-              LevelCompletedPanel(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, 1, 61, -1, -1, false, 0, &kCode));
+              LevelCompletedPanel(random, Solved(61, -1)));
     // A daily: its day for a number, the share line cut into panel lines.
     const DailyDate day = {2026, 12, 18};
     const LevelCode daily = DailyLevelCode(GAME_SLIDING_ROTATING, day);
     const std::string dailyCode = LevelCodeText(daily);
+    const LevelFacts dailyFacts = CodeLevelFacts(GAME_SLIDING_ROTATING, LEVEL_RANDOM_HARD, daily, &day);
+    const RandomPar dailyPar = RandomLevelPar(daily);
+    ASSERT_TRUE(dailyPar.atMost);
     EXPECT_EQ("Game Type:\nSlide & Rotate\n\nLevel Type:\nDaily\n\nLevel Number:\n2026-12-18\n" + dailyCode +
-                  "\nSlides + Turns:\n3\n\n\n\n\n\nSelect with:\nJoystick\n\nTo Slide/Rotate:\nPress Button",
-              PlayPanel(GAME_SLIDING_ROTATING, LEVEL_RANDOM_HARD, 1, 3, HINTS_HANDHELD, &daily, &day));
+                  "\nSlides + Turns:\n3\nPar: " + Par(daily) +
+                  "\n\n\n\n\nSelect with:\nJoystick\n\nTo Slide/Rotate:\nPress Button",
+              PlayPanel(dailyFacts, 3, HINTS_HANDHELD));
     EXPECT_EQ("Game Type:\nSlide & Rotate\n\nLevel Type:\nDaily\n\nLevel Number:\n2026-12-18\n" + dailyCode +
                   "\nLevel Completed\n\nPlumbix daily\n2026-12-18\nSlide & Rotate\n64 moves\n(par " + Par(daily) +
                   ")\nBest: 60",
-              LevelCompletedPanel(GAME_SLIDING_ROTATING, LEVEL_RANDOM_HARD, 1, 64, 60, -1, false, 0, &daily, &day,
-                                  ShareLine(daily, &day, 64)));
-    // A level from a file shows no code, whatever was given.
-    EXPECT_EQ(PlayPanel(GAME_SLIDING, LEVEL_EASY, 3, 1), PlayPanel(GAME_SLIDING, LEVEL_EASY, 3, 1, HINTS_HANDHELD, &kCode));
-    EXPECT_EQ(LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 3),
-              LevelSelectPanel(GAME_SLIDING, LEVEL_EASY, 3, HINTS_HANDHELD, &kCode, &day));
+              LevelCompletedPanel(dailyFacts, Solved(64, 60, ShareLine(daily, &day, 64))));
+    // A level from a file shows no code.
+    EXPECT_EQ(std::string::npos, PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 3), 1).find(code));
+}
+
+// The daily's best is the same fact on every panel: the selector's, play's
+// (where a par that is only a bound is written short, to fit the panel's
+// width beside it) and the completed one's.
+TEST(SharedLevelPanels, ADailysBestShowsInTheSelectorAndInPlay)
+{
+    harness::RunDir dir;
+    const DailyDate day = {2026, 12, 18};
+    const LevelCode daily = DailyLevelCode(GAME_SLIDING_ROTATING, day);
+    dir.Write("records.dat", "daily/slidingrotating/2026-12-18=60\n");
+    LoadRecords();
+    const LevelFacts facts = CodeLevelFacts(GAME_SLIDING_ROTATING, LEVEL_RANDOM_HARD, daily, &day);
+    EXPECT_EQ(60, facts.record);
+    EXPECT_TRUE(facts.solved);
+    const RandomPar par = RandomLevelPar(daily);
+    ASSERT_TRUE(par.atMost);
+    EXPECT_NE(std::string::npos, LevelSelectPanel(facts).find("\n\nBest: 60\nPar: " + Par(daily) + "\n"));
+    EXPECT_NE(std::string::npos,
+              PlayPanel(facts, 3).find("\n3\nBest: 60 Par<=" + std::to_string(par.moves) + "\n"));
 }
 
 TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily)
@@ -89,8 +121,8 @@ TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily
     std::vector<LevelCode> codes;
     std::vector<bool> boardsMatch;
     harness::OnFrame([&](int) {
-        codes.push_back(BoardCode);
-        boardsMatch.push_back(BoardIs(BoardCode));
+        codes.push_back(CurrentLevel().code);
+        boardsMatch.push_back(BoardIs(CurrentLevel().code));
     });
     At(1, harness::KeyPress(SDLK_RIGHT));
     At(3, harness::KeyPress(SDLK_d));
@@ -106,16 +138,51 @@ TEST_F(SharedLevels, TheSelectorShowsTheCodeOfItsRandomLevelAndDOpensTodaysDaily
     const LevelCode daily = DailyLevelCode(GAME_ROTATING, today);
     EXPECT_EQ(LevelCodeText(codes[4]), LevelCodeText(daily));
     EXPECT_EQ(LevelCodeText(codes[19]), LevelCodeText(daily));
-    EXPECT_TRUE(BoardIsDaily);
-    EXPECT_EQ(DailyDateText(BoardDailyDate), DailyDateText(today));
+    EXPECT_TRUE(CurrentLevel().daily);
+    EXPECT_EQ(CurrentLevel().source, LEVEL_FROM_DAILY);
+    EXPECT_EQ(DailyDateText(CurrentLevel().date), DailyDateText(today));
     EXPECT_EQ(GameType, GAME_ROTATING);
     // The frame shows the daily's panel.
-    const std::string panel = LevelSelectPanel(GameType, LevelType, LevelNumber, HINTS_KEYBOARD, &daily, &today);
+    const std::string panel =
+        LevelSelectPanel(CodeLevelFacts(GameType, LevelType, daily, &today), HINTS_KEYBOARD);
     EXPECT_NE(panel.find("Daily\n\nLevel Number:\n" + DailyDateText(today) + "\n" + LevelCodeText(daily)),
               std::string::npos)
         << panel;
     KeepFrame(r.captured.back(), "select-daily");
     EXPECT_EQ(0, DiffCount(r.captured.back(), ComposeSelectFrame(panel, false)));
+}
+
+// D opens today's puzzle and leaves the chosen set as it is, whichever
+// random set the daily's size belongs to today: a step after it makes a
+// level of the chosen set, and Escape goes back to the menu on that set.
+TEST_F(SharedLevels, TodaysPuzzleLeavesTheChosenSetAsItWas)
+{
+    Start();
+    const LevelCode daily = DailyLevelCode(GAME_SLIDING, Today());
+    const int dailySet = RandomLevelTypeOfSide(GAME_SLIDING, daily.side);
+    const int chosen = dailySet == LEVEL_RANDOM_HARD ? LEVEL_RANDOM_EASY : LEVEL_RANDOM_HARD;
+    Choose(GAME_SLIDING, chosen, 1);
+    std::vector<LevelFacts> shown;
+    std::vector<int> levelTypes;
+    harness::OnFrame([&](int) {
+        shown.push_back(CurrentLevel());
+        levelTypes.push_back(LevelType);
+    });
+    At(1, harness::KeyPress(SDLK_d));
+    At(3, harness::KeyPress(SDLK_RIGHT));
+    At(5, harness::KeyPress(SDLK_d));
+    At(7, harness::KeyPress(SDLK_ESCAPE));
+    RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 12);
+    ASSERT_GE(shown.size(), 7u);
+    EXPECT_TRUE(shown[1].daily);
+    EXPECT_EQ(LevelCodeText(shown[1].code), LevelCodeText(daily));
+    EXPECT_EQ(levelTypes[1], chosen) << "the daily leaves the chosen set";
+    EXPECT_FALSE(shown[3].daily);
+    EXPECT_EQ(RandomLevelTypeOfSide(GAME_SLIDING, shown[3].code.side), chosen) << "a step makes the chosen set's level";
+    EXPECT_EQ(shown[3].levelTypeName, LevelTypeName(chosen));
+    EXPECT_TRUE(shown[5].daily);
+    EXPECT_EQ(GameState, STATE_LEVEL_TYPE_MENU);
+    EXPECT_EQ(LevelType, chosen) << "back on the menu of the chosen set";
 }
 
 TEST_F(SharedLevels, DInASetFromFilesDoesNothing)
@@ -125,8 +192,8 @@ TEST_F(SharedLevels, DInASetFromFilesDoesNothing)
     Choose(GAME_ROTATING, LEVEL_EASY, 1);
     At(1, harness::KeyPress(SDLK_d));
     RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 3);
-    EXPECT_FALSE(BoardIsDaily);
-    EXPECT_EQ(BoardCode.gameType, -1);
+    EXPECT_FALSE(CurrentLevel().daily);
+    EXPECT_EQ(CurrentLevel().code.gameType, -1);
     EXPECT_TRUE(BoardHolds(RotatingLevel()));
 }
 
@@ -154,14 +221,14 @@ TEST_F(SharedLevels, PlayArgumentsOpenTheirLevelStraightInPlay)
         EXPECT_EQ(GameState, STATE_GAME);
         EXPECT_EQ(GameType, c.code.gameType);
         EXPECT_EQ(LevelType, RandomLevelTypeOfSide(c.code.gameType, c.code.side));
-        EXPECT_EQ(LevelCodeText(BoardCode), LevelCodeText(c.code));
-        EXPECT_EQ(BoardIsDaily, c.daily);
+        EXPECT_EQ(CurrentLevel().codeLine, LevelCodeText(c.code));
+        EXPECT_EQ(CurrentLevel().daily, c.daily);
+        EXPECT_EQ(CurrentLevel().source, c.daily ? LEVEL_FROM_DAILY : LEVEL_FROM_CODE);
         // The play screen shows that board and its code.
         harness::RunResult r = RunScreen(PlayScreen, STATE_GAME, 18, true);
         EXPECT_TRUE(BoardIs(c.code));
         KeepFrame(r.captured.back(), "play-" + c.argument);
-        const std::string panel = PlayPanel(GameType, LevelType, 1, 0, HINTS_HANDHELD, &BoardCode,
-                                            BoardIsDaily ? &BoardDailyDate : nullptr);
+        const std::string panel = PlayPanel(CurrentLevel(), 0, HintsFor(LastInputDevice()));
         EXPECT_NE(panel.find(LevelCodeText(c.code)), std::string::npos);
         EXPECT_EQ(0, DiffCount(r.captured.back(), ComposePlayFrame(panel, 0, 0, GameTypeSlides(GameType)),
                                PANEL_X, 0, 320, 240))
@@ -174,28 +241,29 @@ TEST_F(SharedLevels, ADailySolvedKeepsItsLineBesideTheOthers)
     dir.Write("records.dat", "rotating/easy/1=9\ndaily/sliding/2026-12-01=40\n");
     Start();
     const DailyDate day = {2026, 12, 18};
-    ASSERT_TRUE(PutCodeOnBoard(DailyLevelCode(GAME_SLIDING, day), &day));
-    EarnSolvedLevel(33);
-    EXPECT_EQ(SolvedRecord, RECORD_FIRST);
-    KeepSolvedLevel();
-    TakeSolvedLevel();
+    ASSERT_TRUE(OpenCodeLevel(DailyLevelCode(GAME_SLIDING, day), &day));
+    NoteSolved(33, 0);
+    EXPECT_EQ(EarnSolve().recordOutcome, RECORD_FIRST);
+    KeepSolve();
+    TakeSolve();
     EXPECT_EQ("rotating/easy/1=9\ndaily/sliding/2026-12-01=40\ndaily/sliding/2026-12-18=33\n", dir.Read("records.dat"));
     EXPECT_EQ(DailyRecordFor(GAME_SLIDING, day), 33);
     EXPECT_EQ(LastDailyRecordGameType(), GAME_SLIDING);
     // Another copy wrote a better one meanwhile: the save keeps the fewer moves.
     dir.Write("records.dat", "daily/sliding/2026-12-18=30\nsliding/hard/2=12\n");
-    ASSERT_TRUE(PutCodeOnBoard(DailyLevelCode(GAME_ROTATING, day), &day));
-    EarnSolvedLevel(21);
-    KeepSolvedLevel();
+    ASSERT_TRUE(OpenCodeLevel(DailyLevelCode(GAME_ROTATING, day), &day));
+    NoteSolved(21, 0);
+    EarnSolve();
+    KeepSolve();
     EXPECT_EQ("daily/sliding/2026-12-18=30\nsliding/hard/2=12\nrotating/easy/1=9\ndaily/sliding/2026-12-01=40\n"
               "daily/rotating/2026-12-18=21\n",
               dir.Read("records.dat"));
     // A random level that is no daily keeps nothing.
-    ForgetBoardCode();
+    ForgetCurrentLevel();
     Choose(GAME_ROTATING, LEVEL_RANDOM_EASY, 1);
-    PutNewRandomLevelOnBoard();
-    EarnSolvedLevel(5);
-    EXPECT_EQ(SolvedRecord, RECORD_NONE);
+    OpenNewRandomLevel();
+    NoteSolved(5, 0);
+    EXPECT_EQ(EarnSolve().recordOutcome, RECORD_NONE);
 }
 
 TEST(PlayCommandLine, ACodeThatNamesNoLevelIsNamedAndTheGameNeverStarts)

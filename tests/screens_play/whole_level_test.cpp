@@ -54,7 +54,7 @@ TEST_F(WholeLevels, EachGameTypeFromSelectorToCongratulations)
         EXPECT_EQ(15 + (int)l.presses.size(), play.frames) << "solved on the frame of the last press";
         EXPECT_TRUE(GameBoard->IsSolved());
         // The last frame shows the counter of the moves made.
-        harness::Frame panel = ComposeBackWithText(PlayPanel(l.gameType, LEVEL_TUTORIAL, 1, l.moves, HintsFor(LastInputDevice())));
+        harness::Frame panel = ComposeBackWithText(PlayPanel(SetLevelFacts(l.gameType, LEVEL_TUTORIAL, 1), l.moves, HintsFor(LastInputDevice())));
         EXPECT_EQ(0, DiffCount(panel, play.captured.back(), PANEL_X, 0, 320, 240));
         KeepFrame(play.captured.back(), std::string("whole-") + GameDir(l.gameType));
 
