@@ -2,6 +2,8 @@
 // screen: real SDL mouse events through the game's input layer; clicks count,
 // sound and score exactly like the buttons they stand for.
 #include "play_fixtures.h"
+#include "screens/board_drawing.h"
+#include "app/current_level.h"
 #include "app/records.h"
 
 #include "platform/input.h"
@@ -453,4 +455,56 @@ TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFr
         // frame on (the save follows the first).
         EXPECT_NE(std::string::npos, written.find("\n03=2\n")) << "written as the screen opened: " << written;
     }
+}
+
+// A random level's code stands on the line under its number, where the
+// arrows stand for a level from a file: there they stand two lines lower,
+// over the lines a random set leaves empty, and touch no pixel of the text
+// (a daily with a record and a par fills every line round them). A click
+// on them steps as anywhere else.
+TEST_F(MouseSelect, OnARandomLevelTheArrowsStandClearOfItsCode)
+{
+    const DailyDate today = Today();
+    const LevelCode daily = DailyLevelCode(GAME_SLIDING, today);
+    dir.Write("records.dat", "daily/sliding/" + DailyDateText(today) + "=60\n");
+    LoadRecords();
+    Choose(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, 1);
+    std::vector<std::string> codes;
+    harness::OnFrame([&](int) { codes.push_back(CurrentLevel().codeLine); });
+    At(15, Key(SDLK_d));
+    At(16, MouseMove(100, 100));
+    const int arrowY = CODE_STEP_ARROWS_Y + 12;
+    At(18, MouseClick(kNextX, arrowY));
+    harness::RunResult r = Run(20, true);
+    harness::OnFrame(nullptr);
+    ASSERT_EQ(20u, r.captured.size());
+    const std::string panel =
+        LevelSelectPanel(CodeLevelFacts(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, daily, &today), HINTS_MOUSE);
+    ASSERT_NE(std::string::npos, panel.find(LevelCodeText(daily) + "\n\n\nBest: 60\nPar: ")) << panel;
+    const harness::Frame text = ComposeSelectFrame(panel, false);
+    const harness::Frame blank = ComposeSelectFrame("", false);
+    const harness::Frame &shown = r.captured[17];
+    int onText = 0, elsewhere = 0, inArrows = 0;
+    for (int y = 0; y < 240; y++) {
+        for (int x = PANEL_X; x < 320; x++) {
+            const bool arrows = y >= CODE_STEP_ARROWS_Y && y < CODE_STEP_ARROWS_Y + 24 &&
+                                ((x >= kPreviousLeft && x < kPreviousLeft + 24) || (x >= kNextLeft && x < kNextLeft + 24));
+            if (shown.At(x, y) == text.At(x, y))
+                continue;
+            if (!arrows)
+                elsewhere++;
+            else if (text.At(x, y) != blank.At(x, y))
+                onText++;
+            else
+                inArrows++;
+        }
+    }
+    KeepFrame(shown, "select-random-arrows");
+    EXPECT_EQ(0, elsewhere) << "the panel is the daily's";
+    EXPECT_EQ(0, onText) << "no arrow pixel on a pixel of the text";
+    EXPECT_GT(inArrows, 100) << "both arrows drawn";
+    ASSERT_EQ(20u, codes.size());
+    EXPECT_EQ(LevelCodeText(daily), codes[17]);
+    EXPECT_NE(codes[17], codes[18]) << "the next arrow made a new level";
+    EXPECT_EQ(LEVEL_RANDOM_MEDIUM, LevelType);
 }
