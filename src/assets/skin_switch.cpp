@@ -50,22 +50,24 @@ void UseSkin(int index)
 
 }  // namespace
 
-void NextSkin()
+bool NextSkin()
 {
     if (SkinCount == 0)
-        return;
+        return false;
     int index = SkinIndex + 1;
     if (index >= SkinCount)
         index = -1;
     UseSkin(index);
+    return true;
 }
 
-void PreviousSkin()
+bool PreviousSkin()
 {
     if (SkinCount == 0)
-        return;
+        return false;
     int index = SkinIndex - 1;
     if (index < -1)
         index = SkinCount - 1;
     UseSkin(index);
+    return true;
 }

@@ -2,5 +2,7 @@
 // a banner names the skin at once, then the whole picture set is reloaded.
 #pragma once
 
-void NextSkin();
-void PreviousSkin();
+// True when the skin changed: without any skin folder there is nothing to
+// switch to, and nothing happens.
+bool NextSkin();
+bool PreviousSkin();

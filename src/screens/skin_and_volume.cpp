@@ -22,14 +22,15 @@ bool HandleVolume(const Input &input)
 
 bool HandleSkinAndVolume(const Input &input)
 {
+    // Without a skin folder there is no skin to change to: no note either.
     if (Pressed(input, BUTTON_L)) {
-        NextSkin();
-        ShowChangeNote(NOTE_SKIN);
+        if (NextSkin())
+            ShowChangeNote(NOTE_SKIN);
         return true;
     }
     if (Pressed(input, BUTTON_R)) {
-        PreviousSkin();
-        ShowChangeNote(NOTE_SKIN);
+        if (PreviousSkin())
+            ShowChangeNote(NOTE_SKIN);
         return true;
     }
     return HandleVolume(input);

@@ -138,7 +138,7 @@ TEST_F(SkinSwitchTest, SkinsFormARingWithTheDefault)
     ASSERT_EQ(2, SkinCount);
     const std::string a = SkinList[0], b = SkinList[1];
     struct Step {
-        void (*press)();
+        bool (*press)();
         int index;
         std::string name;
     } steps[] = {
@@ -201,8 +201,8 @@ TEST_F(SkinSwitchTest, WithoutSkinsNothingHappens)
     Fill(100, 100, 100);
     const harness::Frame before = harness::CaptureBuffer();
     SDL_Surface *tubes = ImgTubes;
-    NextSkin();
-    PreviousSkin();
+    EXPECT_FALSE(NextSkin());
+    EXPECT_FALSE(PreviousSkin());
     EXPECT_EQ(0, presented.count);
     EXPECT_EQ(-1, SkinIndex);
     EXPECT_TRUE(spy::LoadedPaths.empty());

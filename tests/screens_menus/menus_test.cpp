@@ -452,6 +452,27 @@ protected:
         dir_.Write("skins/bright/color.txt", "R=10\nG=20\nB=30\n");
     }
 };
+// No skin folder at all: L and R (Page Up and Page Down) have nothing to
+// switch to.
+class NoSkinMenus : public ScreenTest {
+protected:
+    void PrepareRunDir() override { dir_.Remove("skins"); }
+};
+
+TEST_F(NoSkinMenus, LAndRChangeNothingAndShowNoNote)
+{
+    ASSERT_EQ(SkinCount, 0);
+    harness::RunResult still = harness::RunScreen(TitleScreen, STATE_TITLE, 24, true);
+    At(16, ButtonPress(BUTTON_L));
+    At(18, KeyPress(SDLK_PAGEDOWN));
+    At(20, ButtonPress(BUTTON_R));
+    harness::RunResult pressed = harness::RunScreen(TitleScreen, STATE_TITLE, 24, true);
+    ASSERT_EQ(still.captured.size(), pressed.captured.size());
+    for (size_t f = 16; f < pressed.captured.size(); f++)
+        EXPECT_EQ(still.captured[f].pixels, pressed.captured[f].pixels) << "frame " << f << ": no note";
+    EXPECT_EQ(SkinIndex, -1);
+}
+
 class TvSkinMenus : public SkinMenus {
 protected:
     bool TvOutDisplay() const override { return true; }
