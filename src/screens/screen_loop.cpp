@@ -42,8 +42,13 @@ bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
     Input input;
     while (ReadInput(&input)) {
         any = true;
-        if (HelpTakes(helpPage, input))
+        if (HelpTakes(helpPage, input)) {
+            // A press the help pages took ends with them: START's release
+            // after it is no tap for the screen behind (play's undo).
+            if (Pressed(input, BUTTON_START))
+                LetGoOfDirections();
             continue;
+        }
         if (loop.offersHelp && IsHelp(input)) {
             *helpPage = 1;
             continue;

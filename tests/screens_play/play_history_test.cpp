@@ -317,6 +317,39 @@ LevelFacts WithPar(LevelFacts level, int par)
     return level;
 }
 
+// START turns the help pages on the handheld and a pad; the press that
+// closes the last page is the help's, and so is its release: no tap, no undo.
+TEST_F(PlayHistory, StartClosingTheLastHelpPageUndoesNothing)
+{
+    Start();
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, Key(SDLK_SPACE));  // a move: 1
+    At(17, Key(SDLK_F1));
+    for (int page = 0; page < 3; page++) {
+        At(18 + 2 * page, harness::ButtonPress(BUTTON_START));
+        At(19 + 2 * page, harness::ButtonRelease(BUTTON_START));
+    }
+    std::vector<int> sources;
+    harness::OnFrame([&](int) { sources.push_back(GameBoard->tiles[4][4]); });
+    harness::RunResult r = Run(28);
+    harness::OnFrame(nullptr);
+    EXPECT_TRUE(r.timedOut) << "play goes on";
+    ASSERT_EQ(28u, sources.size());
+    EXPECT_EQ(6, sources[27]) << "the move stands";
+    // A tap of START in play still undoes.
+    Load(GAME_ROTATING, RotatingLevel());
+    At(16, Key(SDLK_SPACE));
+    At(18, harness::ButtonPress(BUTTON_START));
+    At(19, harness::ButtonRelease(BUTTON_START));
+    sources.clear();
+    harness::OnFrame([&](int) { sources.push_back(GameBoard->tiles[4][4]); });
+    Run(22);
+    harness::OnFrame(nullptr);
+    ASSERT_EQ(22u, sources.size());
+    EXPECT_EQ(6, sources[16]);
+    EXPECT_EQ(5, sources[21]) << "undone";
+}
+
 TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
 {
     Start();
