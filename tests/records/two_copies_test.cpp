@@ -90,6 +90,23 @@ TEST_F(RecordCopies, ACustomLineOfAnotherLevelFileIsKeptByASaveForAnotherLevel)
     EXPECT_EQ(20, RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 2));
 }
 
+// This copy saved a record of custom level 2 itself; the author then changed
+// the level, and the other copy saved a record of the new one. This copy's
+// next save, of another level, keeps the other copy's line: the line this
+// copy saved is no longer fresh once it is in the file.
+TEST_F(RecordCopies, ACustomLineThisCopySavedGivesWayToAnotherCopysLineForTheNewFile)
+{
+    LoadRecords();
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_CUSTOM, 2, 14));
+    EXPECT_EQ("rotating/custom/2=14 file=" + HashText("0,0,0,\n") + "\n", File());
+    run.Write("levels/rotating/custom/level2.lev", "0,0,1,\n");
+    const std::string theirs = "rotating/custom/2=30 file=" + HashText("0,0,1,\n") + "\n";
+    run.Write("records.dat", theirs);
+    EXPECT_EQ(RECORD_FIRST, OfferRecord(GAME_ROTATING, LEVEL_EASY, 1, 6));
+    EXPECT_EQ(theirs + "rotating/easy/1=6\n", File());
+    EXPECT_EQ(30, RecordFor(GAME_ROTATING, LEVEL_CUSTOM, 2));
+}
+
 // Runs `play` in a second process started now, from the same file: it waits
 // for the word to go, saves and ends. Returns its pid; `go` is the word's pipe.
 pid_t OtherCopy(int *go, void (*play)())
