@@ -14,8 +14,9 @@
 # screens and app are the top layer together: the state loop calls the
 # screens, and the screens hand their choices on through app's globals.
 # puzzle stands apart at the bottom: it includes no other folder and no
-# SDL header (the library it builds into links none either, which
-# scripts/check_model_links.sh checks on the built programs).
+# SDL header (the library it builds into links none either, and calls
+# nothing that opens a file, which scripts/check_model_links.sh checks on
+# the built files).
 # platform/web is the web page's program: its main and its stand-ins for
 # the desktop's pieces stand on top of everything, like app's main.
 set -euo pipefail

@@ -1,15 +1,45 @@
 #include "app/shared_levels.h"
 
+#include <stdlib.h>
 #include <time.h>
 
 #include "app/game.h"
 #include "app/records.h"
 #include "app/state.h"
 #include "puzzle/board.h"
+#include "puzzle/code_board.h"
+#include "puzzle/daily_code.h"
+#include "puzzle/game_types.h"
 
 LevelCode BoardCode = {-1, 0, 0};
 bool BoardIsDaily = false;
 DailyDate BoardDailyDate = {0, 0, 0};
+std::vector<Move> BoardScramble;
+
+namespace {
+
+// The latest par searched, and its code.
+LevelCode parCode = {-1, 0, 0};
+RandomPar parOfCode = {-1, false};
+
+bool SameCode(const LevelCode &a, const LevelCode &b)
+{
+    return a.gameType == b.gameType && a.side == b.side && a.seed == b.seed;
+}
+
+// The level of `code` on the board, with its scramble. False, nothing
+// changed, for a code that names no level.
+bool PutLevelOfCode(const LevelCode &code)
+{
+    MadeLevel made;
+    if (!GameBoard || !MakeLevelFromCode(code, &made))
+        return false;
+    *GameBoard = made.board;
+    BoardScramble = made.scramble;
+    return true;
+}
+
+}  // namespace
 
 DailyDate Today()
 {
@@ -29,7 +59,7 @@ void ForgetBoardCode()
 
 bool PutCodeOnBoard(const LevelCode &code, const DailyDate *daily)
 {
-    if (!GameBoard || !GameBoard->MakeLevelFromCode(code))
+    if (!PutLevelOfCode(code))
         return false;
     GameType = code.gameType;
     LevelType = RandomLevelTypeOfSide(code.gameType, code.side);
@@ -43,8 +73,12 @@ bool PutCodeOnBoard(const LevelCode &code, const DailyDate *daily)
 void PutNewRandomLevelOnBoard()
 {
     ForgetBoardCode();
-    if (GameBoard)
-        BoardCode = GameBoard->MakeRandomLevel(GameType, LevelType);
+    const LevelTypeFacts *level = LevelTypeOf(LevelType);
+    if (!GameBoard || !GameTypeOf(GameType) || !level || level->randomSize < 0)
+        return;  // the other level types come from files
+    const LevelCode code = RandomLevelCode(GameType, LevelType, (uint32_t)rand() % LEVEL_SEED_LIMIT);
+    if (PutLevelOfCode(code))
+        BoardCode = code;
 }
 
 void PutTodaysDailyOnBoard()
@@ -69,9 +103,25 @@ void OpenPlayRequest(const PlayRequest &request)
         GameState = STATE_GAME;
 }
 
+RandomPar ParOfCode(const LevelCode &code)
+{
+    if (!ValidLevelCode(code))
+        return {-1, false};
+    if (!SameCode(code, parCode)) {
+        parOfCode = RandomLevelPar(code);
+        parCode = code;
+    }
+    return parOfCode;
+}
+
+RandomPar BoardPar()
+{
+    return ParOfCode(BoardCode);
+}
+
 std::string BoardShareLine(int moves)
 {
     if (BoardCode.gameType < 0)
         return std::string();
-    return ShareLine(BoardCode, BoardIsDaily ? &BoardDailyDate : nullptr, moves);
+    return ShareLine(BoardCode, BoardIsDaily ? &BoardDailyDate : nullptr, moves, BoardPar());
 }

@@ -59,7 +59,7 @@ std::string LevelCompletedPanel(int gameType, int levelType, int levelNumber, in
         if (record >= 0)
             panel += "\nBest: " + std::to_string(record);
         if (shown.code)
-            panel += "\nPar: " + RandomParText(RandomLevelPar(*code));
+            panel += "\nPar: " + RandomParText(ParOfCode(*code));
         else if (par >= 0)
             panel += "\nPar: " + std::to_string(par);
     }

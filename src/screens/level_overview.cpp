@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "display/display.h"
+#include "app/level_files.h"
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
@@ -51,7 +52,7 @@ std::vector<LevelMark> ReadSet(int gameType, int levelType)
     std::vector<LevelMark> levels;
     for (int number = 1; number <= MOST_LEVELS; number++) {
         LevelMark mark;
-        if (!mark.board.LoadLevel(gameType, levelType, number))
+        if (!LoadLevelFile(gameType, levelType, number, &mark.board))
             break;
         mark.board.Flow();
         mark.open = LevelOpen(gameType, levelType, number);

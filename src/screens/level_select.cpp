@@ -7,6 +7,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/level_files.h"
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/shared_levels.h"
@@ -42,7 +43,7 @@ std::string LevelSelectPanel(int gameType, int levelType, int levelNumber, int h
     const std::string best = record >= 0 ? "Best: " + std::to_string(record) : std::string();
     std::string parLine = par >= 0 ? "Par: " + std::to_string(par) : std::string();
     if (shown.code)
-        parLine = "Par: " + RandomParText(RandomLevelPar(*code));
+        parLine = "Par: " + RandomParText(ParOfCode(*code));
     // The free line above the hints says how to reach the map of the set,
     // which only a set from files has.
     const char *overview = LevelTypeFromFiles(levelType) ? words.overview : "";
@@ -72,7 +73,7 @@ static void PutLevelOnBoard()
         return;
     }
     ForgetBoardCode();
-    if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber))
+    if (LoadLevelFile(GameType, LevelType, LevelNumber, GameBoard))
         return;
     if (LevelNumber <= 1) {
         GameState = STATE_NO_LEVELS;
@@ -96,7 +97,7 @@ static void PreviousLevel()
         return;
     LevelNumber--;
     // A file gone missing below the current level leaves the board as it was.
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    LoadLevelFile(GameType, LevelType, LevelNumber, GameBoard);
     PlaySound(SOUND_MENU);
 }
 
@@ -108,7 +109,7 @@ static void NextLevel()
         return;
     }
     LevelNumber++;
-    if (GameBoard->LoadLevel(GameType, LevelType, LevelNumber)) {
+    if (LoadLevelFile(GameType, LevelType, LevelNumber, GameBoard)) {
         PlaySound(SOUND_MENU);
     } else {
         // Past the last level file: stay where we were, silently.
@@ -122,7 +123,7 @@ static void FirstLevel()
     if (!LevelTypeFromFiles(LevelType) || LevelNumber == 1)
         return;
     LevelNumber = 1;
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    LoadLevelFile(GameType, LevelType, LevelNumber, GameBoard);
     PlaySound(SOUND_MENU);
 }
 
@@ -146,11 +147,11 @@ static void LastOpenLevel()
     while (LevelNumber > 1 && !LevelOpen(GameType, LevelType, LevelNumber))
         LevelNumber--;
     while (LevelOpen(GameType, LevelType, LevelNumber + 1) &&
-           GameBoard->LoadLevel(GameType, LevelType, LevelNumber + 1))
+           LoadLevelFile(GameType, LevelType, LevelNumber + 1, GameBoard))
         LevelNumber++;
     if (LevelNumber == start)
         return;
-    GameBoard->LoadLevel(GameType, LevelType, LevelNumber);
+    LoadLevelFile(GameType, LevelType, LevelNumber, GameBoard);
     PlaySound(SOUND_MENU);
 }
 

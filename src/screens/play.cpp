@@ -12,6 +12,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/level_files.h"
 #include "app/shared_levels.h"
 #include "app/records.h"
 #include "app/state.h"
@@ -23,7 +24,6 @@
 #include "puzzle/board.h"
 #include "puzzle/hint.h"
 #include "puzzle/move_history.h"
-#include "puzzle/scramble.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"
@@ -337,9 +337,9 @@ void PlayScreen()
     std::vector<Move> known;
     const LevelTypeFacts *level = LevelTypeOf(LevelType);
     if (level && level->randomSize >= 0)
-        known = UndoScramble(board, RandomLevelScramble);
+        known = UndoScramble(board, BoardScramble);
     else
-        ReadKnownWay(GameType, LevelType, LevelNumber, &known);
+        ReadKnownWayFile(GameType, LevelType, LevelNumber, &known);
     play.guide.Begin(board, GameType, known);
     PanelBackground panel;
     bool quit = false;  // the window was closed in this frame

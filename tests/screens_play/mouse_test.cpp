@@ -2,6 +2,7 @@
 // screen: real SDL mouse events through the game's input layer; clicks count,
 // sound and score exactly like the buttons they stand for.
 #include "play_fixtures.h"
+#include "app/level_files.h"
 #include "app/records.h"
 
 #include "platform/input.h"
@@ -256,7 +257,7 @@ TEST_F(MouseSelect, BoardClickPlaysWheelStepsRightClickGoesBack)
     };
     for (const Case &c : cases) {
         Choose(GAME_ROTATING, LEVEL_EASY, c.startLevel);
-        GameBoard->LoadLevel(GAME_ROTATING, LEVEL_EASY, c.startLevel);
+        LoadLevelFile(GAME_ROTATING, LEVEL_EASY, c.startLevel, GameBoard);
         for (const SDL_Event &e : c.events)
             At(2, e);
         harness::SoundRecorder sounds;
@@ -427,7 +428,7 @@ TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFr
 {
     WriteLevel(GAME_ROTATING, "tutorial", 1, SolvedPlus());
     Start();
-    ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
     const int buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT};
     for (int button : buttons) {
         Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
