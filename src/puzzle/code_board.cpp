@@ -1,5 +1,7 @@
 #include "puzzle/code_board.h"
 
+#include <utility>
+
 #include "puzzle/game_types.h"
 #include "puzzle/level_random.h"
 
@@ -25,6 +27,6 @@ bool MakeLevelFromCode(const LevelCode &code, MadeLevel *made)
     random.Next();
     MadeLevel level;
     level.board.MakeScrambledMaze(code.gameType, code.side, random, &level.scramble);
-    *made = level;
+    *made = std::move(level);
     return true;
 }

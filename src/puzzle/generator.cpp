@@ -5,6 +5,7 @@
 // (puzzle/level_random.h).
 #include <string.h>
 
+#include <utility>
 #include <vector>
 
 #include "puzzle/board.h"
@@ -51,7 +52,7 @@ void Board::MakeScrambledMaze(int gameType, int size, LevelRandom &random, std::
         made.insert(made.end(), slides.begin(), slides.end());
     }
     if (scramble)
-        *scramble = made;
+        *scramble = std::move(made);
 }
 
 bool Board::GenerateMaze(int width, int height, LevelRandom &random)

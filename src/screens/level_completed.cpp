@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "puzzle/board.h"
+#include "puzzle/random_par.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/level_progress.h"

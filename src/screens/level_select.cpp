@@ -18,6 +18,7 @@
 #include "platform/buttons.h"
 #include "puzzle/board.h"
 #include "puzzle/progress.h"
+#include "puzzle/random_par.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"

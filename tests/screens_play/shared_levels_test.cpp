@@ -11,8 +11,10 @@
 #include "platform/input.h"
 #include "puzzle/code_board.h"
 #include "puzzle/daily_code.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/hint.h"
 #include "puzzle/moves_list.h"
+#include "puzzle/random_par.h"
 #include "screens/level_progress.h"
 
 namespace {
