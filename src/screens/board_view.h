@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/game_types.h"
 #include "puzzle/daily_date.h"
+#include "puzzle/game_types.h"
 #include "puzzle/level_code.h"
 
 // The level selector's lock line: empty for custom and random levels,
