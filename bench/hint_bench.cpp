@@ -11,12 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "app/level_files.h"
 #include "puzzle/board.h"
+#include "puzzle/code_board.h"
 #include "puzzle/game_types.h"
 #include "puzzle/hint.h"
 #include "puzzle/move_history.h"
 #include "puzzle/moves_list.h"
-#include "puzzle/scramble.h"
 #include "puzzle/sliding_solver.h"
 
 namespace {
@@ -35,11 +36,11 @@ std::vector<Case> ShippedCases(int gameType, int walk)
         if (!LevelTypeFromFiles(l))
             continue;
         Board b;
-        for (int n = 1; b.LoadLevel(gameType, l, n); n++) {
+        for (int n = 1; LoadLevelFile(gameType, l, n, &b); n++) {
             Case c;
             c.name = std::string(GameTypeFolder(gameType)) + "/" + LevelTypeName(l) + "/" + std::to_string(n);
             c.start = b;
-            ReadKnownWay(gameType, l, n, &c.known);
+            ReadKnownWayFile(gameType, l, n, &c.known);
             c.walk = walk;
             cases.push_back(c);
         }
@@ -55,8 +56,10 @@ std::vector<Case> RandomCases(int gameType, int walk)
         for (unsigned seed = 1; seed <= 10; seed++) {
             srand(seed);
             Case c;
-            c.start.MakeRandomLevel(gameType, set);
-            c.known = UndoScramble(c.start, RandomLevelScramble);
+            MadeLevel made;
+            MakeLevelFromCode(RandomLevelCode(gameType, set, (uint32_t)rand() % LEVEL_SEED_LIMIT), &made);
+            c.start = made.board;
+            c.known = UndoScramble(c.start, made.scramble);
             c.name = std::string(GameTypeFolder(gameType)) + "/" + LevelTypeName(set) + "/seed " +
                      std::to_string(seed);
             c.walk = walk;

@@ -4,6 +4,9 @@
 
 #include "app/state.h"
 #include "puzzle/board.h"
+#include "puzzle/code_board.h"
+#include "puzzle/game_types.h"
+#include "puzzle/level_random.h"
 
 namespace {
 
@@ -42,6 +45,8 @@ void BM_FlowAndCompletionTest(benchmark::State &state)
 }
 BENCHMARK(BM_FlowAndCompletionTest);
 
+// A new level of a random set, as a step in its selector makes one: a seed
+// from rand(), its code, and the code's level made whole with its scramble.
 void BM_MakeRandomLevel(benchmark::State &state)
 {
     const int game = (int)state.range(0);
@@ -49,11 +54,11 @@ void BM_MakeRandomLevel(benchmark::State &state)
     const char *games[] = {"rotating", "sliding", "sliding+rotating"};
     const char *levels[] = {"easy", "medium", "hard"};
     state.SetLabel(std::string(games[game]) + " random " + levels[level - LEVEL_RANDOM_EASY]);
-    Board b;
+    MadeLevel made;
     srand(1);
     for (auto _ : state) {
-        b.MakeRandomLevel(game, level);
-        benchmark::DoNotOptimize(b.tiles);
+        MakeLevelFromCode(RandomLevelCode(game, level, (uint32_t)rand() % LEVEL_SEED_LIMIT), &made);
+        benchmark::DoNotOptimize(made.board.tiles);
     }
 }
 BENCHMARK(BM_MakeRandomLevel)
@@ -64,9 +69,9 @@ BENCHMARK(BM_MakeRandomLevel)
 void BM_GenerateMaze10x10(benchmark::State &state)
 {
     Board b;
-    srand(1);
+    LevelRandom random(1);
     for (auto _ : state) {
-        b.GenerateMaze(10, 10);
+        b.GenerateMaze(10, 10, random);
         benchmark::DoNotOptimize(b.tiles);
     }
 }

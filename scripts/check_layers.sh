@@ -17,8 +17,9 @@
 # screens/). No two files of screens/ include each other's header: one of
 # them is the lower, and the other stands on it.
 # puzzle stands apart at the bottom: it includes no other folder and no
-# SDL header (the library it builds into links none either, which
-# scripts/check_model_links.sh checks on the built programs).
+# SDL header (the library it builds into links none either, and calls
+# nothing that opens a file, which scripts/check_model_links.sh checks on
+# the built files).
 # platform/web is the web page's program: its main and its stand-ins for
 # the desktop's pieces stand on app and the layers under it, like app's main.
 set -euo pipefail

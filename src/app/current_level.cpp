@@ -1,17 +1,22 @@
 #include "app/current_level.h"
 
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
+#include <utility>
+
 #include "app/game.h"
+#include "app/level_files.h"
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "puzzle/code_board.h"
+#include "puzzle/daily_code.h"
 #include "puzzle/game_types.h"
 #include "puzzle/hint.h"
 #include "puzzle/progress.h"
 #include "puzzle/record_rules.h"
-#include "puzzle/scramble.h"
 
 namespace {
 
@@ -42,15 +47,18 @@ bool SameDate(const DailyDate &a, const DailyDate &b)
 
 // A random level's par is a search (within the hints' budgets): worked out
 // once for each code, not for every panel that shows it.
-RandomPar ParOfCode(const LevelCode &code)
+struct ParOfCode {
+    LevelCode code = {-1, 0, 0};
+    RandomPar par = {-1, false};
+} latestPar;
+
+RandomPar ParOf(const LevelCode &code)
 {
-    static LevelCode known = {-1, 0, 0};
-    static RandomPar par = {-1, false};
-    if (!SameCode(code, known)) {
-        par = RandomLevelPar(code);
-        known = code;
+    if (!SameCode(code, latestPar.code)) {
+        latestPar.par = RandomLevelPar(code);
+        latestPar.code = code;
     }
-    return par;
+    return latestPar.par;
 }
 
 // What the current level's facts were worked out from: they stand while
@@ -145,7 +153,7 @@ LevelFacts CodeLevelFacts(int gameType, int levelType, const LevelCode &code, co
     f.source = LEVEL_FROM_RANDOM;
     f.code = code;
     f.codeLine = LevelCodeText(code);
-    f.par = ParOfCode(code);
+    f.par = ParOf(code);
     f.parText = RandomParText(f.par);
     if (daily && ValidDailyDate(*daily)) {
         f.source = LEVEL_FROM_DAILY;
@@ -184,8 +192,7 @@ const LevelFacts &CurrentLevel()
 
 bool OpenSetLevel(int levelNumber)
 {
-    if (!GameBoard || !LevelTypeFromFiles(LevelType) ||
-        !GameBoard->LoadLevel(GameType, LevelType, levelNumber))
+    if (!GameBoard || !LevelTypeFromFiles(LevelType) || !LoadLevelFile(GameType, LevelType, levelNumber, GameBoard))
         return false;
     ForgetOrigin();
     LevelNumber = levelNumber;
@@ -195,7 +202,7 @@ bool OpenSetLevel(int levelNumber)
 bool SetHasLevel(int gameType, int levelType, int levelNumber)
 {
     Board probe;
-    return LevelTypeFromFiles(levelType) && probe.LoadLevel(gameType, levelType, levelNumber);
+    return LevelTypeFromFiles(levelType) && LoadLevelFile(gameType, levelType, levelNumber, &probe);
 }
 
 int OpenChosenLevel()
@@ -216,33 +223,32 @@ int OpenChosenLevel()
     return OPENED_SET_DONE;
 }
 
-void OpenNewRandomLevel()
-{
-    ForgetOrigin();
-    if (!GameBoard)
-        return;
-    const LevelCode code = GameBoard->MakeRandomLevel(GameType, LevelType);
-    if (!ValidLevelCode(code))
-        return;
-    origin.source = LEVEL_FROM_RANDOM;
-    origin.code = code;
-    origin.start = *GameBoard;
-    origin.scramble = RandomLevelScramble;
-}
-
 // The level of `code` on the board, its origin kept; the chosen set as it was.
 static bool PutCode(const LevelCode &code, int source, const DailyDate *daily)
 {
-    if (!GameBoard || !GameBoard->MakeLevelFromCode(code))
+    MadeLevel made;
+    if (!GameBoard || !MakeLevelFromCode(code, &made))
         return false;
     ForgetOrigin();
+    *GameBoard = made.board;
     origin.source = source;
     origin.code = code;
     origin.daily = daily && ValidDailyDate(*daily);
     origin.date = origin.daily ? *daily : DailyDate{0, 0, 0};
-    origin.start = *GameBoard;
-    origin.scramble = RandomLevelScramble;
+    origin.start = made.board;
+    origin.scramble = std::move(made.scramble);
     return true;
+}
+
+void OpenNewRandomLevel()
+{
+    ForgetOrigin();
+    const LevelTypeFacts *set = LevelTypeOf(LevelType);
+    if (!GameBoard || !GameTypeOf(GameType) || !set || set->randomSize < 0)
+        return;  // the other level types come from files
+    // Each new level has a seed of its own, from the C library's rand()
+    // (seeded from the clock at start-up): the seed and the size are its code.
+    PutCode(RandomLevelCode(GameType, LevelType, (uint32_t)rand() % LEVEL_SEED_LIMIT), LEVEL_FROM_RANDOM, nullptr);
 }
 
 void OpenTodaysDaily()
@@ -296,7 +302,7 @@ std::vector<Move> CurrentKnownWay()
     if (HasCode(LevelType))
         known = UndoScramble(origin.start, origin.scramble);
     else if (LevelTypeFromFiles(LevelType))
-        ReadKnownWay(GameType, LevelType, LevelNumber, &known);
+        ReadKnownWayFile(GameType, LevelType, LevelNumber, &known);
     return known;
 }
 
@@ -305,7 +311,7 @@ std::string CurrentShareLine(int moves)
     const LevelFacts &f = CurrentLevel();
     if (!ValidLevelCode(f.code))
         return std::string();
-    return ShareLine(f.code, f.daily ? &f.date : nullptr, moves);
+    return ShareLine(f.code, f.daily ? &f.date : nullptr, moves, f.par);
 }
 
 std::vector<MapLevel> ReadSetMap(int gameType, int levelType)
@@ -315,7 +321,7 @@ std::vector<MapLevel> ReadSetMap(int gameType, int levelType)
         return levels;
     for (int number = 1; number <= MAP_MOST_LEVELS; number++) {
         MapLevel level;
-        if (!level.board.LoadLevel(gameType, levelType, number))
+        if (!LoadLevelFile(gameType, levelType, number, &level.board))
             break;
         level.board.Flow();
         level.facts = SetLevelFacts(gameType, levelType, number);

@@ -15,8 +15,11 @@
 #include <vector>
 
 #include "puzzle/board.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/level_code.h"
 #include "puzzle/move.h"
+#include "puzzle/play_request.h"
+#include "puzzle/random_par.h"
 
 // Where a level came from.
 enum LevelSource {

@@ -20,7 +20,7 @@ void ShutDown();
 // The whole program: StartUp, the state loop, ShutDown. The program's exit
 // status: EXIT_FAILURE when StartUp failed (its one line printed), else 0.
 // `--play CODE` (a level code, "daily", "daily-both", "daily-2026-12-18",
-// ...: puzzle/level_code.h) opens that level in play instead of the intro;
+// ...: puzzle/play_request.h) opens that level in play instead of the intro;
 // one that names no level is named in one line on standard error, and the
 // game ends with EXIT_FAILURE before it opens a window.
 int GameMain(int argc = 0, char **argv = nullptr);

@@ -10,6 +10,7 @@
 #include "platform/durable_save.h"
 #include "platform/host.h"
 #include "puzzle/game_types.h"
+#include "puzzle/level_paths.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ std::string LevelFileHash(int gameType, int levelType, int levelNumber)
     const std::string level = RecordLevelName(gameType, levelType, levelNumber);
     if (level.empty())
         return std::string();
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    const std::string path = std::string("./levels/") + game->folder + "/" + LevelTypeOf(levelType)->folder +
-                             "/level" + std::to_string(levelNumber) + ".lev";
+    const std::string path = LevelFilePath(gameType, levelType, levelNumber, "lev");
     std::string bytes;
     if (!ReadWholeFile(path.c_str(), &bytes))
         return std::string();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "puzzle/level_code.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/record_rules.h"
 
 // The hash a custom level's line must name: that of the level file as it

@@ -150,15 +150,18 @@ bool SaveFileDurably(const char *path, const std::string &text, std::string *why
     return true;
 }
 
-bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort)
+bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort, int *readError)
 {
     FILE *file = fopen(path, "rb");
     if (!file)
         return false;
     char chunk[4096];
     size_t n;
+    errno = 0;
     while ((long)text->size() <= most && (n = fread(chunk, 1, sizeof chunk, file)) > 0)
         text->append(chunk, n);
+    if (readError)
+        *readError = ferror(file) ? (errno ? errno : EIO) : 0;
     fclose(file);
     *cutShort = (long)text->size() > most;
     if (*cutShort)

@@ -15,5 +15,8 @@ bool SaveFileDurably(const char *path, const std::string &text, std::string *why
 
 // Reads the file at `path` into `text`, at most `most` bytes of it: a file
 // longer than any the game or a player writes is not read to its end, and
-// `cutShort` says so. False when the file cannot be opened.
-bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort);
+// `cutShort` says so. False when the file cannot be opened (errno says
+// why). A file that opens but whose reading fails (a folder) gives what
+// was read before, with the failure's errno in `readError` when asked for
+// (0 when reading went well).
+bool ReadFileBounded(const char *path, long most, std::string *text, bool *cutShort, int *readError = nullptr);

@@ -2,12 +2,18 @@
 // Cells are (x, y), x the column from the left and y the row from the top,
 // and every per-cell array is indexed [x][y].
 //
-// This is the model: nothing under src/puzzle/ draws, plays a sound or
-// knows SDL, and the library it builds into (plumbix_model) links none.
+// This is the model: nothing under src/puzzle/ draws, plays a sound, knows
+// SDL or opens a file, and the library it builds into (plumbix_model) links
+// none of that (scripts/check_model_links.sh). Level files come to it as
+// text (puzzle/level_file.h).
 #pragma once
 #include <stdint.h>
 
-#include "puzzle/level_code.h"
+#include <vector>
+
+#include "puzzle/move.h"
+
+class LevelRandom;
 
 const int BOARD_SIZE = 10;
 const int TILE_KINDS = 27;  // tile numbers 0 (empty) to 26
@@ -67,21 +73,19 @@ public:
     // cell (10, 10, -1, -1 when there is none).
     void FitPlayArea();
 
-    bool LoadLevel(int gameType, int levelType, int levelNumber);
-
-    bool GenerateMaze(int width, int height);
+    // The generator's steps (generator.cpp), each drawing its numbers from
+    // `random` in a fixed order: the maze in the top-left corner, a solved
+    // tree of tubes around its source; the rotation scramble (one number
+    // per tile that turns); the slide scramble, which returns its slides in
+    // order.
+    bool GenerateMaze(int width, int height, LevelRandom &random);
     void CentrePlayArea();
-    void ScrambleRotations();
-    void ScrambleSlides();
-    // A new level of a random set (level types 5 to 7), on a seed of its
-    // own; returns its code (game type -1, nothing made, for other types).
-    LevelCode MakeRandomLevel(int gameType, int levelType);
-    // The level of a code (puzzle/level_code.h); false, nothing made, for a
-    // code that names none.
-    bool MakeLevelFromCode(const LevelCode &code);
-    // The recipe from the maze on, with the generator's source seeded and
-    // its size drawn: the maze, centred and scrambled by the game type.
-    void MakeScrambledMaze(int gameType, int size);
+    void ScrambleRotations(LevelRandom &random);
+    std::vector<Move> ScrambleSlides(LevelRandom &random);
+    // The recipe from the maze on, with the size drawn already: the maze,
+    // centred and scrambled by the game type. `scramble` (when given) gets
+    // the moves from the maze made to the level the player gets, in order.
+    void MakeScrambledMaze(int gameType, int size, LevelRandom &random, std::vector<Move> *scramble);
 
     bool RotateClockwise(int x, int y);
     bool RotateCounterClockwise(int x, int y);

@@ -1,21 +1,18 @@
 // Random levels: a random spanning tree of tubes (a depth-first maze), moved
 // to the middle of the grid and scrambled with the moves of the game type.
-// Every random number comes from NextLevelRandom() in a fixed order, so one seed always
-// gives the same level, on every machine (puzzle/level_random.h).
-#include <stdlib.h>
+// Every random number comes from the LevelRandom the caller hands in, in a
+// fixed order, so one seed always gives the same level, on every machine
+// (puzzle/level_random.h).
 #include <string.h>
 
+#include <utility>
 #include <vector>
 
 #include "puzzle/board.h"
 #include "puzzle/board_cells.h"
 #include "puzzle/game_types.h"
-#include "puzzle/level_code.h"
 #include "puzzle/level_random.h"
 #include "puzzle/rotating_solver.h"
-#include "puzzle/scramble.h"
-
-std::vector<Move> RandomLevelScramble;
 
 namespace {
 
@@ -36,41 +33,29 @@ bool Unvisited(const MazeCell &c)
 
 }  // namespace
 
-LevelCode Board::MakeRandomLevel(int gameType, int levelType)
+void Board::MakeScrambledMaze(int gameType, int size, LevelRandom &random, std::vector<Move> *scramble)
 {
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    const LevelTypeFacts *level = LevelTypeOf(levelType);
-    if (!game || !level || level->randomSize < 0)
-        return {-1, 0, 0};  // the other level types come from files
-
-    // Each new level has a seed of its own, from the C library's rand()
-    // (seeded from the clock at start-up): the seed and the size are its code.
-    const uint32_t seed = (uint32_t)rand() % LEVEL_SEED_LIMIT;
-    SeedLevelRandom(seed);
-    const int size = game->randomSide[level->randomSize] + NextLevelRandom() % 2;
-    MakeScrambledMaze(gameType, size);
-    return {gameType, size, seed};
-}
-
-void Board::MakeScrambledMaze(int gameType, int size)
-{
-    GenerateMaze(size, size);
+    GenerateMaze(size, size, random);
     CentrePlayArea();
     // The scramble is recorded beside the random numbers, never with any
     // of its own, so that a seed still makes the same level.
-    RandomLevelScramble.clear();
-    int32_t made[BOARD_SIZE][BOARD_SIZE];
-    memcpy(made, tiles, sizeof made);
+    std::vector<Move> made;
+    int32_t network[BOARD_SIZE][BOARD_SIZE];
+    memcpy(network, tiles, sizeof network);
     if (GameTypeTurns(gameType))
-        ScrambleRotations();
+        ScrambleRotations(random);
     for (int y = 0; y < BOARD_SIZE; y++)
         for (int x = 0; x < BOARD_SIZE; x++)
-            AppendTurns(made[x][y], tiles[x][y], x, y, &RandomLevelScramble);
-    if (GameTypeSlides(gameType))
-        ScrambleSlides();
+            AppendTurns(network[x][y], tiles[x][y], x, y, &made);
+    if (GameTypeSlides(gameType)) {
+        const std::vector<Move> slides = ScrambleSlides(random);
+        made.insert(made.end(), slides.begin(), slides.end());
+    }
+    if (scramble)
+        *scramble = std::move(made);
 }
 
-bool Board::GenerateMaze(int width, int height)
+bool Board::GenerateMaze(int width, int height, LevelRandom &random)
 {
     // The maze lives in the top-left corner of the grid.
     if (width < 1) width = 1;
@@ -84,8 +69,8 @@ bool Board::GenerateMaze(int width, int height)
     {
         std::vector<MazePosition> stack;  // released when this block ends, also on bad_alloc
         stack.reserve(width * height - 1);  // its deepest: every cell but the last one dug
-        int cx = NextLevelRandom() % width;
-        int cy = NextLevelRandom() % height;
+        int cx = random.Next() % width;
+        int cy = random.Next() % height;
         int visited = 1;
         while (visited < width * height) {
             MazePosition candidates[4];
@@ -102,7 +87,7 @@ bool Board::GenerateMaze(int width, int height)
                 stack.pop_back();
                 continue;
             }
-            const MazePosition next = candidates[NextLevelRandom() % n];
+            const MazePosition next = candidates[random.Next() % n];
             MazeCell &here = cells[cx][cy];
             MazeCell &there = cells[next.x][next.y];
             if (next.x == cx + 1) {
@@ -186,7 +171,7 @@ void Board::CentrePlayArea()
     }
 }
 
-void Board::ScrambleRotations()
+void Board::ScrambleRotations(LevelRandom &random)
 {
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++) {
@@ -195,37 +180,39 @@ void Board::ScrambleRotations()
             // draw no random number.
             const TileFacts &tile = TileOf(tiles[x][y]);
             if (tile.familySize > 1)
-                tiles[x][y] = tile.firstOfFamily + NextLevelRandom() % tile.familySize;
+                tiles[x][y] = tile.firstOfFamily + random.Next() % tile.familySize;
         }
     }
 }
 
-void Board::ScrambleSlides()
+std::vector<Move> Board::ScrambleSlides(LevelRandom &random)
 {
+    std::vector<Move> slid;
     if (!HasPlayArea(*this))
-        return;
+        return slid;
     // A play area that is only the source cell has nothing that may slide;
     // any other has a line outside the source's row or column.
     const int w = maxX - minX + 1;
     const int h = maxY - minY + 1;
     if (w == 1 && h == 1 && minX == sourceX && minY == sourceY)
-        return;
+        return slid;
 
     int slides = 0;
     while (slides < SCRAMBLE_SLIDES) {
-        const int direction = NextLevelRandom() % 4;
+        const int direction = random.Next() % 4;
         int x, y;
         switch (direction) {
-        case 0: x = minX + NextLevelRandom() % w; y = minY - 1; break;  // a column up
-        case 1: x = minX + NextLevelRandom() % w; y = maxY + 1; break;  // a column down
-        case 2: x = minX - 1; y = minY + NextLevelRandom() % h; break;  // a row left
-        default: x = maxX + 1; y = minY + NextLevelRandom() % h; break; // a row right
+        case 0: x = minX + random.Next() % w; y = minY - 1; break;  // a column up
+        case 1: x = minX + random.Next() % w; y = maxY + 1; break;  // a column down
+        case 2: x = minX - 1; y = minY + random.Next() % h; break;  // a row left
+        default: x = maxX + 1; y = minY + random.Next() % h; break; // a row right
         }
         if (x == sourceX || y == sourceY)
             continue;  // the source's lines never move; this attempt does not count
         if (Slide(x, y)) {
             slides++;
-            RandomLevelScramble.push_back({MOVE_SLIDE, x, y});
+            slid.push_back({MOVE_SLIDE, x, y});
         }
     }
+    return slid;
 }

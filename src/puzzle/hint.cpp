@@ -1,6 +1,5 @@
 #include "puzzle/hint.h"
 
-#include <stdio.h>
 #include <string.h>
 
 #include <climits>
@@ -65,23 +64,6 @@ std::vector<Move> UndoScramble(const Board &start, const std::vector<Move> &scra
         way.push_back(InverseMove(start, scramble[i]));
     CancelTakenBack(start, &way);
     return way;
-}
-
-bool ReadKnownWay(int gameType, int levelType, int levelNumber, std::vector<Move> *moves)
-{
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    const LevelTypeFacts *level = LevelTypeOf(levelType);
-    moves->clear();
-    if (!game || !level || !level->folder)
-        return false;
-    char path[128];
-    snprintf(path, sizeof path, "./levels/%s/%s/level%d.sol", game->folder, level->folder, levelNumber);
-    std::string error;
-    if (!ReadMoveFile(path, moves, &error)) {
-        moves->clear();
-        return false;
-    }
-    return true;
 }
 
 void HintGuide::Begin(const Board &start, int gameType, const std::vector<Move> &knownWay)

@@ -75,7 +75,3 @@ void CancelTakenBack(const Board &board, std::vector<Move> *moves);
 // to the level the generator made, shortened where the scramble went back
 // and forth.
 std::vector<Move> UndoScramble(const Board &start, const std::vector<Move> &scramble);
-
-// The shipped solution of a level from files, "./levels/<game>/<set>/level<n>.sol"
-// beside its level file; false when there is none or it cannot be read.
-bool ReadKnownWay(int gameType, int levelType, int levelNumber, std::vector<Move> *moves);

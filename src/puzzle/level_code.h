@@ -10,8 +10,8 @@
 // 0, and passes over dashes and spaces. The check character catches any one
 // character mistyped and any two swapped.
 //
-// The daily puzzle is a code too: made from the date and the game type, the
-// same everywhere, its size growing from Monday to Sunday.
+// The board a code makes is puzzle/code_board.h's; the daily puzzle's code
+// puzzle/daily_code.h's.
 #pragma once
 #include <stdint.h>
 
@@ -37,43 +37,3 @@ bool ReadLevelCode(const std::string &text, LevelCode *code, std::string *why = 
 
 // The random set whose sizes hold `side` (LEVEL_RANDOM_*), or -1.
 int RandomLevelTypeOfSide(int gameType, int side);
-
-// A local date, checked: a real day of the Gregorian calendar from 2000 on.
-struct DailyDate {
-    int year, month, day;
-};
-bool ValidDailyDate(const DailyDate &date);
-// "2026-12-18"; reading takes exactly that form.
-std::string DailyDateText(const DailyDate &date);
-bool ReadDailyDate(const std::string &text, DailyDate *date);
-// 0 Monday ... 6 Sunday.
-int DayOfWeek(const DailyDate &date);
-// The daily puzzle of a game type on a date: the smallest random size on
-// Monday, the largest on Saturday and Sunday.
-LevelCode DailyLevelCode(int gameType, const DailyDate &date);
-
-// What `plumbix --play` takes: a code, "daily" (the game type played last,
-// `lastGameType`), "daily-rotating", "daily-sliding", "daily-both", or any of
-// those with "-YYYY-MM-DD" for a past day's. `today` is the local date.
-struct PlayRequest {
-    LevelCode code;
-    bool daily;       // the daily puzzle of `date`
-    DailyDate date;   // for a daily
-};
-bool ReadPlayRequest(const std::string &text, int lastGameType, const DailyDate &today, PlayRequest *request,
-                     std::string *why = nullptr);
-
-// The par of a random level: the fewest moves known to solve it, and whether
-// that is only an upper bound ("at most").
-struct RandomPar {
-    int moves;
-    bool atMost;
-};
-RandomPar RandomLevelPar(const LevelCode &code);
-// "19" or "at most 19".
-std::string RandomParText(const RandomPar &par);
-
-// The line a player sends a friend: "Plumbix, Slide & Rotate, 23 moves (par
-// at most 19)", with "daily 2026-12-18" after the name for a daily; without
-// the moves for a count below 0 (a level not solved yet).
-std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves);

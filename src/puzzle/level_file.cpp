@@ -1,79 +1,73 @@
-// Level files: 100 comma-terminated tile numbers, row by row from the top,
-// each row from the left, in ./levels/<game type>/<level type>/level<n>.lev.
-#include <errno.h>
-#include <stdio.h>
-#include <string.h>
+#include "puzzle/level_file.h"
 
-#include "puzzle/board.h"
+#include <ctype.h>
+#include <stdlib.h>
+
 #include "puzzle/board_cells.h"
-#include "puzzle/game_types.h"
 #include "puzzle/level_file_start.h"
 
 namespace {
 
-
-// Reads the 100 numbers of an open level file, after the byte-order mark an
-// editor may have put first. A number that cannot be read (the file ends
-// early, or holds other text) repeats the last one read; a number outside the
-// catalogue becomes an empty cell. False when not even the first number can
-// be read: such a file holds no level at all.
-bool ReadLevelNumbers(FILE *file, int32_t values[BOARD_SIZE * BOARD_SIZE])
+// One number of a level file and the comma after it, read from `*at` as
+// the C library's scanf("%d,") reads them: white space skipped, a sign, the
+// digits (a number too long for a long is the largest one, and then cut to
+// an int, as strtol and scanf leave it). False when no number starts there;
+// a sign without digits after it is passed over all the same, as scanf
+// consumes it. The comma is taken when it comes straight after the digits.
+bool ReadNumber(const std::string &bytes, size_t *at, int *value)
 {
-    SkipByteOrderMark(file);
-    int last = 0;
-    for (int k = 0; k < BOARD_SIZE * BOARD_SIZE; k++) {
-        int v;
-        if (fscanf(file, "%d,", &v) == 1)
-            last = IsTileNumber(v) ? v : 0;
-        else if (k == 0)
-            return false;
-        values[k] = last;
+    const size_t end = bytes.size();
+    size_t i = *at;
+    while (i < end && isspace((unsigned char)bytes[i]))
+        i++;
+    const size_t start = i;
+    if (i < end && (bytes[i] == '-' || bytes[i] == '+'))
+        i++;
+    if (i == end || !isdigit((unsigned char)bytes[i])) {
+        *at = i;
+        return false;
     }
+    while (i < end && isdigit((unsigned char)bytes[i]))
+        i++;
+    *value = (int)strtol(bytes.substr(start, i - start).c_str(), nullptr, 10);
+    if (i < end && bytes[i] == ',')
+        i++;
+    *at = i;
     return true;
 }
 
 }  // namespace
 
-bool Board::LoadLevel(int gameType, int levelType, int levelNumber)
+bool ReadLevelText(const std::string &bytes, Board *board, std::string *why)
 {
-    const GameTypeFacts *game = GameTypeOf(gameType);
-    const LevelTypeFacts *level = LevelTypeOf(levelType);
-    if (!game || !level || !level->folder)
-        return false;
-
-    // Room for the longest folder names and any int.
-    char path[128];
-    snprintf(path, sizeof path, "./levels/%s/%s/level%d.lev", game->folder, level->folder, levelNumber);
-
-    // A missing file ends the set, as it should; one that is there but holds
-    // no level does the same, and its author needs to know why.
-    FILE *file = fopen(path, "r");
-    if (!file) {
-        if (errno != ENOENT && errno != ENOTDIR)
-            fprintf(stderr, "%s: no level read: cannot be opened: %s\n", path, strerror(errno));
-        return false;
-    }
     int32_t values[BOARD_SIZE * BOARD_SIZE];
-    if (!ReadLevelNumbers(file, values)) {
-        const std::string why = WhyNoFirstNumber(file);
-        fprintf(stderr, "%s: no level read: %s\n", path, why.empty() ? "cannot be read" : why.c_str());
-        fclose(file);
-        return false;  // the board keeps the level it had
+    size_t at = ByteOrderMarkLength(bytes);
+    int last = 0;
+    for (int k = 0; k < BOARD_SIZE * BOARD_SIZE; k++) {
+        int v;
+        if (ReadNumber(bytes, &at, &v)) {
+            last = IsTileNumber(v) ? v : 0;
+        } else if (k == 0) {
+            // Such a file holds no level at all: the board keeps the one it had.
+            if (why) {
+                *why = WhyNoFirstNumber(bytes);
+                if (why->empty())
+                    *why = "cannot be read";
+            }
+            return false;
+        }
+        values[k] = last;
     }
-    fclose(file);
-
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++) {
             const int v = values[y * BOARD_SIZE + x];
-            tiles[x][y] = v;
-            // The last source tile in reading order is the source; a file
-            // without one keeps the source of the level before.
+            board->tiles[x][y] = v;
             if (IsSourceTile(v)) {
-                sourceX = x;
-                sourceY = y;
+                board->sourceX = x;
+                board->sourceY = y;
             }
         }
     }
-    FitPlayArea();
+    board->FitPlayArea();
     return true;
 }

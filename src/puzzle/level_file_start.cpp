@@ -1,13 +1,11 @@
 #include "puzzle/level_file_start.h"
 
 #include <ctype.h>
-#include <errno.h>
-#include <string.h>
 
 namespace {
 
 // Enough of an unexpected word to recognise it by.
-const int SHOWN_BYTES = 12;
+const size_t SHOWN_BYTES = 12;
 
 bool StartsNumber(int c, int next)
 {
@@ -21,43 +19,37 @@ std::string Place(int line, int column)
 
 }  // namespace
 
-void SkipByteOrderMark(FILE *file)
+size_t ByteOrderMarkLength(const std::string &bytes)
 {
-    unsigned char mark[3];
-    const size_t n = fread(mark, 1, sizeof mark, file);
-    if (n != sizeof mark || mark[0] != 0xEF || mark[1] != 0xBB || mark[2] != 0xBF)
-        fseek(file, 0, SEEK_SET);
+    return bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
 }
 
-std::string WhyNoFirstNumber(FILE *file)
+std::string WhyNoFirstNumber(const std::string &bytes)
 {
-    fseek(file, 0, SEEK_SET);
-    clearerr(file);
-    SkipByteOrderMark(file);
+    const size_t end = bytes.size();
+    size_t at = ByteOrderMarkLength(bytes);
     int line = 1, column = 1;
-    int c;
     // White space as "%d" skips it; columns count characters, not the
     // further bytes of one UTF-8 character.
-    while ((c = getc(file)) != EOF && isspace(c)) {
-        if (c == '\n') {
+    for (; at < end && isspace((unsigned char)bytes[at]); at++) {
+        if (bytes[at] == '\n') {
             line++;
             column = 1;
         } else {
             column++;
         }
     }
-    if (c == EOF) {
-        if (ferror(file))
-            return std::string("cannot be read: ") + strerror(errno);
+    if (at == end)
         return Place(line, column) + "the file ends before its first tile number";
+    // The word there: up to white space or a comma, as much as is shown.
+    const size_t wordStart = at;
+    for (at++; at < end && !isspace((unsigned char)bytes[at]) && bytes[at] != ',' && at - wordStart < SHOWN_BYTES;
+         at++) {
     }
-    std::string word(1, (char)c);
-    int next;
-    while ((next = getc(file)) != EOF && !isspace(next) && next != ',' && (int)word.size() < SHOWN_BYTES)
-        word += (char)next;
-    if (StartsNumber((unsigned char)word[0], word.size() > 1 ? (unsigned char)word[1] : EOF))
+    std::string word = bytes.substr(wordStart, at - wordStart);
+    if (StartsNumber((unsigned char)word[0], word.size() > 1 ? (unsigned char)word[1] : -1))
         return "";
-    if (next != EOF && !isspace(next) && next != ',')
+    if (at < end && !isspace((unsigned char)bytes[at]) && bytes[at] != ',')
         word += "...";
     return Place(line, column) + "\"" + word + "\" where the first tile number should be";
 }

@@ -1,11 +1,5 @@
 #include "puzzle/level_random.h"
 
-namespace {
-
-LevelRandom generatorSource;
-
-}  // namespace
-
 void LevelRandom::Seed(uint32_t seed)
 {
     if (seed == 0)
@@ -40,14 +34,4 @@ int LevelRandom::Next()
     rear_ = (rear_ + 1) % DEGREE;
     // The lowest bit is the least random: dropped.
     return (int)(sum >> 1);
-}
-
-void SeedLevelRandom(uint32_t seed)
-{
-    generatorSource.Seed(seed);
-}
-
-int NextLevelRandom()
-{
-    return generatorSource.Next();
 }

@@ -5,7 +5,9 @@
 // makes the same board on a desktop, in a browser (whose C library's rand()
 // is another) and on an ARM handheld; with glibc, a seed makes the very
 // numbers srand() and rand() make, so the boards of a seed are those the
-// game always made from it.
+// game always made from it. The generator draws from the source its caller
+// hands it (puzzle/code_board.h seeds one per level), so nothing else that
+// draws numbers comes between a seed and its level.
 #pragma once
 #include <stdint.h>
 
@@ -24,8 +26,3 @@ private:
     int front_ = SEPARATION;  // the slot that takes the sum
     int rear_ = 0;            // the slot added to it
 };
-
-// The one source the generator draws from (generator.cpp). Whoever makes a
-// level seeds it first: a code's level, a daily's, the level tool's.
-void SeedLevelRandom(uint32_t seed);
-int NextLevelRandom();

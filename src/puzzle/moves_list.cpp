@@ -1,10 +1,5 @@
 #include "puzzle/moves_list.h"
 
-#include <errno.h>
-#include <stdio.h>
-#include <string.h>
-
-#include <fstream>
 #include <sstream>
 
 #include "puzzle/game_types.h"
@@ -53,30 +48,6 @@ bool ParseMoveList(const std::string &text, std::vector<Move> *moves, std::strin
             return false;
         }
         moves->push_back(move);
-    }
-    return true;
-}
-
-bool ReadMoveFile(const std::string &path, std::vector<Move> *moves, std::string *error)
-{
-    std::ifstream in(path);
-    if (!in) {
-        *error = std::string("cannot be opened: ") + strerror(errno);
-        return false;
-    }
-    std::stringstream content;
-    content << in.rdbuf();
-    return ParseMoveList(content.str(), moves, error);
-}
-
-bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std::string *error)
-{
-    std::ofstream out(path);
-    out << MoveListText(moves);
-    out.close();
-    if (!out) {
-        *error = "cannot be written";
-        return false;
     }
     return true;
 }

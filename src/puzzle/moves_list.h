@@ -1,6 +1,8 @@
 // Move lists: what a player does, one move a line, as the solution files
 // hold them: "cw X Y", "ccw X Y" (turn the tile at the cursor cell X Y) and
-// "slide X Y" (press the arrow at cell X Y).
+// "slide X Y" (press the arrow at cell X Y). The model reads and writes
+// their text; the files are opened by the game (app/level_files.h) and the
+// level tool.
 #pragma once
 #include <string>
 #include <vector>
@@ -14,8 +16,6 @@ std::string MoveListText(const std::vector<Move> &moves);
 // Reads a move list; blank lines and lines starting with '#' are skipped.
 // False with a one-line `error` (naming the line) on anything else.
 bool ParseMoveList(const std::string &text, std::vector<Move> *moves, std::string *error);
-bool ReadMoveFile(const std::string &path, std::vector<Move> *moves, std::string *error);
-bool WriteMoveFile(const std::string &path, const std::vector<Move> &moves, std::string *error);
 
 // Plays one move with the board's own operations; false when the board
 // refuses it (no tile to turn, no arrow there).

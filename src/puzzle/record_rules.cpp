@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "puzzle/game_types.h"
-#include "puzzle/level_code.h"
+#include "puzzle/daily_date.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/level_files.h"
 #include "app/state.h"
 #include "assets/images.h"
 #include "harness/harness.h"
@@ -238,7 +239,7 @@ TEST_F(CursorOnThePlayScreen, TurnedSourceCornerShowsItsOpeningsUnderTheCursor)
     GameType = GAME_ROTATING;
     LevelType = LEVEL_TUTORIAL;
     LevelNumber = 1;
-    ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
 
     // the cursor starts on the source; once the screen has faded in, one
     // clockwise turn a frame, a whole turn round

@@ -1,10 +1,13 @@
-// Any bytes as a level file: loading, the water, the completion test, every
+// Any bytes as a level file: reading, the water, the completion test, every
 // move and the drawing must stay inside the grid and the catalogue.
 #include <stdlib.h>
+
+#include <string>
 
 #include "display/display.h"
 #include "fuzz_common.h"
 #include "puzzle/board.h"
+#include "puzzle/level_file.h"
 #include "screens/board_drawing.h"
 
 static void CheckTiles(const Board &b)
@@ -17,18 +20,18 @@ static void CheckTiles(const Board &b)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    EnterScratchFolder();
     MakeSurfaces();
-    WriteInput("levels/sliding/hard/level3.lev", data, size);
+    const std::string bytes((const char *)data, size);
 
     // A board that held a level before, as in the game.
     Board b;
     b.tiles[4][4] = 7;
     b.minX = b.minY = b.maxX = b.maxY = 4;
     b.sourceX = b.sourceY = 4;
-    if (!b.LoadLevel(1, 3, 3)) {
-        if (b.tiles[4][4] != 7 || b.sourceX != 4)
-            abort();  // a refused file leaves the board as it was
+    std::string why;
+    if (!ReadLevelText(bytes, &b, &why)) {
+        if (b.tiles[4][4] != 7 || b.sourceX != 4 || why.empty())
+            abort();  // a refused file leaves the board as it was, and says why
         return 0;
     }
     CheckTiles(b);

@@ -5,9 +5,11 @@
 
 #include <string>
 
-#include "puzzle/board.h"
+#include "puzzle/code_board.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/game_types.h"
 #include "puzzle/level_code.h"
+#include "puzzle/play_request.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -22,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!ReadLevelCode(written, &again) || again.gameType != code.gameType || again.side != code.side ||
             again.seed != code.seed || LevelCodeText(again) != written)
             abort();
-        Board board;
-        if (!board.MakeLevelFromCode(code) || board.maxX - board.minX + 1 != code.side)
+        MadeLevel made;
+        if (!MakeLevelFromCode(code, &made) || made.board.maxX - made.board.minX + 1 != code.side)
             abort();
     } else if (why.empty() || code.gameType != -1) {
         abort();  // a refusal says why, and reads nothing

@@ -1,8 +1,44 @@
 #include "harness/level_text.h"
 
-#include "puzzle/board.h"
+#include <fstream>
+#include <sstream>
+
+#include "puzzle/level_file.h"
+#include "puzzle/level_paths.h"
+#include "puzzle/moves_list.h"
 
 namespace harness {
+
+namespace {
+
+bool ReadWhole(const std::string &path, std::string *text)
+{
+    if (path.empty())
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::stringstream content;
+    content << in.rdbuf();
+    *text = content.str();
+    return true;
+}
+
+}  // namespace
+
+bool ReadLevelFile(int gameType, int levelType, int levelNumber, Board *board)
+{
+    std::string text;
+    return ReadWhole(LevelFilePath(gameType, levelType, levelNumber, "lev"), &text) && ReadLevelText(text, board);
+}
+
+bool ReadSolutionFile(int gameType, int levelType, int levelNumber, std::vector<Move> *moves)
+{
+    std::string text, error;
+    moves->clear();
+    return ReadWhole(LevelFilePath(gameType, levelType, levelNumber, "sol"), &text) &&
+           ParseMoveList(text, moves, &error);
+}
 
 std::string LevelText(const std::vector<int> &numbers, int perLine)
 {

@@ -1,9 +1,14 @@
-// Level files for tests: comma-terminated tile numbers as the game reads them.
+// Level files for tests: comma-terminated tile numbers as the game reads
+// them, and the files of the run directory's sets read for the model's
+// tests, which link no part of the game that opens them.
 #pragma once
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "puzzle/board.h"
+#include "puzzle/move.h"
 
 namespace harness {
 
@@ -19,5 +24,12 @@ std::string LevelText(const Cells &cells);
 
 // Rows of tiles (top row first) with the top-left one at (left, top).
 Cells RowsAt(int left, int top, const std::vector<std::vector<int>> &rows);
+
+// The level of a set's file in the working directory
+// (puzzle/level_paths.h), read with the model's ReadLevelText; false when
+// there is no such file or it holds no level.
+bool ReadLevelFile(int gameType, int levelType, int levelNumber, Board *board);
+// The level's shipped solution beside it; false when there is none.
+bool ReadSolutionFile(int gameType, int levelType, int levelNumber, std::vector<Move> *moves);
 
 }  // namespace harness

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_files.h"
 #include "app/records.h"
 #include "app/state.h"
 #include "harness/harness.h"
@@ -54,7 +55,7 @@ bool ReadSolution(const std::string &path, std::vector<SolutionMove> *moves, std
 int CountLevels(Board &board, int gameType, int levelType)
 {
     int n = 0;
-    while (board.LoadLevel(gameType, levelType, n + 1))
+    while (LoadLevelFile(gameType, levelType, n + 1, &board))
         n++;
     return n;
 }
@@ -84,7 +85,7 @@ TEST_F(LevelSets, EveryLevelStartsUnsolvedAndItsSolutionSolvesIt)
     int played = 0;
     for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
         for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
-            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+            for (int n = 1; LoadLevelFile(g, l, n, &board); n++) {
                 const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
                 SCOPED_TRACE(name);
                 ASSERT_GE(board.sourceX, 0) << "no source";
@@ -127,7 +128,7 @@ TEST_F(LevelSets, EveryLevelsParIsTheLengthOfItsReplayedSolution)
     int levels = 0;
     for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
         for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
-            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+            for (int n = 1; LoadLevelFile(g, l, n, &board); n++) {
                 const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
                 SCOPED_TRACE(name);
                 std::vector<SolutionMove> moves;
@@ -154,7 +155,7 @@ TEST_F(LevelSets, EveryLevelsParIsTheLengthOfItsReplayedSolution)
 // The first level a new player meets: three tiles, a couple of turns.
 TEST_F(LevelSets, FirstRotatingTutorialIsThreeTilesAndAFewTurns)
 {
-    ASSERT_TRUE(board.LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, &board));
     int tiles = 0;
     for (int x = 0; x < BOARD_SIZE; x++)
         for (int y = 0; y < BOARD_SIZE; y++)
@@ -182,7 +183,7 @@ TEST_F(LevelSets, DifficultyOnlyRisesThroughEachGameType)
     for (int g = GAME_ROTATING; g <= GAME_SLIDING_ROTATING; g++) {
         std::vector<int> moves[LEVEL_HARD + 1];
         for (int l = LEVEL_TUTORIAL; l <= LEVEL_HARD; l++) {
-            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+            for (int n = 1; LoadLevelFile(g, l, n, &board); n++) {
                 const std::string name = std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n);
                 std::vector<SolutionMove> solution;
                 std::string problem;
@@ -212,7 +213,7 @@ TEST_F(LevelSets, SlidingLevelsLeaveRoomForTheArrows)
 {
     for (int g = GAME_SLIDING; g <= GAME_SLIDING_ROTATING; g++) {
         for (int l = LEVEL_TUTORIAL; l <= LEVEL_CUSTOM; l++) {
-            for (int n = 1; board.LoadLevel(g, l, n); n++) {
+            for (int n = 1; LoadLevelFile(g, l, n, &board); n++) {
                 SCOPED_TRACE(std::string(kGameTypes[g]) + "/" + kSets[l] + "/level" + std::to_string(n));
                 EXPECT_GE(board.minX, 1);
                 EXPECT_GE(board.minY, 1);

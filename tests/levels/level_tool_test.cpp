@@ -352,12 +352,12 @@ TEST(LevelTool, NewUsesTheGamesGenerator)
 {
     const ToolRun run = Tool("new --type slidingrotating --size 5 --seed 77");
     ASSERT_EQ(run.status, 0) << run.err;
-    SeedLevelRandom(77);
+    LevelRandom random(77);
     Board board;
-    board.GenerateMaze(5, 5);
+    board.GenerateMaze(5, 5, random);
     board.CentrePlayArea();
-    board.ScrambleRotations();
-    board.ScrambleSlides();
+    board.ScrambleRotations(random);
+    board.ScrambleSlides(random);
     std::string expected;
     for (int y = 0; y < BOARD_SIZE; y++) {
         for (int x = 0; x < BOARD_SIZE; x++)

@@ -1,5 +1,5 @@
 // Random levels: the maze, its centring and the two scrambles, all driven by
-// the standard NextLevelRandom() so that a seed always makes the same level.
+// the LevelRandom handed in so that a seed always makes the same level.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -8,6 +8,8 @@
 
 #include "puzzle/game_types.h"
 #include "puzzle/board.h"
+#include "puzzle/code_board.h"
+#include "puzzle/level_code.h"
 #include "puzzle/level_random.h"
 #include "harness/board_fixtures.h"
 
@@ -18,14 +20,14 @@ namespace {
 
 const int kSeeds = 2000;
 
-// The value NextLevelRandom() gives after `calls` calls from `seed`: comparing it with
+// The value a LevelRandom gives after `calls` calls from `seed`: comparing it with
 // the next value after an operation tells how many numbers it used.
 int RandAfter(unsigned seed, int calls)
 {
-    SeedLevelRandom(seed);
+    LevelRandom random(seed);
     for (int i = 0; i < calls; i++)
-        NextLevelRandom();
-    return NextLevelRandom();
+        random.Next();
+    return random.Next();
 }
 
 int OpeningCount(const Board &b, int t)
@@ -88,16 +90,16 @@ void ExpectSolvedNetwork(Board &b, int s, int left, unsigned seed)
 
 // The maze as the recipe digs it, written out independently: a depth-first
 // walk over cells numbered y * width + x, neighbours tried right, left, up,
-// down, with one NextLevelRandom() per step forward. Returns the openings of every cell
+// down, with one number of `random` per step forward. Returns the openings of every cell
 // as up | left << 1 | down << 2 | right << 3.
-std::vector<int> ReferenceMaze(int width, int height)
+std::vector<int> ReferenceMaze(int width, int height, LevelRandom &random)
 {
     const int UP = 1, LEFT = 2, DOWN = 4, RIGHT = 8;
     std::vector<int> open(width * height, 0);
     std::vector<bool> seen(width * height, false);
     std::vector<int> trail;
-    int cx = NextLevelRandom() % width;
-    int cy = NextLevelRandom() % height;
+    int cx = random.Next() % width;
+    int cy = random.Next() % height;
     seen[cy * width + cx] = true;
     int visited = 1;
     while (visited < width * height) {
@@ -114,7 +116,7 @@ std::vector<int> ReferenceMaze(int width, int height)
             trail.pop_back();
             continue;
         }
-        const Step s = steps[NextLevelRandom() % n];
+        const Step s = steps[random.Next() % n];
         open[cy * width + cx] |= s.here;
         open[s.y * width + s.x] |= s.there;
         trail.push_back(cy * width + cx);
@@ -140,27 +142,27 @@ int BaseSize(int game, int level)
 }
 
 // ScrambleRotations written out: one number per turnable tile, row by row.
-void ReferenceRotations(Board &b)
+void ReferenceRotations(Board &b, LevelRandom &random)
 {
     const int families[][2] = {{1, 4}, {5, 2}, {7, 4}, {11, 4}, {15, 2}, {17, 4}, {21, 4}};
     for (int y = 0; y < BOARD_SIZE; y++)
         for (int x = 0; x < BOARD_SIZE; x++)
             for (const auto &f : families)
                 if (b.tiles[x][y] >= f[0] && b.tiles[x][y] < f[0] + f[1]) {
-                    b.tiles[x][y] = f[0] + NextLevelRandom() % f[1];
+                    b.tiles[x][y] = f[0] + random.Next() % f[1];
                     break;
                 }
 }
 
 // ScrambleSlides written out; returns the number of attempts made.
-int ReferenceSlides(Board &b)
+int ReferenceSlides(Board &b, LevelRandom &random)
 {
     const int w = b.maxX - b.minX + 1, h = b.maxY - b.minY + 1;
     int attempts = 0, slides = 0;
     while (slides < 50) {
         attempts++;
-        const int d = NextLevelRandom() % 4;
-        const int pick = NextLevelRandom() % (d < 2 ? w : h);
+        const int d = random.Next() % 4;
+        const int pick = random.Next() % (d < 2 ? w : h);
         const int x = d == 2 ? b.minX - 1 : d == 3 ? b.maxX + 1 : b.minX + pick;
         const int y = d == 0 ? b.minY - 1 : d == 1 ? b.maxY + 1 : b.minY + pick;
         if (x == b.sourceX || y == b.sourceY)
@@ -178,8 +180,8 @@ TEST(Generator, EveryMazeIsASolvedTreeOfTubesAroundItsSource)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < kSeeds; seed++) {
             Board b;
-            SeedLevelRandom(seed);
-            ASSERT_TRUE(b.GenerateMaze(s, s));
+            LevelRandom random(seed);
+            ASSERT_TRUE(b.GenerateMaze(s, s, random));
             ExpectSolvedNetwork(b, s, 0, seed);
             if (HasFatalFailure())
                 return;
@@ -192,8 +194,8 @@ TEST(Generator, TheSourceIsTheFirstTubeOfTwoOrMoreOpeningsFromTheMiddle)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < 200; seed++) {
             Board b;
-            SeedLevelRandom(seed);
-            b.GenerateMaze(s, s);
+            LevelRandom random(seed);
+            b.GenerateMaze(s, s, random);
             const int middle = (s / 2) * s + s / 2;
             int expected = -1;
             for (int k = middle; k < s * s && expected < 0; k++)
@@ -208,13 +210,13 @@ TEST(Generator, TheMazeFollowsTheRandomNumbersStepByStep)
 {
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 1; seed <= 50; seed++) {
-            SeedLevelRandom(seed);
-            const std::vector<int> open = ReferenceMaze(s, s);
-            const int nextAfterReference = NextLevelRandom();
+            LevelRandom reference(seed);
+            const std::vector<int> open = ReferenceMaze(s, s, reference);
+            const int nextAfterReference = reference.Next();
             Board b;
-            SeedLevelRandom(seed);
-            b.GenerateMaze(s, s);
-            const int nextAfterMaze = NextLevelRandom();
+            LevelRandom random(seed);
+            b.GenerateMaze(s, s, random);
+            const int nextAfterMaze = random.Next();
             for (int y = 0; y < s; y++)
                 for (int x = 0; x < s; x++)
                     ASSERT_EQ(OpeningBits(b.tileTypes[b.tiles[x][y]]), open[y * s + x])
@@ -231,8 +233,8 @@ TEST(Generator, GeneratingReplacesTheOldLevelAndKeepsTheWater)
     Board b = fixtures::BoardWith(0, 0, {{7, 16, 16, 16, 16, 16, 16, 16, 16, 20}}, 0, 0);
     b.tiles[9][9] = 25;
     b.watered[9][9] = 1;
-    SeedLevelRandom(7);
-    b.GenerateMaze(3, 3);
+    LevelRandom random(7);
+    b.GenerateMaze(3, 3, random);
     EXPECT_EQ(b.tiles[9][9], 0);
     EXPECT_EQ(b.tiles[5][0], 0);
     EXPECT_EQ(b.watered[9][9], 1);
@@ -246,8 +248,8 @@ TEST(Generator, CentringPutsEverySizeInTheMiddle)
     for (int s = 3; s <= 10; s++) {
         for (unsigned seed = 0; seed < 100; seed++) {
             Board b;
-            SeedLevelRandom(seed);
-            b.GenerateMaze(s, s);
+            LevelRandom random(seed);
+            b.GenerateMaze(s, s, random);
             const Board before = b;
             b.CentrePlayArea();
             const int d = first[s];
@@ -309,12 +311,12 @@ TEST(Generator, RotationScrambleKeepsEveryTileInItsFamily)
                                      : t <= 16 ? 15 : t <= 20 ? 17 : t <= 24 ? 21 : t; };
     for (unsigned seed = 0; seed < 300; seed++) {
         Board b = start;
-        SeedLevelRandom(seed);
-        b.ScrambleRotations();
-        const int next = NextLevelRandom();
+        LevelRandom random(seed);
+        b.ScrambleRotations(random);
+        const int next = random.Next();
         Board expected = start;
-        SeedLevelRandom(seed);
-        ReferenceRotations(expected);
+        LevelRandom reference(seed);
+        ReferenceRotations(expected, reference);
         ASSERT_TRUE(SameBoard(b, expected)) << "seed " << seed;
         ASSERT_EQ(next, RandAfter(seed, turnable)) << "one number per turnable tile";
         for (int x = 0; x < BOARD_SIZE; x++)
@@ -328,20 +330,26 @@ TEST(Generator, SlideScrambleMakesFiftySlidesAndNeverMovesTheSource)
     for (int s = 3; s <= 8; s++) {
         for (unsigned seed = 0; seed < 100; seed++) {
             Board b;
-            SeedLevelRandom(seed * 31 + s);
-            b.GenerateMaze(s, s);
+            LevelRandom mazeRandom(seed * 31 + s);
+            b.GenerateMaze(s, s, mazeRandom);
             b.CentrePlayArea();
             const Board start = b;
             const unsigned scrambleSeed = seed + 1000;
-            SeedLevelRandom(scrambleSeed);
-            b.ScrambleSlides();
-            const int next = NextLevelRandom();
+            LevelRandom random(scrambleSeed);
+            const std::vector<Move> slid = b.ScrambleSlides(random);
+            const int next = random.Next();
 
             Board expected = start;
-            SeedLevelRandom(scrambleSeed);
-            const int attempts = ReferenceSlides(expected);
+            LevelRandom reference(scrambleSeed);
+            const int attempts = ReferenceSlides(expected, reference);
             ASSERT_TRUE(SameBoard(b, expected)) << "size " << s << " seed " << seed;
             ASSERT_EQ(next, RandAfter(scrambleSeed, 2 * attempts)) << "two numbers per attempt";
+            // The slides it gives back are the ones it made, in order.
+            ASSERT_EQ(slid.size(), 50u);
+            Board replayed = start;
+            for (const Move &m : slid)
+                ASSERT_TRUE(replayed.Slide(m.x, m.y));
+            ASSERT_TRUE(SameBoard(replayed, b));
             ASSERT_EQ(b.tiles[b.sourceX][b.sourceY], start.tiles[start.sourceX][start.sourceY]);
             ASSERT_EQ(b.sourceX, start.sourceX);
             ASSERT_EQ(b.sourceY, start.sourceY);
@@ -365,16 +373,16 @@ TEST(Generator, SlideScrambleGivesUpWhereNothingCanSlide)
     Board empty;
     for (Board *b : {&lone, &empty}) {
         const Board start = *b;
-        SeedLevelRandom(5);
-        b->ScrambleSlides();
-        const int next = NextLevelRandom();
+        LevelRandom random(5);
+        EXPECT_TRUE(b->ScrambleSlides(random).empty());
+        const int next = random.Next();
         EXPECT_EQ(next, RandAfter(5, 0)) << "no number used";
         EXPECT_TRUE(SameBoard(*b, start));
     }
     // One cell without a source slides in place, fifty times.
     Board single = fixtures::BoardWith(4, 4, {{25}}, -1, -1);
-    SeedLevelRandom(5);
-    single.ScrambleSlides();
+    LevelRandom random(5);
+    EXPECT_EQ(single.ScrambleSlides(random).size(), 50u);
     EXPECT_EQ(single.tiles[4][4], 25);
 }
 
@@ -385,44 +393,52 @@ TEST(Generator, RandomLevelsFollowTheRecipe)
             bool sizes[11] = {};
             for (unsigned seed = 0; seed < 60; seed++) {
                 SCOPED_TRACE(testing::Message() << "game " << game << " level " << level << " seed " << seed);
-                Board made;
+                // Seeds as the game draws them, spread over the whole range.
                 srand(seed);
-                const LevelCode code = made.MakeRandomLevel(game, level);
-                const int next = NextLevelRandom();
-                const int hostNext = rand();
+                const uint32_t levelSeed = (uint32_t)rand() % LEVEL_SEED_LIMIT;
+                const LevelCode code = RandomLevelCode(game, level, levelSeed);
+                MadeLevel made;
+                ASSERT_TRUE(MakeLevelFromCode(code, &made));
 
-                // One number of the C library's own for the level's seed,
-                // then the generator's source from that seed.
+                // The generator's numbers from the level's seed: the size
+                // first, then the maze and the scrambles.
                 Board expected;
-                srand(seed);
-                ASSERT_EQ(code.seed, (uint32_t)rand() % LEVEL_SEED_LIMIT);
-                ASSERT_EQ(hostNext, rand());
-                SeedLevelRandom(code.seed);
-                const int size = BaseSize(game, level) + NextLevelRandom() % 2;
-                expected.GenerateMaze(size, size);
+                LevelRandom random(levelSeed);
+                const int size = BaseSize(game, level) + random.Next() % 2;
+                expected.GenerateMaze(size, size, random);
                 expected.CentrePlayArea();
                 if (game != GAME_SLIDING)
-                    expected.ScrambleRotations();
+                    expected.ScrambleRotations(random);
                 if (game != GAME_ROTATING)
-                    expected.ScrambleSlides();
-                ASSERT_TRUE(SameBoard(made, expected));
-                ASSERT_EQ(next, NextLevelRandom());
+                    expected.ScrambleSlides(random);
+                ASSERT_TRUE(SameBoard(made.board, expected));
                 ASSERT_EQ(code.gameType, game);
                 ASSERT_EQ(code.side, size);
+                ASSERT_EQ(code.seed, levelSeed);
+
+                // The recipe from the maze on draws those very numbers.
+                LevelRandom recipe(levelSeed);
+                recipe.Next();
+                Board scrambled;
+                std::vector<Move> scramble;
+                scrambled.MakeScrambledMaze(game, size, recipe, &scramble);
+                ASSERT_TRUE(SameBoard(scrambled, expected));
+                ASSERT_EQ(recipe.Next(), random.Next());
+                ASSERT_EQ(scramble, made.scramble);
 
                 // The code makes the same level again.
-                Board again;
-                ASSERT_TRUE(again.MakeLevelFromCode(code));
-                ASSERT_TRUE(SameBoard(again, made));
+                MadeLevel again;
+                ASSERT_TRUE(MakeLevelFromCode(code, &again));
+                ASSERT_TRUE(SameBoard(again.board, made.board));
 
-                const int w = made.maxX - made.minX + 1;
-                ASSERT_EQ(w, made.maxY - made.minY + 1);
+                const int w = made.board.maxX - made.board.minX + 1;
+                ASSERT_EQ(w, made.board.maxY - made.board.minY + 1);
                 ASSERT_TRUE(w == BaseSize(game, level) || w == BaseSize(game, level) + 1);
                 sizes[w] = true;
                 if (game != GAME_ROTATING) {
                     // Room for the slide arrows all round.
-                    ASSERT_GE(made.minX, 1);
-                    ASSERT_LE(made.maxX, 8);
+                    ASSERT_GE(made.board.minX, 1);
+                    ASSERT_LE(made.board.maxX, 8);
                 }
             }
             EXPECT_TRUE(sizes[BaseSize(game, level)] && sizes[BaseSize(game, level) + 1])
@@ -435,15 +451,13 @@ TEST(Generator, SameSeedSameLevelOtherSeedsOtherLevels)
 {
     for (int game = GAME_ROTATING; game <= GAME_SLIDING_ROTATING; game++) {
         for (int level = LEVEL_RANDOM_EASY; level <= LEVEL_RANDOM_HARD; level++) {
-            Board first, again, other;
-            srand(1234);
-            first.MakeRandomLevel(game, level);
-            srand(1234);
-            again.MakeRandomLevel(game, level);
-            srand(4321);
-            other.MakeRandomLevel(game, level);
-            EXPECT_TRUE(SameBoard(first, again)) << "game " << game << " level " << level;
-            EXPECT_FALSE(SameBoard(first, other)) << "game " << game << " level " << level;
+            MadeLevel first, again, other;
+            ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(game, level, 1234), &first));
+            ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(game, level, 1234), &again));
+            ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(game, level, 4321), &other));
+            EXPECT_TRUE(SameBoard(first.board, again.board)) << "game " << game << " level " << level;
+            EXPECT_EQ(first.scramble, again.scramble) << "game " << game << " level " << level;
+            EXPECT_FALSE(SameBoard(first.board, other.board)) << "game " << game << " level " << level;
         }
     }
 }
@@ -451,16 +465,18 @@ TEST(Generator, SameSeedSameLevelOtherSeedsOtherLevels)
 TEST(Generator, OtherLevelTypesMakeNothing)
 {
     for (int level : {(int)LEVEL_TUTORIAL, (int)LEVEL_CUSTOM, 8, -1}) {
-        Board b = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
-        const Board start = b;
-        SeedLevelRandom(9);
-        srand(9);
-        EXPECT_EQ(b.MakeRandomLevel(GAME_ROTATING, level).gameType, -1);
-        const int next = NextLevelRandom();
-        const int hostNext = rand();
-        EXPECT_TRUE(SameBoard(b, start));
-        EXPECT_EQ(next, RandAfter(9, 0)) << "no number used";
-        srand(9);
-        EXPECT_EQ(hostNext, rand()) << "no seed drawn";
+        const LevelCode code = RandomLevelCode(GAME_ROTATING, level, 9);
+        EXPECT_EQ(code.gameType, -1) << level;
+        MadeLevel made;
+        made.board = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
+        made.scramble = {{MOVE_CW, 3, 3}};
+        const Board start = made.board;
+        EXPECT_FALSE(MakeLevelFromCode(code, &made));
+        EXPECT_TRUE(SameBoard(made.board, start));
+        EXPECT_EQ(made.scramble.size(), 1u);
     }
+    // Nor do an unknown game type and a seed past the limit.
+    EXPECT_EQ(RandomLevelCode(GAME_TYPE_COUNT, LEVEL_RANDOM_EASY, 9).gameType, -1);
+    EXPECT_EQ(RandomLevelCode(GAME_SLIDING, LEVEL_RANDOM_EASY, LEVEL_SEED_LIMIT).gameType, -1);
+    EXPECT_EQ(RandomLevelCode(GAME_SLIDING, LEVEL_RANDOM_EASY, LEVEL_SEED_LIMIT - 1).gameType, GAME_SLIDING);
 }

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "harness/board_fixtures.h"
+#include "harness/level_text.h"
 #include "harness/run_dir.h"
+#include "puzzle/code_board.h"
 #include "puzzle/game_types.h"
 #include "puzzle/hint.h"
 #include "puzzle/move_history.h"
 #include "puzzle/moves_list.h"
 #include "puzzle/record_rules.h"
 #include "puzzle/rotating_solver.h"
-#include "puzzle/scramble.h"
 #include "puzzle/sliding_solver.h"
 
 namespace {
@@ -27,7 +28,7 @@ struct Level {
     std::string Name() const { return RecordLevelName(gameType, levelType, number); }
 };
 
-// Every shipped level, through the game's own loader.
+// Every shipped level, read as the game reads it.
 std::vector<Level> ShippedLevels()
 {
     std::vector<Level> levels;
@@ -35,7 +36,7 @@ std::vector<Level> ShippedLevels()
     for (int g = 0; g < GAME_TYPE_COUNT; g++)
         for (int l = 0; l < LEVEL_TYPE_COUNT; l++)
             if (LevelTypeFromFiles(l))
-                for (int n = 1; board.LoadLevel(g, l, n); n++)
+                for (int n = 1; harness::ReadLevelFile(g, l, n, &board); n++)
                     levels.push_back({g, l, n});
     return levels;
 }
@@ -126,9 +127,9 @@ TEST_F(Hints, SolveEveryShippedLevelFromItsStartWithinPar)
     for (const Level &level : levels) {
         SCOPED_TRACE(level.Name());
         Board board;
-        ASSERT_TRUE(board.LoadLevel(level.gameType, level.levelType, level.number));
+        ASSERT_TRUE(harness::ReadLevelFile(level.gameType, level.levelType, level.number, &board));
         std::vector<Move> known;
-        ASSERT_TRUE(ReadKnownWay(level.gameType, level.levelType, level.number, &known));
+        ASSERT_TRUE(harness::ReadSolutionFile(level.gameType, level.levelType, level.number, &known));
         const int par = Par(level);
         ASSERT_GT(par, 0);
         Board target;
@@ -164,9 +165,9 @@ TEST_F(Hints, SolveBoardsReachedByThePlayersOwnMoves)
         for (int walk = 0; walk < 2; walk++) {
             SCOPED_TRACE(level.Name() + " walk " + std::to_string(walk));
             Board board;
-            ASSERT_TRUE(board.LoadLevel(level.gameType, level.levelType, level.number));
+            ASSERT_TRUE(harness::ReadLevelFile(level.gameType, level.levelType, level.number, &board));
             std::vector<Move> known;
-            ASSERT_TRUE(ReadKnownWay(level.gameType, level.levelType, level.number, &known));
+            ASSERT_TRUE(harness::ReadSolutionFile(level.gameType, level.levelType, level.number, &known));
             HintGuide guide;
             guide.Begin(board, level.gameType, known);
             MoveHistory history;
@@ -197,9 +198,10 @@ TEST_F(Hints, SolveRandomLevelsWithinTheirScramble)
                 SCOPED_TRACE(std::string(GameTypeFolder(g)) + " set " + std::to_string(set) + " seed " +
                              std::to_string(seed));
                 srand(seed);
-                Board board;
-                board.MakeRandomLevel(g, set);
-                const std::vector<Move> scramble = RandomLevelScramble;
+                MadeLevel made;
+                ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(g, set, (uint32_t)rand() % LEVEL_SEED_LIMIT), &made));
+                Board board = made.board;
+                const std::vector<Move> scramble = made.scramble;
                 ASSERT_FALSE(scramble.empty());
                 const Board start = board;
                 HintGuide guide;
@@ -235,16 +237,17 @@ TEST(HintScramble, TheRecordedScrambleTakenBackSolvesTheLevel)
     for (int g = 0; g < GAME_TYPE_COUNT; g++) {
         SCOPED_TRACE(GameTypeFolder(g));
         srand(7);
-        Board board;
-        board.MakeRandomLevel(g, LEVEL_RANDOM_MEDIUM);
-        ASSERT_FALSE(RandomLevelScramble.empty());
-        for (const Move &m : RandomLevelScramble)
+        MadeLevel made;
+        ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(g, LEVEL_RANDOM_MEDIUM, (uint32_t)rand() % LEVEL_SEED_LIMIT), &made));
+        const Board &board = made.board;
+        ASSERT_FALSE(made.scramble.empty());
+        for (const Move &m : made.scramble)
             EXPECT_TRUE(MoveAllowed(g, m.kind)) << MoveText(m);
         if (GameTypeSlides(g)) {
-            EXPECT_GE(RandomLevelScramble.size(), 50u);
+            EXPECT_GE(made.scramble.size(), 50u);
         }
         Board solved = board;
-        for (const Move &m : UndoScramble(board, RandomLevelScramble))
+        for (const Move &m : UndoScramble(board, made.scramble))
             ASSERT_TRUE(ApplyMove(&solved, m));
         EXPECT_TRUE(solved.IsSolved());
     }
@@ -259,9 +262,9 @@ TEST_F(Hints, ALockInTheWayIsSaidAndNothingMoves)
     for (int g : games) {
         SCOPED_TRACE(GameTypeFolder(g));
         Board board;
-        ASSERT_TRUE(board.LoadLevel(g, LEVEL_EASY, 1));
+        ASSERT_TRUE(harness::ReadLevelFile(g, LEVEL_EASY, 1, &board));
         std::vector<Move> known;
-        ASSERT_TRUE(ReadKnownWay(g, LEVEL_EASY, 1, &known));
+        ASSERT_TRUE(harness::ReadSolutionFile(g, LEVEL_EASY, 1, &known));
         HintGuide guide;
         guide.Begin(board, g, known);
         MoveHistory history;
@@ -319,9 +322,9 @@ TEST_F(Hints, ALockInTheWayIsSaidAndNothingMoves)
 
     // Locked where it is right: hints never need it.
     Board board;
-    ASSERT_TRUE(board.LoadLevel(GAME_ROTATING, LEVEL_EASY, 2));
+    ASSERT_TRUE(harness::ReadLevelFile(GAME_ROTATING, LEVEL_EASY, 2, &board));
     std::vector<Move> known;
-    ASSERT_TRUE(ReadKnownWay(GAME_ROTATING, LEVEL_EASY, 2, &known));
+    ASSERT_TRUE(harness::ReadSolutionFile(GAME_ROTATING, LEVEL_EASY, 2, &known));
     Board solved = board;
     for (const Move &m : known)
         ApplyMove(&solved, m);
@@ -349,9 +352,9 @@ TEST_F(Hints, AHintIsOneUndoStep)
     for (int g : games) {
         SCOPED_TRACE(GameTypeFolder(g));
         Board board;
-        ASSERT_TRUE(board.LoadLevel(g, LEVEL_MEDIUM, 3));
+        ASSERT_TRUE(harness::ReadLevelFile(g, LEVEL_MEDIUM, 3, &board));
         std::vector<Move> known;
-        ASSERT_TRUE(ReadKnownWay(g, LEVEL_MEDIUM, 3, &known));
+        ASSERT_TRUE(harness::ReadSolutionFile(g, LEVEL_MEDIUM, 3, &known));
         HintGuide guide;
         guide.Begin(board, g, known);
         MoveHistory history;
@@ -381,9 +384,9 @@ TEST_F(Hints, AHintIsOneUndoStep)
 TEST_F(Hints, NoHintWhenNoWayIsFound)
 {
     Board board;
-    ASSERT_TRUE(board.LoadLevel(GAME_SLIDING, LEVEL_CUSTOM, 1));
+    ASSERT_TRUE(harness::ReadLevelFile(GAME_SLIDING, LEVEL_CUSTOM, 1, &board));
     std::vector<Move> known;
-    ASSERT_TRUE(ReadKnownWay(GAME_SLIDING, LEVEL_CUSTOM, 1, &known));
+    ASSERT_TRUE(harness::ReadSolutionFile(GAME_SLIDING, LEVEL_CUSTOM, 1, &known));
     ASSERT_GT(known.size(), 1u);
     HintGuide guide;
     known.pop_back();  // the file changed: the shipped way no longer solves it
@@ -412,7 +415,7 @@ TEST_F(Hints, NoHintWhenNoWayIsFound)
     guide.Begin(board, GAME_SLIDING, std::vector<Move>());
     HintGuide fresh;
     std::vector<Move> way;
-    ASSERT_TRUE(ReadKnownWay(GAME_SLIDING, LEVEL_CUSTOM, 1, &way));
+    ASSERT_TRUE(harness::ReadSolutionFile(GAME_SLIDING, LEVEL_CUSTOM, 1, &way));
     for (const Move &m : way)
         ApplyMove(&solved, m);
     ASSERT_TRUE(solved.IsSolved());
@@ -428,9 +431,9 @@ TEST_F(Hints, WithoutASearchTheKnownWayLeads)
     for (int g : games) {
         SCOPED_TRACE(GameTypeFolder(g));
         Board board;
-        ASSERT_TRUE(board.LoadLevel(g, LEVEL_HARD, 1));
+        ASSERT_TRUE(harness::ReadLevelFile(g, LEVEL_HARD, 1, &board));
         std::vector<Move> known;
-        ASSERT_TRUE(ReadKnownWay(g, LEVEL_HARD, 1, &known));
+        ASSERT_TRUE(harness::ReadSolutionFile(g, LEVEL_HARD, 1, &known));
         HintGuide guide;
         guide.Begin(board, g, known);
         guide.SetBudgets(0, 0);

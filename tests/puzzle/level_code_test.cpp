@@ -9,9 +9,16 @@
 
 #include "harness/board_fixtures.h"
 #include "puzzle/board.h"
+#include "puzzle/code_board.h"
+#include "puzzle/daily_code.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/game_types.h"
+#include "puzzle/hint.h"
 #include "puzzle/level_code.h"
 #include "puzzle/level_random.h"
+#include "puzzle/moves_list.h"
+#include "puzzle/play_request.h"
+#include "puzzle/random_par.h"
 #include "puzzle/rotating_solver.h"
 
 using fixtures::SameBoard;
@@ -92,9 +99,11 @@ TEST(LevelRandom, GivesTheCLibrarysNumbers)
             ASSERT_EQ(ours.Next(), rand()) << "seed " << seed << " number " << i;
     }
 #endif
-    // The generator's source is one such sequence.
-    SeedLevelRandom(1);
-    EXPECT_EQ(NextLevelRandom(), 1804289383);
+    // Seeding again starts the sequence again.
+    LevelRandom reseeded(77);
+    reseeded.Next();
+    reseeded.Seed(1);
+    EXPECT_EQ(reseeded.Next(), 1804289383);
 }
 
 TEST(LevelCode, EveryCodeReadsBackHoweverItIsTyped)
@@ -193,9 +202,9 @@ TEST(LevelCode, TheSameCodeMakesTheSameBoardOnEveryMachine)
     for (const Case &c : kCodeBoards) {
         LevelCode code;
         ASSERT_TRUE(ReadLevelCode(c.code, &code)) << c.code;
-        Board b;
-        ASSERT_TRUE(b.MakeLevelFromCode(code));
-        EXPECT_EQ(TileMap(b), c.tiles) << c.code;
+        MadeLevel made;
+        ASSERT_TRUE(MakeLevelFromCode(code, &made));
+        EXPECT_EQ(TileMap(made.board), c.tiles) << c.code;
         // The code names the level it makes, solvable (its network unscrambled).
         EXPECT_EQ(LevelCodeText(code), c.code);
     }
@@ -207,20 +216,22 @@ TEST(LevelCode, ARandomSetsLevelAndItsCodeMakeTheSameBoard)
         for (int l = LEVEL_RANDOM_EASY; l <= LEVEL_RANDOM_HARD; l++) {
             for (unsigned seed = 0; seed < 20; seed++) {
                 srand(seed);
-                Board made;
-                const LevelCode code = made.MakeRandomLevel(g, l);
+                const LevelCode code = RandomLevelCode(g, l, (uint32_t)rand() % LEVEL_SEED_LIMIT);
+                MadeLevel made;
+                ASSERT_TRUE(MakeLevelFromCode(code, &made));
                 ASSERT_EQ(RandomLevelTypeOfSide(g, code.side), l);
                 LevelCode read;
                 ASSERT_TRUE(ReadLevelCode(LevelCodeText(code), &read));
-                Board again;
-                ASSERT_TRUE(again.MakeLevelFromCode(read));
-                ASSERT_TRUE(SameBoard(made, again)) << LevelCodeText(code);
+                MadeLevel again;
+                ASSERT_TRUE(MakeLevelFromCode(read, &again));
+                ASSERT_TRUE(SameBoard(made.board, again.board)) << LevelCodeText(code);
             }
         }
     }
-    Board untouched;
-    EXPECT_FALSE(untouched.MakeLevelFromCode({GAME_SLIDING, 9, 1}));
-    EXPECT_TRUE(SameBoard(untouched, Board()));
+    MadeLevel untouched;
+    EXPECT_FALSE(MakeLevelFromCode({GAME_SLIDING, 9, 1}, &untouched));
+    EXPECT_TRUE(SameBoard(untouched.board, Board()));
+    EXPECT_TRUE(untouched.scramble.empty());
 }
 
 TEST(DailyPuzzle, OneADayGrowingThroughTheWeek)
@@ -324,12 +335,13 @@ TEST(RandomPar, NoLongerThanTheScrambleUndone)
             continue;
         }
         Board solved;
-        SeedLevelRandom(code.seed);
-        NextLevelRandom();
-        solved.GenerateMaze(code.side, code.side);
+        LevelRandom random(code.seed);
+        random.Next();
+        solved.GenerateMaze(code.side, code.side, random);
         solved.CentrePlayArea();
-        Board b;
-        b.MakeLevelFromCode(code);
+        MadeLevel made;
+        MakeLevelFromCode(code, &made);
+        Board &b = made.board;
         if (code.gameType == GAME_SLIDING_ROTATING) {
             ASSERT_GT(par.moves, 0);
             continue;
@@ -371,10 +383,69 @@ TEST(RandomPar, NoLongerThanTheScrambleUndone)
 TEST(ShareLine, NamesTheGameTheMovesAndThePar)
 {
     const LevelCode code = {GAME_SLIDING_ROTATING, 5, 99};
-    const std::string par = RandomParText(RandomLevelPar(code));
-    EXPECT_EQ(ShareLine(code, nullptr, 23), "Plumbix, Slide & Rotate, 23 moves (par " + par + ")");
+    const RandomPar found = RandomLevelPar(code);
+    const std::string par = RandomParText(found);
+    EXPECT_EQ(ShareLine(code, nullptr, 23, found), "Plumbix, Slide & Rotate, 23 moves (par " + par + ")");
     const DailyDate day = {2026, 12, 18};
-    EXPECT_EQ(ShareLine(code, &day, 1), "Plumbix daily 2026-12-18, Slide & Rotate, 1 move (par " + par + ")");
-    EXPECT_EQ(ShareLine(code, nullptr, -1), "Plumbix, Slide & Rotate (par " + par + ")");
-    EXPECT_EQ(ShareLine({GAME_SLIDING, 9, 1}, nullptr, 3), "");
+    EXPECT_EQ(ShareLine(code, &day, 1, found), "Plumbix daily 2026-12-18, Slide & Rotate, 1 move (par " + par + ")");
+    EXPECT_EQ(ShareLine(code, nullptr, -1, found), "Plumbix, Slide & Rotate (par " + par + ")");
+    EXPECT_EQ(ShareLine({GAME_SLIDING, 9, 1}, nullptr, 3, found), "");
+    // The par given is the one shown; none without its part.
+    EXPECT_EQ(ShareLine(code, nullptr, 23, {19, true}), "Plumbix, Slide & Rotate, 23 moves (par at most 19)");
+    EXPECT_EQ(ShareLine(code, nullptr, 23, {-1, false}), "Plumbix, Slide & Rotate, 23 moves");
+    EXPECT_EQ(ShareLine(code, &day, -1, {-1, false}), "Plumbix daily 2026-12-18, Slide & Rotate");
+}
+
+// A code's level is made from the code alone: what was made before it in
+// the same process (other codes' levels, random sets' levels, pars, which
+// make their level again to search it) changes neither its board nor its
+// scramble, and the scramble taken back solves that board.
+TEST(CodeBoard, TheSameCodeMakesTheSameLevelWhateverCameBefore)
+{
+    const LevelCode codes[] = {{GAME_ROTATING, 7, 2024}, {GAME_SLIDING, 5, 4242}, {GAME_SLIDING_ROTATING, 6, 777777}};
+    std::vector<MadeLevel> fresh;
+    for (const LevelCode &code : codes) {
+        MadeLevel made;
+        ASSERT_TRUE(MakeLevelFromCode(code, &made));
+        fresh.push_back(made);
+    }
+    auto expectAsFresh = [&](const char *after) {
+        for (size_t i = 0; i < fresh.size(); i++) {
+            SCOPED_TRACE(testing::Message() << LevelCodeText(codes[i]) << " after " << after);
+            MadeLevel again;
+            ASSERT_TRUE(MakeLevelFromCode(codes[i], &again));
+            EXPECT_TRUE(SameBoard(again.board, fresh[i].board)) << TileMap(again.board);
+            EXPECT_EQ(again.scramble, fresh[i].scramble);
+            EXPECT_TRUE(MovesSolve(again.board, UndoScramble(again.board, again.scramble)));
+        }
+    };
+    expectAsFresh("nothing");
+
+    // Other codes' levels, the codes' own in another order, random sets' levels.
+    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+        MadeLevel other;
+        ASSERT_TRUE(MakeLevelFromCode(DailyLevelCode(g, {2026, 12, 18}), &other));
+        ASSERT_TRUE(MakeLevelFromCode(RandomLevelCode(g, LEVEL_RANDOM_HARD, 99), &other));
+    }
+    MadeLevel last;
+    ASSERT_TRUE(MakeLevelFromCode(codes[2], &last));
+    expectAsFresh("other levels");
+
+    // Pars, of other codes and of these.
+    RandomLevelPar(DailyLevelCode(GAME_SLIDING, {2026, 12, 14}));
+    for (const LevelCode &code : codes)
+        RandomLevelPar(code);
+    expectAsFresh("pars");
+
+    // A par asked for in between a level made and the same made again.
+    for (size_t i = 0; i < fresh.size(); i++) {
+        MadeLevel made;
+        ASSERT_TRUE(MakeLevelFromCode(codes[i], &made));
+        const RandomPar first = RandomLevelPar(codes[(i + 1) % fresh.size()]);
+        const RandomPar again = RandomLevelPar(codes[(i + 1) % fresh.size()]);
+        EXPECT_EQ(first.moves, again.moves);
+        EXPECT_EQ(first.atMost, again.atMost);
+        EXPECT_EQ(made.scramble, fresh[i].scramble);
+    }
+    expectAsFresh("pars between levels");
 }

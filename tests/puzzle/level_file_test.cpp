@@ -1,16 +1,19 @@
-// Reading level files from ./levels/<game type>/<level type>/level<n>.lev.
+// Level files as the model reads them: their text (ReadLevelText) and the
+// path that names each (LevelFilePath). Opening them is the game's
+// (tests/level_files).
 #include <gtest/gtest.h>
-#include <sys/stat.h>
+#include <stdio.h>
 
 #include <string>
 #include <vector>
 
-#include "harness/as_a_player.h"
-#include "harness/captured_stream.h"
-#include "harness/run_dir.h"
+#include "harness/board_fixtures.h"
 #include "harness/level_text.h"
 #include "puzzle/board.h"
-#include "harness/board_fixtures.h"
+#include "puzzle/board_cells.h"
+#include "puzzle/game_types.h"
+#include "puzzle/level_file.h"
+#include "puzzle/level_paths.h"
 
 using fixtures::SameBoard;
 using harness::LevelText;
@@ -27,13 +30,6 @@ void Put(std::vector<int> &level, int x, int y, int tile)
     level[y * 10 + x] = tile;
 }
 
-// A run directory whose ./levels folder is the test's own.
-struct LevelDir {
-    harness::RunDir dir;
-    LevelDir() { dir.Remove("levels"); }
-    void Write(const std::string &path, const std::string &text) { dir.Write(path, text); }
-};
-
 void ExpectBounds(const Board &b, int minX, int minY, int maxX, int maxY)
 {
     EXPECT_EQ(b.minX, minX);
@@ -42,7 +38,7 @@ void ExpectBounds(const Board &b, int minX, int minY, int maxX, int maxY)
     EXPECT_EQ(b.maxY, maxY);
 }
 
-// A board with a level on it, to show that a failed load changes nothing.
+// A board with a level on it, to show that a text without a level changes nothing.
 Board LoadedBoard()
 {
     Board b = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
@@ -50,46 +46,52 @@ Board LoadedBoard()
     return b;
 }
 
-}  // namespace
-
-TEST(LevelFile, EveryGameTypeAndLevelTypeHasItsOwnFolder)
+// The game's reading as it always was: the C library's scanf("%d,") on the
+// file, a number that cannot be read repeating the last one, a number
+// outside the catalogue an empty cell. False when the first cannot be read.
+bool ReadAsScanfDoes(const std::string &bytes, int values[BOARD_SIZE * BOARD_SIZE])
 {
-    LevelDir levels;
-    const char *games[] = {"rotating", "sliding", "slidingrotating"};
-    const char *sets[] = {"tutorial", "easy", "medium", "hard", "custom"};
-    // Each file holds one tile at a cell of its own, numbered by its place.
-    for (int g = 0; g < 3; g++) {
-        for (int l = 0; l < 5; l++) {
-            std::vector<int> level = EmptyLevel();
-            Put(level, l, g, 11 + g);
-            levels.Write(std::string("levels/") + games[g] + "/" + sets[l] + "/level12.lev", LevelText(level));
-        }
+    FILE *file = fmemopen(const_cast<char *>(bytes.data()), bytes.size(), "r");
+    if (!file)
+        return false;
+    unsigned char mark[3];
+    if (fread(mark, 1, 3, file) != 3 || mark[0] != 0xEF || mark[1] != 0xBB || mark[2] != 0xBF)
+        fseek(file, 0, SEEK_SET);
+    int last = 0;
+    bool read = true;
+    for (int k = 0; k < BOARD_SIZE * BOARD_SIZE && read; k++) {
+        int v;
+        if (fscanf(file, "%d,", &v) == 1)
+            last = IsTileNumber(v) ? v : 0;
+        else if (k == 0)
+            read = false;
+        values[k] = last;
     }
-    for (int g = 0; g < 3; g++) {
-        for (int l = 0; l < 5; l++) {
-            Board b;
-            ASSERT_TRUE(b.LoadLevel(g, l, 12)) << games[g] << "/" << sets[l];
-            EXPECT_EQ(b.tiles[l][g], 11 + g) << games[g] << "/" << sets[l];
-            ExpectBounds(b, l, g, l, g);
-            EXPECT_FALSE(b.LoadLevel(g, l, 1)) << "level1 does not exist";
-            EXPECT_FALSE(b.LoadLevel(g, l, 120));
-        }
-    }
+    fclose(file);
+    return read;
 }
 
-TEST(LevelFile, SlidingHardLevelThreeIsReadFromItsPath)
+}  // namespace
+
+TEST(LevelFilePath, EveryGameTypeAndLevelTypeHasItsOwnFolder)
 {
-    LevelDir levels;
-    std::vector<int> level = EmptyLevel();
-    Put(level, 2, 2, 6);
-    levels.Write("levels/sliding/hard/level3.lev", LevelText(level));
-    Board b;
-    EXPECT_TRUE(b.LoadLevel(1, 3, 3));
-    EXPECT_EQ(b.tiles[2][2], 6);
-    Board other;
-    EXPECT_FALSE(other.LoadLevel(0, 3, 3));
-    EXPECT_FALSE(other.LoadLevel(2, 3, 3));
-    EXPECT_FALSE(other.LoadLevel(1, 2, 3));
+    const char *games[] = {"rotating", "sliding", "slidingrotating"};
+    const char *sets[] = {"tutorial", "easy", "medium", "hard", "custom"};
+    for (int g = 0; g < 3; g++) {
+        for (int l = 0; l < 5; l++) {
+            const std::string folder = std::string("./levels/") + games[g] + "/" + sets[l] + "/";
+            EXPECT_EQ(LevelFilePath(g, l, 12, "lev"), folder + "level12.lev");
+            EXPECT_EQ(LevelFilePath(g, l, 1, "sol"), folder + "level1.sol");
+        }
+        // The random sets have no files.
+        for (int l = LEVEL_RANDOM_EASY; l <= LEVEL_RANDOM_HARD; l++)
+            EXPECT_EQ(LevelFilePath(g, l, 1, "lev"), "") << games[g] << " " << l;
+    }
+    EXPECT_EQ(LevelFilePath(1, 3, 3, "lev"), "./levels/sliding/hard/level3.lev");
+    EXPECT_EQ(LevelFilePath(GAME_TYPE_COUNT, 1, 1, "lev"), "");
+    EXPECT_EQ(LevelFilePath(-1, 1, 1, "lev"), "");
+    EXPECT_EQ(LevelFilePath(0, LEVEL_TYPE_COUNT, 1, "lev"), "");
+    EXPECT_EQ(LevelFilePath(0, -1, 1, "sol"), "");
 }
 
 TEST(LevelFile, ReadsRowByRowAndFindsBoundsAndSource)
@@ -106,13 +108,11 @@ TEST(LevelFile, ReadsRowByRowAndFindsBoundsAndSource)
         {"source range", {{1, 1, 10}, {2, 1, 11}, {3, 1, 25}, {4, 1, 21}}, 1, 1, 4, 1, 1, 1},
     };
     for (const Case &c : cases) {
-        LevelDir levels;
         std::vector<int> level = EmptyLevel();
         for (const auto &t : c.tiles)
             Put(level, t[0], t[1], t[2]);
-        levels.Write("levels/rotating/easy/level1.lev", LevelText(level));
         Board b;
-        ASSERT_TRUE(b.LoadLevel(0, 1, 1)) << c.name;
+        ASSERT_TRUE(ReadLevelText(LevelText(level), &b)) << c.name;
         for (int y = 0; y < 10; y++)
             for (int x = 0; x < 10; x++)
                 ASSERT_EQ(b.tiles[x][y], level[y * 10 + x]) << c.name << " at " << x << "," << y;
@@ -124,13 +124,11 @@ TEST(LevelFile, ReadsRowByRowAndFindsBoundsAndSource)
 
 TEST(LevelFile, ALevelWithoutSourceKeepsTheEarlierSourceAndLeavesWaterAlone)
 {
-    LevelDir levels;
     std::vector<int> level = EmptyLevel();
     Put(level, 5, 5, 21);
     Put(level, 6, 5, 23);
-    levels.Write("levels/rotating/custom/level1.lev", LevelText(level));
     Board b = LoadedBoard();
-    ASSERT_TRUE(b.LoadLevel(0, 4, 1));
+    ASSERT_TRUE(ReadLevelText(LevelText(level), &b));
     EXPECT_EQ(b.sourceX, 3);
     EXPECT_EQ(b.sourceY, 3);
     EXPECT_EQ(b.watered[3][3], 1);
@@ -150,11 +148,8 @@ TEST(LevelFile, LineBreaksMayStandAnywhereBetweenNumbers)
     Put(level, 4, 5, 19);
     Board loaded[3];
     const std::string texts[3] = {LevelText(level, 10), LevelText(level, 100), LevelText(level, 7)};
-    for (int i = 0; i < 3; i++) {
-        LevelDir levels;
-        levels.Write("levels/slidingrotating/medium/level2.lev", texts[i]);
-        ASSERT_TRUE(loaded[i].LoadLevel(2, 2, 2));
-    }
+    for (int i = 0; i < 3; i++)
+        ASSERT_TRUE(ReadLevelText(texts[i], &loaded[i]));
     EXPECT_TRUE(SameBoard(loaded[0], loaded[1]));
     EXPECT_TRUE(SameBoard(loaded[0], loaded[2]));
     ExpectBounds(loaded[0], 3, 4, 4, 5);
@@ -163,16 +158,14 @@ TEST(LevelFile, LineBreaksMayStandAnywhereBetweenNumbers)
 
 TEST(LevelFile, NumbersOutsideTheCatalogueBecomeEmptyCells)
 {
-    LevelDir levels;
     std::vector<int> level = EmptyLevel();
     Put(level, 0, 0, 27);
     Put(level, 9, 9, -1);
     Put(level, 5, 0, 1000000);
     Put(level, 4, 4, 15);
     Put(level, 4, 5, 26);
-    levels.Write("levels/rotating/tutorial/level1.lev", LevelText(level));
     Board b;
-    ASSERT_TRUE(b.LoadLevel(0, 0, 1));
+    ASSERT_TRUE(ReadLevelText(LevelText(level), &b));
     EXPECT_EQ(b.tiles[0][0], 0);
     EXPECT_EQ(b.tiles[9][9], 0);
     EXPECT_EQ(b.tiles[5][0], 0);
@@ -181,101 +174,63 @@ TEST(LevelFile, NumbersOutsideTheCatalogueBecomeEmptyCells)
     EXPECT_EQ(b.sourceY, 5);
 }
 
-TEST(LevelFile, AMissingOrUnreadableFileLeavesTheBoardAsItWas)
+TEST(LevelFile, ATextWithoutAFirstNumberLeavesTheBoardAsItWas)
 {
-    LevelDir levels;
-    levels.Write("levels/rotating/easy/level1.lev", "");
-    levels.Write("levels/rotating/easy/level2.lev", "level,7,7,7,\n");
-    levels.Write("levels/rotating/easy/level3.lev", "\n\n   \n");
-    levels.Write("levels/rotating/easy/level4.lev", ",5,5,5,");
-    const struct { int game, type, number; } loads[] = {
-        {0, 1, 1}, {0, 1, 2}, {0, 1, 3}, {0, 1, 4},  // nothing to read
-        {0, 1, 5}, {1, 1, 1}, {0, 0, 1},             // no such file
-    };
-    for (const auto &l : loads) {
+    for (const char *text : {"", "level,7,7,7,\n", "\n\n   \n", ",5,5,5,"}) {
         Board b = LoadedBoard();
         const Board before = b;
-        EXPECT_FALSE(b.LoadLevel(l.game, l.type, l.number)) << l.game << "/" << l.type << "/" << l.number;
-        EXPECT_TRUE(SameBoard(b, before)) << l.game << "/" << l.type << "/" << l.number;
+        std::string why;
+        EXPECT_FALSE(ReadLevelText(text, &b, &why)) << text;
+        EXPECT_FALSE(why.empty()) << text;
+        EXPECT_TRUE(SameBoard(b, before)) << text;
     }
 }
 
-// Each case: the file as an editor left it, whether the game reads a level
-// from it, and the one line it prints when it does not.
+// Each case: the file as an editor left it, whether a level is read from it,
+// and why not when it is not (the game prints it after the file's path).
 TEST(LevelFile, WhatStandsBeforeTheFirstNumber)
 {
     std::vector<int> numbers = EmptyLevel();
     Put(numbers, 4, 4, 6);
     const std::string level = LevelText(numbers);
-    const std::string path = "./levels/rotating/easy/level1.lev";
     const struct {
         const char *what;
         std::string content;
         bool loads;
-        std::string said;  // on stderr, after the file's path
+        std::string why;
     } cases[] = {
         {"a byte-order mark", "\xEF\xBB\xBF" + level, true, ""},
         {"blank lines", "\n\n" + level, true, ""},
         {"white space, a mark and line ends of another system", "\xEF\xBB\xBF \r\n\t\r\n" + level, true, ""},
-        {"a stray character", "x" + level, false,
-         ": no level read: line 1, column 1: \"x0\" where the first tile number should be\n"},
+        {"a stray character", "x" + level, false, "line 1, column 1: \"x0\" where the first tile number should be"},
         {"text after blank lines", "\xEF\xBB\xBF\n\n  level one\n" + level, false,
-         ": no level read: line 3, column 3: \"level\" where the first tile number should be\n"},
+         "line 3, column 3: \"level\" where the first tile number should be"},
         {"a long word", "abcdefghijklmnopq" + level, false,
-         ": no level read: line 1, column 1: \"abcdefghijkl...\" where the first tile number should be\n"},
+         "line 1, column 1: \"abcdefghijkl...\" where the first tile number should be"},
+        {"a word of exactly the shown length", "abcdefghijkl " + level, false,
+         "line 1, column 1: \"abcdefghijkl\" where the first tile number should be"},
         {"half a byte-order mark", "\xEF\xBB" + level, false,
-         ": no level read: line 1, column 1: \"\xEF\xBB" "0\" where the first tile number should be\n"},
+         "line 1, column 1: \"\xEF\xBB" "0\" where the first tile number should be"},
         {"a sign without a number", "-,1," + level, false,
-         ": no level read: line 1, column 1: \"-\" where the first tile number should be\n"},
-        {"nothing", "", false, ": no level read: line 1, column 1: the file ends before its first tile number\n"},
+         "line 1, column 1: \"-\" where the first tile number should be"},
+        {"nothing", "", false, "line 1, column 1: the file ends before its first tile number"},
         {"only a mark and white space", "\xEF\xBB\xBF\n \n  ", false,
-         ": no level read: line 3, column 3: the file ends before its first tile number\n"},
+         "line 3, column 3: the file ends before its first tile number"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        LevelDir levels;
-        levels.Write("levels/rotating/easy/level1.lev", c.content);
         Board b = LoadedBoard();
         const Board before = b;
-        harness::CapturedStream err(2);
-        EXPECT_EQ(c.loads, b.LoadLevel(0, 1, 1));
-        EXPECT_EQ(c.said.empty() ? "" : path + c.said, err.Text());
+        std::string why = "untouched";
+        EXPECT_EQ(c.loads, ReadLevelText(c.content, &b, &why));
         if (c.loads) {
+            EXPECT_EQ("untouched", why);
             EXPECT_EQ(6, b.tiles[4][4]);
             ExpectBounds(b, 4, 4, 4, 4);
         } else {
+            EXPECT_EQ(c.why, why);
             EXPECT_TRUE(SameBoard(b, before));
         }
-    }
-}
-
-TEST(LevelFile, AFileThatIsThereButCannotBeReadIsNamed)
-{
-    LevelDir levels;
-    levels.Write("levels/rotating/easy/level1.lev/inside", "");
-    levels.Write("levels/rotating/easy/level2.lev", LevelText(EmptyLevel()));
-    chmod((levels.dir.path() + "/levels/rotating/easy/level2.lev").c_str(), 0);
-    levels.Write("levels/rotating/hard", "a file where the folder should be");
-    const struct {
-        int type, number;
-        std::string said;
-    } cases[] = {
-        {1, 1, "./levels/rotating/easy/level1.lev: no level read: cannot be read: Is a directory\n"},
-        {1, 2, "./levels/rotating/easy/level2.lev: no level read: cannot be opened: Permission denied\n"},
-        {1, 3, ""},  // missing: the end of the set, nothing to say
-        {3, 1, ""},  // no such folder
-        {2, 1, ""},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.said);
-        Board b = LoadedBoard();
-        const Board before = b;
-        harness::AsAPlayer player;
-        ASSERT_TRUE(player.ok());
-        harness::CapturedStream err(2);
-        EXPECT_FALSE(b.LoadLevel(0, c.type, c.number));
-        EXPECT_EQ(c.said, err.Text());
-        EXPECT_TRUE(SameBoard(b, before));
     }
 }
 
@@ -283,12 +238,10 @@ TEST(LevelFile, ANumberThatCannotBeReadRepeatsTheLastOne)
 {
     // A short file: the last number fills every remaining cell.
     {
-        LevelDir levels;
         std::vector<int> start(25, 0);
         start[24] = 16;  // cell (4, 2)
-        levels.Write("levels/sliding/easy/level1.lev", LevelText(start));
         Board b;
-        ASSERT_TRUE(b.LoadLevel(1, 1, 1));
+        ASSERT_TRUE(ReadLevelText(LevelText(start), &b));
         EXPECT_EQ(b.tiles[3][2], 0);
         for (int k = 24; k < 100; k++)
             ASSERT_EQ(b.tiles[k % 10][k / 10], 16) << "cell " << k;
@@ -298,10 +251,8 @@ TEST(LevelFile, ANumberThatCannotBeReadRepeatsTheLastOne)
     // Text in the middle: reading stops there and the last source repeated
     // to the end makes the bottom-right cell the source.
     {
-        LevelDir levels;
-        levels.Write("levels/sliding/easy/level1.lev", "0,0,0,0,0,0,0,0,0,0,\n0,0,0,5,oops,1,1,\n");
         Board b;
-        ASSERT_TRUE(b.LoadLevel(1, 1, 1));
+        ASSERT_TRUE(ReadLevelText("0,0,0,0,0,0,0,0,0,0,\n0,0,0,5,oops,1,1,\n", &b));
         EXPECT_EQ(b.tiles[2][1], 0);
         EXPECT_EQ(b.tiles[3][1], 5);
         EXPECT_EQ(b.tiles[4][1], 5);
@@ -309,5 +260,46 @@ TEST(LevelFile, ANumberThatCannotBeReadRepeatsTheLastOne)
         ExpectBounds(b, 0, 1, 9, 9);
         EXPECT_EQ(b.sourceX, 9);
         EXPECT_EQ(b.sourceY, 9);
+    }
+}
+
+// The text is read number for number as the C library's scanf("%d,") read
+// the file before: where a comma is missing, a sign stands alone, a number
+// overflows, a NUL or a mark falls in the middle.
+TEST(LevelFile, ReadsEveryTextAsScanfReadTheFile)
+{
+    std::vector<std::string> texts = {
+        "5 ,6,7,",          "5,,6,",        "--5,6,",          "-x5,6,",         "+7,+-8,9,",
+        "3,-,4,",           "12abc,13,",    "0x11,",           "4294967297,",    "99999999999999999999,2,",
+        "-4294967295,",     "7,\v8,\f9,",   std::string("5,\0,6,", 6),         "\xEF\xBB\xBF\xEF\xBB\xBF" "1,",
+        " 1 , 2 , 3 ,",     "1\n,2,",       "26,25,24,23,-0,", "1,2,3",          "8,9,10,,,",
+    };
+    // And many more made of the characters that matter, at random but the
+    // same on every run.
+    const char alphabet[] = {'0', '1', '5', '2', '6', ',', ',', ' ', '\n', '-', '+', 'x', '\t'};
+    uint32_t state = 12345;
+    for (int t = 0; t < 3000; t++) {
+        std::string text;
+        const int length = (int)(state % 60);
+        for (int i = 0; i < length; i++) {
+            state = state * 1103515245u + 12345u;
+            text += alphabet[(state >> 16) % sizeof alphabet];
+        }
+        state = state * 1103515245u + 12345u;
+        texts.push_back(text);
+    }
+    for (const std::string &text : texts) {
+        SCOPED_TRACE(testing::Message() << '"' << text << '"');
+        int expected[BOARD_SIZE * BOARD_SIZE];
+        const bool reads = ReadAsScanfDoes(text, expected);
+        Board b = LoadedBoard();
+        const Board before = b;
+        ASSERT_EQ(reads, ReadLevelText(text, &b));
+        if (!reads) {
+            ASSERT_TRUE(SameBoard(b, before));
+            continue;
+        }
+        for (int k = 0; k < BOARD_SIZE * BOARD_SIZE; k++)
+            ASSERT_EQ(b.tiles[k % BOARD_SIZE][k / BOARD_SIZE], expected[k]) << "cell " << k;
     }
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "puzzle/game_types.h"
-#include "puzzle/level_code.h"
+#include "puzzle/daily_date.h"
 #include "puzzle/record_rules.h"
 
 namespace {

@@ -2,6 +2,8 @@
 // previous picture, the kept panel against the panel drawn afresh, and the
 // screens without a work surface.
 #include "play_fixtures.h"
+
+#include "app/level_files.h"
 #include "platform/input.h"
 
 #include <dlfcn.h>
@@ -74,7 +76,7 @@ protected:
         WriteLevel(GAME_SLIDING, "tutorial", 1, SlidingLevel());
         Start();
         Choose(GAME_SLIDING, LEVEL_TUTORIAL, 1);
-        ASSERT_TRUE(GameBoard->LoadLevel(GAME_SLIDING, LEVEL_TUTORIAL, 1));
+        ASSERT_TRUE(LoadLevelFile(GAME_SLIDING, LEVEL_TUTORIAL, 1, GameBoard));
     }
     void TearDown() override
     {

@@ -4,6 +4,8 @@
 // own state loop runs the screens one after the other, as in play.
 #include "play_fixtures.h"
 
+#include "app/level_files.h"
+
 namespace {
 
 using namespace playtest;
@@ -51,10 +53,10 @@ TEST_F(HeldKeys, ADirectionHeldAcrossAScreenChangeStepsOnlyWhenPressedAgain)
         Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 3;
         Progress[GAME_ROTATING][LEVEL_EASY] = 1;
         if (c.state == STATE_LEVEL_DONE) {
-            ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+            ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
             Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
         } else if (c.state == STATE_GAME) {
-            ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, c.levelType, c.levelNumber));
+            ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, c.levelType, c.levelNumber, GameBoard));
         }
         // On the level-completed screen the letters have come to rest by
         // frame 30: the direction's press there acknowledges.

@@ -5,6 +5,7 @@
 
 #include <math.h>
 
+#include "app/level_files.h"
 #include "app/records.h"
 #include "platform/clock.h"
 #include "platform/host.h"
@@ -68,7 +69,7 @@ protected:
         dir.Remove("skins");  // L and R then switch nothing
         WriteLevel(GAME_ROTATING, "tutorial", 1, SolvedPlus());
         Start();
-        ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+        ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
     }
     // The level on the board was solved in `solvedMoves`, then the screen runs.
     harness::RunResult Run(int maxFrames, bool capture = false)

@@ -4,6 +4,8 @@
 #include "play_fixtures.h"
 #include "screens/board_drawing.h"
 #include "app/current_level.h"
+#include "app/level_files.h"
+#include "puzzle/daily_code.h"
 #include "app/records.h"
 
 #include "platform/input.h"
@@ -258,7 +260,7 @@ TEST_F(MouseSelect, BoardClickPlaysWheelStepsRightClickGoesBack)
     };
     for (const Case &c : cases) {
         Choose(GAME_ROTATING, LEVEL_EASY, c.startLevel);
-        GameBoard->LoadLevel(GAME_ROTATING, LEVEL_EASY, c.startLevel);
+        LoadLevelFile(GAME_ROTATING, LEVEL_EASY, c.startLevel, GameBoard);
         for (const SDL_Event &e : c.events)
             At(2, e);
         harness::SoundRecorder sounds;
@@ -429,7 +431,7 @@ TEST_F(GameTest, LevelCompletedTakesAClickAsThePressAndTheFileHoldsTheProgressFr
 {
     WriteLevel(GAME_ROTATING, "tutorial", 1, SolvedPlus());
     Start();
-    ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
     const int buttons[] = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT};
     for (int button : buttons) {
         Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);

@@ -11,6 +11,8 @@
 #include "platform/input.h"
 #include "platform/pad_mapping.h"
 #include "screens/board_view.h"
+#include "puzzle/daily_code.h"
+#include "puzzle/random_par.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/level_files.h"
 #include "app/settings.h"
 #include "app/state.h"
 #include "assets/images.h"
@@ -97,7 +98,7 @@ protected:
     {
         WriteLevel(gameType, "tutorial", 1, cells);
         Choose(gameType, LEVEL_TUTORIAL, 1);
-        ASSERT_TRUE(GameBoard->LoadLevel(gameType, LEVEL_TUTORIAL, 1));
+        ASSERT_TRUE(LoadLevelFile(gameType, LEVEL_TUTORIAL, 1, GameBoard));
     }
 
     harness::RunDir dir;

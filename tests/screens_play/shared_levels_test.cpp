@@ -9,6 +9,12 @@
 #include "app/records.h"
 #include "app/current_level.h"
 #include "platform/input.h"
+#include "puzzle/code_board.h"
+#include "puzzle/daily_code.h"
+#include "puzzle/daily_date.h"
+#include "puzzle/hint.h"
+#include "puzzle/moves_list.h"
+#include "puzzle/random_par.h"
 
 namespace {
 
@@ -20,9 +26,9 @@ const LevelCode kCode = {GAME_SLIDING, 5, 4242};
 
 Board BoardOf(const LevelCode &code)
 {
-    Board b;
-    b.MakeLevelFromCode(code);
-    return b;
+    MadeLevel made;
+    MakeLevelFromCode(code, &made);
+    return made.board;
 }
 
 bool BoardIs(const LevelCode &code)
@@ -88,7 +94,7 @@ TEST(SharedLevelPanels, TheCodeGoesUnderTheNumberAndTheParIsAtMost)
     EXPECT_EQ("Game Type:\nSlide & Rotate\n\nLevel Type:\nDaily\n\nLevel Number:\n2026-12-18\n" + dailyCode +
                   "\nLevel Completed\n\nPlumbix daily\n2026-12-18\nSlide & Rotate\n64 moves\n(par " + Par(daily) +
                   ")\nBest: 60",
-              LevelCompletedPanel(dailyFacts, Solved(64, 60, ShareLine(daily, &day, 64))));
+              LevelCompletedPanel(dailyFacts, Solved(64, 60, ShareLine(daily, &day, 64, RandomLevelPar(daily)))));
     // A level from a file shows no code.
     EXPECT_EQ(std::string::npos, PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 3), 1).find(code));
 }
@@ -323,4 +329,70 @@ TEST_F(SharedLevels, DailyAloneTakesTheGameTypeOfTheNewestDaily)
         EXPECT_EQ(request.code.gameType, c.gameType);
         EXPECT_TRUE(request.daily);
     }
+}
+
+// A step in a random set: one number of the C library's own for the new
+// level's seed (rand(), seeded at start-up), and the level of that seed's
+// code on the board with its scramble. A set from files draws no number.
+TEST_F(SharedLevels, ANewRandomLevelTakesItsSeedFromRandAndKeepsItsScramble)
+{
+    Start();
+    for (int g = 0; g < GAME_TYPE_COUNT; g++) {
+        for (int l = LEVEL_RANDOM_EASY; l <= LEVEL_RANDOM_HARD; l++) {
+            SCOPED_TRACE(testing::Message() << "game " << g << " set " << l);
+            Choose(g, l, 1);
+            srand(100 + g * 10 + l);
+            OpenNewRandomLevel();
+            const int hostNext = rand();
+            srand(100 + g * 10 + l);
+            const LevelCode expected = RandomLevelCode(g, l, (uint32_t)rand() % LEVEL_SEED_LIMIT);
+            EXPECT_EQ(hostNext, rand()) << "one number drawn";
+            EXPECT_EQ(CurrentLevel().codeLine, LevelCodeText(expected));
+            EXPECT_FALSE(CurrentLevel().daily);
+            MadeLevel made;
+            ASSERT_TRUE(MakeLevelFromCode(expected, &made));
+            EXPECT_TRUE(BoardIs(expected));
+            EXPECT_EQ(CurrentKnownWay(), UndoScramble(made.board, made.scramble));
+            EXPECT_TRUE(MovesSolve(*GameBoard, CurrentKnownWay()));
+        }
+    }
+    // A code put on the board brings its own scramble.
+    const DailyDate day = {2026, 12, 18};
+    ASSERT_TRUE(OpenCodeLevel(DailyLevelCode(GAME_SLIDING, day), &day));
+    MadeLevel daily;
+    ASSERT_TRUE(MakeLevelFromCode(DailyLevelCode(GAME_SLIDING, day), &daily));
+    EXPECT_EQ(CurrentKnownWay(), UndoScramble(daily.board, daily.scramble));
+    // A set from files: no code, no number drawn.
+    Choose(GAME_ROTATING, LEVEL_EASY, 1);
+    srand(5);
+    OpenNewRandomLevel();
+    const int hostNext = rand();
+    srand(5);
+    EXPECT_EQ(hostNext, rand()) << "no seed drawn";
+    EXPECT_EQ(CurrentLevel().code.gameType, -1);
+}
+
+// The par the panels and the share line show is searched once per code and
+// is the model's own for that code.
+TEST_F(SharedLevels, TheBoardsParIsItsCodesPar)
+{
+    Start();
+    EXPECT_EQ(CurrentLevel().par.moves, -1) << "no code on the board";
+    const LevelCode codes[] = {kCode, DailyLevelCode(GAME_ROTATING, {2026, 12, 18})};
+    for (const LevelCode &code : codes) {
+        SCOPED_TRACE(LevelCodeText(code));
+        ASSERT_TRUE(OpenCodeLevel(code, nullptr));
+        const RandomPar par = RandomLevelPar(code);
+        for (int i = 0; i < 2; i++) {
+            EXPECT_EQ(CurrentLevel().par.moves, par.moves);
+            EXPECT_EQ(CurrentLevel().par.atMost, par.atMost);
+        }
+        EXPECT_EQ(CodeLevelFacts(codes[0].gameType, RandomLevelTypeOfSide(codes[0].gameType, codes[0].side), codes[0])
+                      .par.moves,
+                  RandomLevelPar(codes[0]).moves);
+        EXPECT_EQ(CurrentShareLine(9), ShareLine(code, nullptr, 9, par));
+    }
+    ForgetCurrentLevel();
+    EXPECT_EQ(CurrentLevel().par.moves, -1);
+    EXPECT_EQ(CurrentShareLine(9), "");
 }

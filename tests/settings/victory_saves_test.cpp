@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/level_files.h"
 #include "app/records.h"
 #include "harness/level_text.h"
 #include "platform/buttons.h"
@@ -42,7 +43,7 @@ protected:
         GameType = GAME_ROTATING;
         LevelType = LEVEL_TUTORIAL;
         LevelNumber = 1;
-        ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+        ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
         savecalls::SlowEachFsync(SlowFsyncMs);
         PaceVirtualFrames(true);
     }
@@ -128,7 +129,7 @@ TEST_F(VictorySaves, AWindowClosedAtAnyMomentKeepsTheLevelAndTheRecord)
         LoadRecords();
         LevelNumber = 1;
         Progress[GAME_ROTATING][LEVEL_TUTORIAL] = 1;
-        ASSERT_TRUE(GameBoard->LoadLevel(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+        ASSERT_TRUE(LoadLevelFile(GAME_ROTATING, LEVEL_TUTORIAL, 1, GameBoard));
         Solve();
         harness::At(quit, harness::QuitEvent());
         harness::RunResult r = harness::RunGame(STATE_GAME, 200, false, 0);

@@ -23,11 +23,7 @@ std::string Quote(const std::string &text)
 // What the game prints for a file it reads no level from, the same words.
 std::string WhyTheGameReadsNoLevel(const std::string &text)
 {
-    FILE *file = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
-    if (!file)
-        return "";
-    const std::string why = WhyNoFirstNumber(file);
-    fclose(file);
+    const std::string why = WhyNoFirstNumber(text);
     return why.empty() ? "" : "no level read: " + why;
 }
 
@@ -44,7 +40,7 @@ bool ParseLevelText(const std::string &text, LevelGrid *grid, std::string *error
     int count = 0;
     int line = 1;
     // The game skips the byte-order mark some editors write first.
-    size_t i = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    size_t i = ByteOrderMarkLength(text);
     const size_t n = text.size();
     while (true) {
         while (i < n && isspace((unsigned char)text[i])) {

@@ -10,6 +10,7 @@
 #include "puzzle/game_types.h"
 #include "level_file.h"
 #include "measure.h"
+#include "move_file.h"
 #include "puzzle/moves_list.h"
 #include "play_area.h"
 #include "puzzle/rotating_solver.h"

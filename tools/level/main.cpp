@@ -16,6 +16,7 @@
 #include "level_file.h"
 #include "level_sets.h"
 #include "measure.h"
+#include "move_file.h"
 #include "puzzle/moves_list.h"
 #include "par.h"
 #include "play_area.h"
@@ -210,14 +211,14 @@ int New(const Args &a)
     if (a.seed < 0)
         return Usage("new needs --seed S (0 or more)");
     // The game's own recipe for a random level, with the size given.
-    SeedLevelRandom((uint32_t)a.seed);
+    LevelRandom random((uint32_t)a.seed);
     Board board;
-    board.GenerateMaze(a.size, a.size);
+    board.GenerateMaze(a.size, a.size, random);
     board.CentrePlayArea();
     if (GameTypeTurns(gameType))
-        board.ScrambleRotations();
+        board.ScrambleRotations(random);
     if (GameTypeSlides(gameType))
-        board.ScrambleSlides();
+        board.ScrambleSlides(random);
     const LevelGrid grid = GridOf(board);
     if (a.out.empty()) {
         printf("%s", LevelText(grid).c_str());

@@ -9,10 +9,23 @@
 
 #include "puzzle/record_rules.h"
 #include "level_file.h"
+#include "move_file.h"
 #include "puzzle/moves_list.h"
 #include "puzzle/game_types.h"
+#include "puzzle/level_paths.h"
 
 namespace {
+
+// A shipped file of a level under `dataDir`: the game's own name for it
+// (puzzle/level_paths.h: "./levels/<game>/<set>/level<n>.<extension>"), in
+// the data folder's `root` ("levels", or "solutions" for the .sol files).
+std::string ShippedFile(const std::string &dataDir, const char *root, int gameType, int levelType, int levelNumber,
+                        const char *extension)
+{
+    const std::string inRunDir = LevelFilePath(gameType, levelType, levelNumber, extension);
+    const std::string runDirRoot = "./levels";
+    return dataDir + "/" + root + inRunDir.substr(runDirRoot.size());
+}
 
 bool Exists(const std::string &path)
 {
@@ -69,14 +82,12 @@ int WritePars(const std::string &dataDir, const std::string &out)
         for (int levelType = 0; levelType < LEVEL_TYPE_COUNT; levelType++) {
             if (!LevelTypeFromFiles(levelType))
                 continue;
-            const std::string set = std::string(GameTypeFolder(gameType)) + "/" + LevelTypeOf(levelType)->folder;
             // The game plays a set from level 1 up to the first number missing.
             for (int n = 1;; n++) {
-                const std::string name = "/level" + std::to_string(n);
-                const std::string level = dataDir + "/levels/" + set + name + ".lev";
+                const std::string level = ShippedFile(dataDir, "levels", gameType, levelType, n, "lev");
                 if (!Exists(level))
                     break;
-                const std::string solution = dataDir + "/solutions/" + set + name + ".sol";
+                const std::string solution = ShippedFile(dataDir, "solutions", gameType, levelType, n, "sol");
                 if (!Exists(solution)) {
                     fprintf(stderr, "%s: no solution shipped (%s)\n", level.c_str(), solution.c_str());
                     faults++;
