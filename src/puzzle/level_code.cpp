@@ -1,6 +1,7 @@
 #include "puzzle/level_code.h"
 
 #include <stdio.h>
+#include <string.h>
 
 #include "puzzle/game_types.h"
 
@@ -93,6 +94,37 @@ std::string LevelCodeText(const LevelCode &code)
     return text;
 }
 
+// The level a code's values name, the check already passed. False, with
+// the reason, for a first letter that is no game type or a size that is no
+// size of it.
+static bool CodeOfValues(const int *values, LevelCode *code, std::string *why)
+{
+    LevelCode read = {-1, values[1], 0};
+    for (int g = 0; g < GAME_TYPE_COUNT; g++)
+        if (SymbolValue(GameTypeOf(g)->codeLetter) == values[0])
+            read.gameType = g;
+    if (read.gameType < 0) {
+        std::string letters;
+        for (int g = 0; g < GAME_TYPE_COUNT; g++)
+            letters += std::string(letters.empty() ? "" : g + 1 < GAME_TYPE_COUNT ? ", " : " or ") +
+                       GameTypeOf(g)->codeLetter;
+        Say(why, "its first letter is no game type (" + letters + ")");
+        return false;
+    }
+    for (int i = 0; i < SEED_SYMBOLS; i++)
+        read.seed = read.seed << 5 | (uint32_t)values[2 + i];
+    if (!ValidLevelCode(read)) {
+        const GameTypeFacts *game = GameTypeOf(read.gameType);
+        char text[128];
+        snprintf(text, sizeof text, "its size %d is no size of a %s level (%d to %d)", read.side, game->shownName,
+                 game->randomSide[0], game->randomSide[2] + 1);
+        Say(why, text);
+        return false;
+    }
+    *code = read;
+    return true;
+}
+
 bool ReadLevelCode(const std::string &text, LevelCode *code, std::string *why)
 {
     int values[CODE_SYMBOLS];
@@ -125,31 +157,37 @@ bool ReadLevelCode(const std::string &text, LevelCode *code, std::string *why)
         return false;
     }
     if (CheckValue(values) != values[CODE_SYMBOLS - 1]) {
-        Say(why, "its check character does not match: a character is mistyped");
+        // The check tells a swap of two characters from a mistyped one:
+        // where swapping two back gives a code of a level, they were likely
+        // swapped, and the code meant is named when only one swap gives one.
+        int swaps = 0;
+        LevelCode meant = {-1, 0, 0};
+        for (int i = 0; i < CODE_SYMBOLS; i++) {
+            for (int j = i + 1; j < CODE_SYMBOLS; j++) {
+                if (values[i] == values[j])
+                    continue;
+                int swapped[CODE_SYMBOLS];
+                memcpy(swapped, values, sizeof swapped);
+                swapped[i] = values[j];
+                swapped[j] = values[i];
+                LevelCode candidate;
+                if (CheckValue(swapped) == swapped[CODE_SYMBOLS - 1] && CodeOfValues(swapped, &candidate, nullptr)) {
+                    swaps++;
+                    meant = candidate;
+                }
+            }
+        }
+        if (swaps == 1)
+            Say(why, "its check character does not match: two characters look swapped (" + LevelCodeText(meant) + "?)");
+        else if (swaps > 1)
+            Say(why, "its check character does not match: two characters look swapped");
+        else
+            Say(why, "its check character does not match: a character is mistyped");
         return false;
     }
-    LevelCode read = {-1, values[1], 0};
-    for (int g = 0; g < GAME_TYPE_COUNT; g++)
-        if (SymbolValue(GameTypeOf(g)->codeLetter) == values[0])
-            read.gameType = g;
-    if (read.gameType < 0) {
-        std::string letters;
-        for (int g = 0; g < GAME_TYPE_COUNT; g++)
-            letters += std::string(letters.empty() ? "" : g + 1 < GAME_TYPE_COUNT ? ", " : " or ") +
-                       GameTypeOf(g)->codeLetter;
-        Say(why, "its first letter is no game type (" + letters + ")");
+    LevelCode read;
+    if (!CodeOfValues(values, &read, why))
         return false;
-    }
-    for (int i = 0; i < SEED_SYMBOLS; i++)
-        read.seed = read.seed << 5 | (uint32_t)values[2 + i];
-    if (!ValidLevelCode(read)) {
-        const GameTypeFacts *game = GameTypeOf(read.gameType);
-        char text2[128];
-        snprintf(text2, sizeof text2, "its size %d is no size of a %s level (%d to %d)", read.side,
-                 game->shownName, game->randomSide[0], game->randomSide[2] + 1);
-        Say(why, text2);
-        return false;
-    }
     if (code)
         *code = read;
     return true;

@@ -32,7 +32,9 @@ std::string LevelCodeText(const LevelCode &code);
 bool ValidLevelCode(const LevelCode &code);
 // Reads a code as a person may type it. False, with the reason in `why`
 // (a phrase such as "its check character does not match: a character is
-// mistyped"), for anything that is not a code of a level.
+// mistyped", or "... two characters look swapped (R6-2HX7-QKM?)" when
+// swapping two back gives a code of a level), for anything that is not a
+// code of a level.
 bool ReadLevelCode(const std::string &text, LevelCode *code, std::string *why = nullptr);
 
 // The random set whose sizes hold `side` (LEVEL_RANDOM_*), or -1.

@@ -29,7 +29,8 @@ expect_refused() {
   echo "play_code: $name refused: '$line'"
 }
 
-expect_refused typo --play R6-0000-01X 'plumbix: "R6-0000-01X" is no level code: its check character does not match: a character is mistyped'
+expect_refused typo --play R6-0000-0X2 'plumbix: "R6-0000-0X2" is no level code: its check character does not match: a character is mistyped'
+expect_refused swapped --play R6-0000-01X 'plumbix: "R6-0000-01X" is no level code: its check character does not match: two characters look swapped (R6-0000-0X1?)'
 expect_refused short --play R6-0000 'plumbix: "R6-0000" is no level code: it is too short: a code has 9 letters and digits'
 expect_refused letter --play 'R6-0000-0U1' 'plumbix: "R6-0000-0U1" is no level code: U is in no code'
 expect_refused future --play daily-9999-12-31 'plumbix: "daily-9999-12-31" is no level code: that day has not come yet'

@@ -190,6 +190,36 @@ TEST(LevelCode, WhatIsNoCodeSaysWhy)
     }
 }
 
+// Two characters swapped are told from one mistyped: the check says which
+// swap gives the code back, and a mistyped character stays one.
+TEST(LevelCode, TwoSwappedCharactersAreNamedAsSwapped)
+{
+    int swapsNamed = 0, tried = 0;
+    for (const LevelCode &code : SomeCodes()) {
+        const std::string text = LevelCodeText(code);
+        for (size_t at = 0; at + 1 < text.size(); at++) {
+            if (text[at] == '-' || text[at + 1] == '-' || text[at] == text[at + 1])
+                continue;
+            std::string swapped = text;
+            std::swap(swapped[at], swapped[at + 1]);
+            std::string why;
+            ASSERT_FALSE(ReadLevelCode(swapped, nullptr, &why)) << swapped;
+            tried++;
+            EXPECT_NE(why.find("its check character does not match: two characters look swapped"), std::string::npos)
+                << swapped << ": " << why;
+            if (why.find("(" + text + "?)") != std::string::npos)
+                swapsNamed++;
+        }
+    }
+    EXPECT_GT(tried, 100);
+    // Another swap may give another code of a level too: the code is named
+    // only when one does, which is most of the time.
+    EXPECT_GT(swapsNamed, tried / 2);
+    std::string why;
+    EXPECT_FALSE(ReadLevelCode("R6-0000-0X2", nullptr, &why));
+    EXPECT_EQ("its check character does not match: a character is mistyped", why);
+}
+
 TEST(LevelCode, TheSameCodeMakesTheSameBoardOnEveryMachine)
 {
     // Written down from an x86 glibc build; the armhf and web builds run

@@ -280,8 +280,11 @@ TEST(PlayCommandLine, ACodeThatNamesNoLevelIsNamedAndTheGameNeverStarts)
         const char *line;
     };
     const Case cases[] = {
+        {{"--play", "R6-0000-0X2"},
+         "plumbix: \"R6-0000-0X2\" is no level code: its check character does not match: a character is mistyped\n"},
         {{"--play", "R6-0000-01X"},
-         "plumbix: \"R6-0000-01X\" is no level code: its check character does not match: a character is mistyped\n"},
+         "plumbix: \"R6-0000-01X\" is no level code: its check character does not match: two characters look "
+         "swapped (R6-0000-0X1?)\n"},
         {{"--play=daily-spiral"},
          "plumbix: \"daily-spiral\" is no level code: a daily is daily, daily-rotating, daily-sliding or daily-both, "
          "with -YYYY-MM-DD for a past day\n"},

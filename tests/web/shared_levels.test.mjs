@@ -32,18 +32,22 @@ test('a link to index.html#CODE opens that level straight in play, typed any way
   }
 });
 
-test('a mistyped code says so on the page and opens no level', async () => {
-  await withPage(async (page) => {
-    await openGame(page, site.server.url + 'index.html#R6-0000-01X');
-    await page.keyboard.press('Enter');
-    await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 10000});
-    await shot(page, 'code-link-mistyped');
-    assert.notEqual(await page.evaluate(() => Module.plumbixExitStatus), 0);
-    assert.equal(await coverText(page), 'Plumbix could not start: plumbix: "R6-0000-01X" is no level code: ' +
-      'its check character does not match: a character is mistyped');
-    assert.equal(await frames(page), 0, 'a frame was shown');
+for (const [name, code, why] of [
+  ['mistyped', 'R6-0000-0X2', 'its check character does not match: a character is mistyped'],
+  ['swapped', 'R6-0000-01X', 'its check character does not match: two characters look swapped (R6-0000-0X1?)'],
+]) {
+  test(`a ${name} code says so on the page and opens no level`, async () => {
+    await withPage(async (page) => {
+      await openGame(page, site.server.url + 'index.html#' + code);
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => Module.plumbixExitStatus !== undefined, {timeout: 10000});
+      await shot(page, 'code-link-' + name);
+      assert.notEqual(await page.evaluate(() => Module.plumbixExitStatus), 0);
+      assert.equal(await coverText(page), `Plumbix could not start: plumbix: "${code}" is no level code: ${why}`);
+      assert.equal(await frames(page), 0, 'a frame was shown');
+    });
   });
-});
+}
 
 test("the cover's Today's puzzle opens the daily, and Share copies its line and link", async () => {
   await withPage(async (page) => {
