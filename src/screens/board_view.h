@@ -10,6 +10,7 @@
 
 #include "puzzle/game_types.h"
 #include "puzzle/level_code.h"
+#include "screens/panel_words.h"
 
 // The level selector's lock line: empty for custom and random levels,
 // "Locked" above the set's progress, "Unocked" up to it.
@@ -17,36 +18,6 @@ const char *LockText(int gameType, int levelType, int levelNumber);
 // True when the level may be played: custom and random levels always, the
 // other sets up to their progress.
 bool LevelOpen(int gameType, int levelType, int levelNumber);
-
-// Whose controls the panels name: the handheld's, what a player at the
-// keyboard, with the mouse, on the web page's touch screen or with a
-// desktop pad presses.
-enum {
-    HINTS_HANDHELD = 0,
-    HINTS_KEYBOARD = 1,
-    HINTS_MOUSE = 2,
-    HINTS_TOUCH = 3,
-    HINTS_PAD = 4,
-};
-const int HINTS_COUNT = 5;
-
-// One device's words on every panel, one row each in DEVICE_HINTS.
-struct DeviceHints {
-    const char *selectStep;  // the selector's "Select with:"
-    const char *selectPlay;  // the selector's "To Play:"
-    const char *playMove;    // play's "Select with:"
-    const char *playAct;     // play's line under its action label
-    const char *overview;    // the selector's way to the map of the set ("" on the handheld)
-    const char *overviewChoose;  // the map's own last line
-    bool pointer;            // the panels' words and arrows take the pointer
-};
-extern const DeviceHints DEVICE_HINTS[HINTS_COUNT];
-// The row of `hints`; the handheld's for a number that names no device.
-const DeviceHints &HintsText(int hints);
-
-// The hints for the device the player used last (DEVICE_* of platform/input.h):
-// the buttons are the handheld's unless SDL presents them as a desktop pad.
-int HintsFor(int device);
 
 // How the panels name a random level: its code (and the par it gives) for a
 // random set's level whose code is known, and for the daily puzzle "Daily"

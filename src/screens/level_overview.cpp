@@ -20,6 +20,7 @@
 #include "puzzle/board.h"
 #include "puzzle/progress.h"
 #include "screens/board_view.h"
+#include "screens/panel_words.h"
 #include "screens/screen_common.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
@@ -29,15 +30,6 @@ namespace {
 // Levels past this many are not looked for: a custom folder could hold any
 // number of files, and the map reads each of them as it opens.
 const int MOST_LEVELS = 200;
-
-// The last line: how to choose, go and go back with the player's controls.
-const char *const CHOOSE_LINE[HINTS_COUNT] = {
-    "Joystick: choose   Button: go   Select: back",
-    "Arrows: choose   Return: go   Escape: back",
-    "Click: go   Wheel: rows   Right click: back",
-    "Tap: go   Back button: back",
-    "D-pad: choose   A: go   Back: back",
-};
 
 struct LevelMark {
     Board board;
@@ -205,7 +197,7 @@ struct Overview {
                 DrawChosenFrame(frame, x, y);
         }
         char last[128];
-        const char *choose = CHOOSE_LINE[HintsFor(LastInputDevice())];
+        const char *choose = HintsText(HintsFor(LastInputDevice())).overviewChoose;
         if (pages > 1)
             snprintf(last, sizeof last, "%s   %d/%d", choose, Page() + 1, pages);
         else

@@ -19,6 +19,7 @@
 #include "puzzle/progress.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
+#include "screens/panel_words.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 

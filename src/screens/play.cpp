@@ -26,6 +26,7 @@
 #include "puzzle/scramble.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
+#include "screens/panel_words.h"
 #include "screens/level_progress.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
