@@ -6,7 +6,8 @@
 // The handheld's row is the design's words; the others name what their
 // player has in hand. A touch screen has no keys and no wheel: a tap is a
 // left click, a held finger a right click, and the page's own buttons
-// (Back, Undo, Restart, Hint, Levels) stand in for the keys.
+// (Back, Undo, Restart, Hint, Levels) stand in for the keys. A pad takes a
+// level with any face button or Start (IsChoosePress), as the handheld does.
 const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
     {"Left or Right", "Press Button", "Joystick", "Press Button", "",
      "Joystick: choose   Button: go   Select: back", false},
@@ -16,7 +17,7 @@ const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
      "Click: go   Wheel: rows   Right click: back", true},
     {"Tap Arrows", "Tap Board", "Tap", "Tap or Hold", "Levels Button",
      "Tap: go   Back button: back", true},
-    {"D-pad", "Press A", "D-pad", "A, B, X or Y", "Up: All Levels",
+    {"D-pad", "A, B, X, Y or Start", "D-pad", "A, B, X or Y", "Up: All Levels",
      "D-pad: choose   A: go   Back: back", false},
 };
 

@@ -91,4 +91,36 @@ TEST_F(PanelWords, TheFirstFramesNameTheDeviceTheGameWasStartedWith)
     }
 }
 
+// On the port SDL presents the built-in pad in the standard layout: the
+// selector's "To Play:" line names exactly the pad's buttons that start the
+// level, each as the controls table names it.
+TEST_F(PanelWords, APadsToPlayNamesEveryButtonThatPlays)
+{
+    WriteLevel(GAME_ROTATING, "tutorial", 1, RotatingLevel());
+    Start();
+    PadLayoutAnswer = 1;
+    const std::string panel = LevelSelectPanel(GAME_ROTATING, LEVEL_TUTORIAL, 1, HINTS_PAD);
+    const size_t toPlay = panel.rfind("To Play:\n");
+    ASSERT_NE(toPlay, std::string::npos);
+    const std::vector<std::string> named = NamesIn(panel.substr(toPlay + 9));
+    int pads = 0;
+    for (int i = 0; i < CONTROL_COUNT; i++) {
+        const Control &pad = CONTROLS[i];
+        if (pad.kind != CONTROL_PAD)
+            continue;
+        pads++;
+        SCOPED_TRACE(pad.name);
+        Choose(GAME_ROTATING, LEVEL_TUTORIAL, 1);
+        harness::At(2, harness::ButtonPress(pad.code));
+        harness::At(3, harness::ButtonRelease(pad.code));
+        harness::RunScreen(LevelSelectScreen, STATE_LEVEL_SELECT, 6);
+        EXPECT_EQ(HintsFor(LastInputDevice()), HINTS_PAD);
+        const bool played = GameState == STATE_GAME;
+        const bool isNamed = std::find(named.begin(), named.end(), pad.name) != named.end();
+        EXPECT_EQ(played, isNamed) << (played ? "plays, but the panel does not name it"
+                                              : "is named, but does not play");
+    }
+    EXPECT_EQ(pads, 12);
+}
+
 }  // namespace
