@@ -179,8 +179,10 @@ plumbix_main() {
     # it): fullscreen unless a player chose otherwise.
     [ -e desktop.dat ] || echo "Fullscreen=1" >desktop.dat
 
+    # --buttons: the player holds the handheld's pad, whose buttons the
+    # panels name from the first frame on, not a keyboard's.
     if [ -z "$controlfolder" ]; then
-        exec "./plumbix.$arch" "$@"
+        exec "./plumbix.$arch" --buttons "$@"
     fi
 
     # Under PortMaster: its gptokeyb ends the game on the quit combination;
@@ -190,7 +192,7 @@ plumbix_main() {
         watcher=$!
     fi
     if command -v pm_platform_helper >/dev/null 2>&1; then pm_platform_helper "$game/plumbix.$arch"; fi
-    "./plumbix.$arch" "$@" &
+    "./plumbix.$arch" --buttons "$@" &
     pid=$!
     trap 'kill -TERM "$pid" 2>/dev/null' TERM INT HUP
     status=0

@@ -199,6 +199,23 @@ static bool PlayArgument(int argc, char **argv, const char **text)
     return true;
 }
 
+// The device the player holds, from how the game was started: a desktop
+// window is played on the keyboard; the handheld's and the port's launchers
+// pass `--buttons` (the words are then the buttons' that act: the
+// handheld's own, or a standard pad's, platform/pad_mapping.h), the web page
+// on a touch screen `--touch`.
+static int StartDevice(int argc, char **argv)
+{
+    int device = DEVICE_KEYBOARD;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--buttons") == 0)
+            device = DEVICE_BUTTONS;
+        else if (strcmp(argv[i], "--touch") == 0)
+            device = DEVICE_TOUCH;
+    }
+    return device;
+}
+
 int GameMain(int argc, char **argv)
 {
     // Start-up messages reach the terminal line by line even when it is a pipe.
@@ -220,6 +237,8 @@ int GameMain(int argc, char **argv)
     // start-up from a game played and quit only by the status.
     if (!StartUp())
         return EXIT_FAILURE;
+    // The panels name the player's controls from the first frame on.
+    StartWithDevice(StartDevice(argc, argv));
     // "daily" names the game type of the last daily, which the records hold.
     if (play && ReadPlayArgument(play, &request, &why)) {
         OpenPlayRequest(request);

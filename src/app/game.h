@@ -22,5 +22,8 @@ void ShutDown();
 // `--play CODE` (a level code, "daily", "daily-both", "daily-2026-12-18",
 // ...: puzzle/play_request.h) opens that level in play instead of the intro;
 // one that names no level is named in one line on standard error, and the
-// game ends with EXIT_FAILURE before it opens a window.
+// game ends with EXIT_FAILURE before it opens a window. The panels name the
+// keyboard's controls from the start, the buttons' with `--buttons` (the
+// handheld's and the port's launchers), a touch screen's with `--touch`
+// (the web page on one), until the player uses another device.
 int GameMain(int argc = 0, char **argv = nullptr);

@@ -4,6 +4,7 @@
 
 #include "platform/buttons.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/fullscreen.h"
 #include "platform/keyboard.h"
 #include "platform/pad_mapping.h"
@@ -152,14 +153,11 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
             swallowReturnRelease = false;
             return true;
         }
-        return sym == SDLK_F11;
+        // F11's release is the window's too; Return's is B's unless its
+        // press switched (below).
+        return IsFullscreenKey(sym, KMOD_NONE);
     }
-    if (sym == SDLK_F11) {
-        ToggleFullscreen();
-        RequestRedraw();
-        return true;
-    }
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT)) {
+    if (IsFullscreenKey(sym, key.keysym.mod)) {
         ToggleFullscreen();
         RequestRedraw();
         swallowReturnRelease = sym == SDLK_RETURN;
@@ -168,42 +166,32 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
     return false;
 }
 
-// The keys the web page's own buttons stand for on a touch screen (Back,
-// Undo, Restart, Levels): pressed there, they are the finger's, not a
-// keyboard's, and the panels go on naming taps.
-bool IsPageButtonKey(SDLKey sym)
-{
-    return sym == SDLK_ESCAPE || sym == SDLK_BACKSPACE || sym == SDLK_r || sym == SDLK_TAB;
-}
-
 bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
 {
     if (HandleWindowKey(key))
         return false;
     const SDLKey sym = key.keysym.sym;
-    input->device = touchScreen && IsPageButtonKey(sym) ? DEVICE_TOUCH : DEVICE_KEYBOARD;
+    // The keys the web page's own buttons send on a touch screen are the
+    // finger's, not a keyboard's: the panels go on naming taps.
+    input->device = touchScreen && PageButtonSends(sym) ? DEVICE_TOUCH : DEVICE_KEYBOARD;
     const bool known = (int)sym >= 0 && (int)sym < (int)SDLK_LAST;
     if (key.type == SDL_KEYUP && known && downAsCommand[sym]) {
         downAsCommand[sym] = false;
         return false;
     }
-    const int command = ChordCommand(sym, key.keysym.mod);
-    if (command != COMMAND_NONE) {
-        if (known)
+    const Control *control = KeyControl(sym, key.keysym.mod);
+    if (!control || control->command != COMMAND_NONE) {
+        // A command, or "another key": only a key going down is either. A
+        // command's key is no button until it has come up (Ctrl let go of
+        // before Z: Z's release is still the undo's).
+        if (control && known)
             downAsCommand[sym] = true;
         input->kind = INPUT_OTHER_KEY;
-        input->command = command;
-        return key.type == SDL_KEYDOWN;
-    }
-    int button = ButtonForKey(sym);
-    if (button < 0) {
-        // Only a key going down is "another key".
-        input->kind = INPUT_OTHER_KEY;
-        input->command = CommandForKey(key.keysym.sym);
+        input->command = control ? control->command : COMMAND_NONE;
         return key.type == SDL_KEYDOWN;
     }
     input->kind = key.type == SDL_KEYDOWN ? INPUT_PRESS : INPUT_RELEASE;
-    input->button = button;
+    input->button = control->button;
     return true;
 }
 
@@ -320,6 +308,13 @@ bool ReadInput(Input *input)
 void SetTouchScreen(bool touch)
 {
     touchScreen = touch;
+}
+
+void StartWithDevice(int device)
+{
+    lastDevice = device;
+    if (device == DEVICE_TOUCH)
+        touchScreen = true;
 }
 
 int LastInputDevice()

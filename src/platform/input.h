@@ -68,6 +68,7 @@ enum {
     COMMAND_HINT = 8,     // G, and START held for START_HOLD_MS
     COMMAND_DAILY = 9,    // D: today's daily puzzle, in a random set's selector
     COMMAND_OVERVIEW = 10,// Tab: the level selector's map of the whole set
+    COMMAND_FULLSCREEN = 11,  // F11, Alt+Enter: the window's own, never a screen's
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after
@@ -186,15 +187,20 @@ inline bool PointerIn(const Input &input, int x, int y, int w, int h)
 }
 
 // The device of the last input read: what the player is playing with now.
-// DEVICE_BUTTONS until the first input: the handheld's own words on its panels
-// until a keyboard or a mouse is used.
+// Before the first input, the device the game was started with
+// (StartWithDevice).
 int LastInputDevice();
 // The web page says whether its picture is on a touch screen: the pointer's
 // inputs then come from DEVICE_TOUCH, whose panels name taps, not clicks, and
-// so do the keys of the page's own buttons (Escape, Backspace, R, Tab).
+// so do the keys of the page's own buttons (controls.h: PageButtonSends).
 void SetTouchScreen(bool touch);
-// Back to DEVICE_BUTTONS, as at the start of a run.
-// Also lets go of a held direction.
+// The device the player holds as the game starts, known from how it was
+// started (GameMain): the panels name its controls from the first frame on,
+// until an input of another device comes. DEVICE_TOUCH also says that the
+// picture is on a touch screen (SetTouchScreen).
+void StartWithDevice(int device);
+// Back to DEVICE_BUTTONS, as StartUp leaves it before the game knows how it
+// was started. Also lets go of a held direction.
 void ForgetLastInputDevice();
 // A held direction stops stepping, as if it had come up; a held START is
 // no longer on its way to a hold or a tap.

@@ -1,15 +1,17 @@
-// The keyboard stands in for the handheld's buttons.
+// The keyboard stands in for the handheld's buttons and has commands of its
+// own; its keys are rows of the controls table (controls.h).
 #pragma once
 #include <SDL.h>
 
-// The handheld button a key stands for, or -1 for "another key".
-int ButtonForKey(SDLKey key);
+#include "platform/controls.h"
 
-// COMMAND_* (platform/input.h) of a key that stands for no button but has a
-// meaning of its own on one screen; COMMAND_NONE for the others.
-int CommandForKey(SDLKey key);
+// The row a key pressed with the modifiers `mod` (SDLMod) held stands for
+// in the game: the first of the table's rows for the key whose modifiers are
+// held, passing over the window's own keys (IsFullscreenKey). A command's
+// row (Ctrl+Z, Backspace, Home, ...) before the button its key stands for
+// alone; null for "another key".
+const Control *KeyControl(SDLKey key, int mod);
 
-// COMMAND_* of a key pressed with the modifiers `mod` (SDLMod) when that
-// combination is one of the game's commands (Ctrl+Z, Backspace, R, ...),
-// COMMAND_NONE otherwise: the key then stands for its button, if any.
-int ChordCommand(SDLKey key, int mod);
+// True when the key pressed with `mod` held switches fullscreen (F11,
+// Alt+Enter): the window's key, which never reaches a screen.
+bool IsFullscreenKey(SDLKey key, int mod);

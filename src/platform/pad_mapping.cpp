@@ -3,28 +3,15 @@
 #include <dlfcn.h>
 
 #include "platform/buttons.h"
+#include "platform/controls.h"
 
 int PadLayoutAnswer = -1;
 
 int HandheldButtonForPad(int padButton)
 {
-    switch (padButton) {
-    // The face buttons by their place: the handheld has A on the left,
-    // B on the right, Y on top and X at the bottom.
-    case PAD_X: return BUTTON_A;
-    case PAD_B: return BUTTON_B;
-    case PAD_Y: return BUTTON_Y;
-    case PAD_A: return BUTTON_X;
-    case PAD_START: return BUTTON_START;
-    case PAD_BACK: return BUTTON_SELECT;
-    case PAD_LEFT_SHOULDER: return BUTTON_L;
-    case PAD_RIGHT_SHOULDER: return BUTTON_R;
-    case PAD_DPAD_UP: return BUTTON_UP;
-    case PAD_DPAD_DOWN: return BUTTON_DOWN;
-    case PAD_DPAD_LEFT: return BUTTON_LEFT;
-    case PAD_DPAD_RIGHT: return BUTTON_RIGHT;
-    default: return -1;
-    }
+    // The pad's rows of the controls table: its buttons by their place.
+    const Control *control = FindControl(CONTROL_PAD, padButton);
+    return control ? control->button : -1;
 }
 
 namespace {

@@ -29,8 +29,9 @@ enum {
 };
 
 // The handheld button (BUTTON_ in platform/buttons.h) that a standard-layout
-// pad button stands for; -1 for the pad's buttons the handheld does not have
-// (guide, stick clicks and anything past the d-pad).
+// pad button stands for, from the pad's rows of the controls table
+// (controls.h); -1 for the pad's buttons the handheld does not have (guide,
+// stick clicks and anything past the d-pad).
 int HandheldButtonForPad(int padButton);
 
 // True when joystick 0 is open and SDL presents it in the standard pad

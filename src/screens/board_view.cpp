@@ -4,38 +4,7 @@
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/text.h"
-#include "platform/input.h"
-#include "platform/pad_mapping.h"
 #include "screens/screen_common.h"
-
-// The handheld's row is the design's words; the others name what their
-// player has in hand. A touch screen has no keys and no wheel: a tap is a
-// left click, a held finger a right click, and the page's own buttons
-// (Back, Undo, Restart, Levels) stand in for the keys.
-const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
-    {"Left or Right", "Press Button", "Joystick", "Press Button", "", "Arrows, then B", false},
-    {"Left or Right", "Return", "Arrow Keys", "Space, Z or X", "Tab: All Levels", "Arrows, Return", false},
-    {"Arrows or Wheel", "Click Board", "Mouse", "Click", "All Levels", "Click a Level", true},
-    {"Tap Arrows", "Tap Board", "Tap", "Tap or Hold", "Levels Button", "Tap a Level", true},
-    {"D-pad", "Press A", "D-pad", "A, B, X or Y", "Up: All Levels", "D-pad, then A", false},
-};
-
-const DeviceHints &HintsText(int hints)
-{
-    if (hints < 0 || hints >= HINTS_COUNT)
-        hints = HINTS_HANDHELD;
-    return DEVICE_HINTS[hints];
-}
-
-int HintsFor(int device)
-{
-    switch (device) {
-    case DEVICE_KEYBOARD: return HINTS_KEYBOARD;
-    case DEVICE_MOUSE: return HINTS_MOUSE;
-    case DEVICE_TOUCH: return HINTS_TOUCH;
-    }
-    return StandardPadOpen() ? HINTS_PAD : HINTS_HANDHELD;
-}
 
 PanelBackground::~PanelBackground()
 {

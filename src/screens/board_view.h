@@ -9,37 +9,8 @@
 #include <vector>
 
 #include "app/current_level.h"
+#include "assets/panel_words.h"
 #include "puzzle/game_types.h"
-
-// Whose controls the panels name: the handheld's, what a player at the
-// keyboard, with the mouse, on the web page's touch screen or with a
-// desktop pad presses.
-enum {
-    HINTS_HANDHELD = 0,
-    HINTS_KEYBOARD = 1,
-    HINTS_MOUSE = 2,
-    HINTS_TOUCH = 3,
-    HINTS_PAD = 4,
-};
-const int HINTS_COUNT = 5;
-
-// One device's words on every panel, one row each in DEVICE_HINTS.
-struct DeviceHints {
-    const char *selectStep;  // the selector's "Select with:"
-    const char *selectPlay;  // the selector's "To Play:"
-    const char *playMove;    // play's "Select with:"
-    const char *playAct;     // play's line under its action label
-    const char *overview;    // the selector's way to the map of the set ("" on the handheld)
-    const char *overviewChoose;  // the map's own last line
-    bool pointer;            // the panels' words and arrows take the pointer
-};
-extern const DeviceHints DEVICE_HINTS[HINTS_COUNT];
-// The row of `hints`; the handheld's for a number that names no device.
-const DeviceHints &HintsText(int hints);
-
-// The hints for the device the player used last (DEVICE_* of platform/input.h):
-// the buttons are the handheld's unless SDL presents them as a desktop pad.
-int HintsFor(int device);
 
 // The panel texts exactly as the screens draw them, from the level's facts
 // (app/current_level.h); empty for an unknown level type. A random level's

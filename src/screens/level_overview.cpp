@@ -18,21 +18,13 @@
 #include "assets/text.h"
 #include "puzzle/board.h"
 #include "screens/board_view.h"
+#include "assets/panel_words.h"
 #include "screens/screen_common.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"
 
 namespace {
-
-// The last line: how to choose, go and go back with the player's controls.
-const char *const CHOOSE_LINE[HINTS_COUNT] = {
-    "Joystick: choose   Button: go   Select: back",
-    "Arrows: choose   Return: go   Escape: back",
-    "Click: go   Wheel: rows   Right click: back",
-    "Tap: go   Back button: back",
-    "D-pad: choose   A: go   Back: back",
-};
 
 // The level's board, a square of OVERVIEW_DOT pixels per cell: the tubes
 // grey, the water blue, the source white; a locked level's dimmed.
@@ -178,7 +170,7 @@ struct Overview {
                 DrawChosenFrame(frame, x, y);
         }
         char last[128];
-        const char *choose = CHOOSE_LINE[HintsFor(LastInputDevice())];
+        const char *choose = HintsText(HintsFor(LastInputDevice())).overviewChoose;
         if (pages > 1)
             snprintf(last, sizeof last, "%s   %d/%d", choose, Page() + 1, pages);
         else

@@ -16,6 +16,7 @@
 #include "puzzle/board.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
+#include "assets/panel_words.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"

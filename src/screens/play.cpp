@@ -24,6 +24,7 @@
 #include "puzzle/move_history.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
+#include "assets/panel_words.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"

@@ -8,6 +8,24 @@
 #include "assets/text.h"
 #include "screens/change_note.h"
 
+const char *const MORE_CONTROLS =
+    "More Controls\n"
+    "\n"
+    "Level Selector: Left, Right step; Home the first,\n"
+    "   End the last open level; Tab (Up on the handheld,\n"
+    "   the page's Levels button) all levels of the set\n"
+    "All Levels: arrows or pointer choose, Return or\n"
+    "   a click goes there, Escape or a right click back\n"
+    "Play with the mouse: click Undo, Redo, Restart,\n"
+    "   Hint, Back; middle click or C locks the tile\n"
+    "Touch screen: a tap is a click, a held finger a\n"
+    "   right click; Back, Undo, Restart, Hint, Levels\n"
+    "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
+    "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
+    "Full screen: F11 or Alt+Enter\n"
+    "Help: F1 or H; Left, Right or the mouse buttons\n"
+    "   turn the pages; F1, H or Escape close them";
+
 namespace {
 
 // How to play and the controls (the intro's second and third pages), then
@@ -61,25 +79,6 @@ bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
     }
     return any;
 }
-
-// The controls the controls page has no room for, a line each.
-const char *const MORE_CONTROLS =
-    "More Controls\n"
-    "\n"
-    "Level Selector: Left, Right step; Home the first,\n"
-    "   End the last open level; Tab (Up on the handheld,\n"
-    "   the page's Levels button) all levels of the set\n"
-    "All Levels: arrows or pointer choose, Return or\n"
-    "   a click goes there, Escape or a right click back\n"
-    "Play with the mouse: click Undo, Redo, Restart,\n"
-    "   Hint, Back; middle click or C locks the tile\n"
-    "Touch screen: a tap is a click, a held finger a\n"
-    "   right click; Back, Undo, Restart, Hint, Levels\n"
-    "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
-    "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
-    "Full screen: F11 or Alt+Enter\n"
-    "Help: F1 or H; Left, Right or the mouse buttons\n"
-    "   turn the pages; F1, H or Escape close them";
 
 void DrawHelpPage(SDL_Surface *frame, int page)
 {

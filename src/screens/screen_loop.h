@@ -76,6 +76,11 @@ struct ScreenLoop {
 // title's "?" button).
 void AskForHelp();
 
+// The third help page's text: the controls the controls picture has no room
+// for, a line each, their keys named as the controls table names them
+// (platform/controls.h).
+extern const char *const MORE_CONTROLS;
+
 // Pages that turn by themselves every `pageMs` milliseconds (intro, credits).
 struct PagedTimer {
     int page;  // counted from 1; one past the last once the last has run out

@@ -236,7 +236,7 @@ GIVEN_PAD="03000000aaaa0000bbbb000000000000,Test pad,a:b1,b:b0,x:b3,y:b2,back:b8
   run alone /tmp/plumbix-test/elsewhere /host-shell/sh ./start-plumbix
 cat "$work/alone.out"
 check_game alone "$work/alone.out"
-for line in /roms/ports/plumbix "args=" "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
+for line in /roms/ports/plumbix "args=--buttons" "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
   SDL12COMPAT_SCALE_METHOD=nearest SDL12COMPAT_USE_GAME_CONTROLLERS=1 SDL12COMPAT_WINDOW_SCALING=2 SDL_JOYSTICK_DISABLE_UDEV=1 \
   "SDL_GAMECONTROLLERCONFIG=03000000aaaa0000bbbb000000000000,Test pad,a:b1,b:b0,x:b3,y:b2,back:b8,start:b9,leftshoulder:b4,rightshoulder:b5,dpup:h0.1,dpdown:h0.4,dpleft:h0.8,dpright:h0.2,platform:Linux,"; do
   started_has alone "$line"
@@ -276,7 +276,7 @@ check_game portmaster "$ports/plumbix/log.txt"
 [ -s "$work/portmaster.out" ] && { fail "portmaster: output outside log.txt:"; cat "$work/portmaster.out" >&2; }
 grep -q "^Plumbix: $name, screen 1280x720, picture 960x720" "$ports/plumbix/log.txt" ||
   fail "portmaster: the launcher did not take PortMaster's 1280x720 screen"
-for line in /roms/ports/plumbix SDL12COMPAT_WINDOW_SCALING=3 "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
+for line in /roms/ports/plumbix "args=--buttons" SDL12COMPAT_WINDOW_SCALING=3 "LD_LIBRARY_PATH=/roms/ports/plumbix/$libs" \
   "SDL_GAMECONTROLLERCONFIG=19000000010000000100000000010000,Stand-in pad,a:b0,b:b1,x:b2,y:b3,back:b8,start:b9,platform:Linux,"; do
   started_has portmaster "$line"
 done

@@ -161,7 +161,10 @@ Uint32 RgbAt(SDL_Surface *surface, int x, int y)
     return rgb;
 }
 
-bool StartGame()
+namespace {
+
+// What the game's globals and the drivers are as a program starts.
+void PrepareStart()
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -171,6 +174,13 @@ bool StartGame()
     LevelType = LEVEL_TUTORIAL;
     LevelNumber = 1;
     fflush(stdout);
+}
+
+}  // namespace
+
+bool StartGame()
+{
+    PrepareStart();
     return StartUp();
 }
 
@@ -351,6 +361,22 @@ RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture, Ui
 RunResult RunGame(int state, int maxFrames, bool capture, Uint32 msPerFrame)
 {
     return Run(RunStateLoop, state, maxFrames, capture, msPerFrame);
+}
+
+RunResult RunMain(const std::vector<std::string> &args, int maxFrames, bool capture, Uint32 msPerFrame)
+{
+    PrepareStart();
+    std::vector<std::string> words = {"plumbix"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(&word[0]);
+    argv.push_back(nullptr);
+    int status = 0;
+    RunResult result = Run([&] { status = GameMain((int)words.size(), argv.data()); }, STATE_INTRO, maxFrames,
+                           capture, msPerFrame);
+    result.status = status;
+    return result;
 }
 
 }  // namespace harness

@@ -61,6 +61,7 @@ struct RunResult {
     int frames = 0;
     bool timedOut = false;
     std::vector<Frame> captured;
+    int status = 0;  // RunMain: what GameMain returned
 };
 RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture = false,
                     Uint32 msPerFrame = 16);
@@ -71,6 +72,14 @@ RunResult RunScreen(void (*screen)(), int state, int maxFrames, bool capture = f
 // count). Keys held down stay held from one screen to the next. A frame
 // callback may end the run early by setting GameState to STATE_QUIT.
 RunResult RunGame(int state, int maxFrames, bool capture = false, Uint32 msPerFrame = 16);
+
+// Runs the game's own main, GameMain, with `args` after the program's name,
+// from its start-up to its shutdown, under the dummy drivers and the virtual
+// clock: the game as a player starts it (`plumbix --play CODE`). Frames are
+// counted and events scheduled as for RunGame, but events for frame 0 never
+// arrive (SDL comes up inside); frame callbacks see the running game.
+RunResult RunMain(const std::vector<std::string> &args, int maxFrames, bool capture = false,
+                  Uint32 msPerFrame = 16);
 
 // Called after every presented frame with the frame's number (from 0), for
 // tests that look at the game's globals frame by frame.

@@ -281,6 +281,7 @@ TEST_F(PointerEvents, OnATouchScreenTapsAndThePagesButtonsAreTheFingers)
         {harness::KeyPress(SDLK_BACKSPACE), DEVICE_TOUCH},  // Undo
         {harness::KeyPress(SDLK_r), DEVICE_TOUCH},          // Restart
         {harness::KeyPress(SDLK_TAB), DEVICE_TOUCH},        // Levels
+        {harness::KeyPress(SDLK_g), DEVICE_TOUCH},          // Hint
         {harness::ButtonPress(BUTTON_A), DEVICE_BUTTONS},
     };
     for (const auto &step : steps) {

@@ -54,7 +54,7 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
          "All Levels"},
         {HINTS_TOUCH, "Select with:\nTap\n\nTo Slide:\nTap or Hold", "Select with:\nTap Arrows\n\nTo Play:\nTap Board",
          "Levels Button"},
-        {HINTS_PAD, "Select with:\nD-pad\n\nTo Slide:\nA, B, X or Y", "Select with:\nD-pad\n\nTo Play:\nPress A",
+        {HINTS_PAD, "Select with:\nD-pad\n\nTo Slide:\nA, B, X or Y", "Select with:\nD-pad\n\nTo Play:\nA, B, X, Y or Start",
          "Up: All Levels"},
     };
     const std::string handheldPlay = PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9);

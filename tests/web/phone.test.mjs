@@ -1,13 +1,14 @@
 // The web build on a phone's screen (390x844 CSS pixels, three device pixels
 // to each, touch only): the picture's size upright and turned, taps and long
 // presses that play a level, the page's Back button, Undo, Restart and Hint shown
-// only in a level, and the sound stopped while the tab is hidden.
+// only in a level, the panels naming taps from a link's first frame and after
+// the page's buttons, and the sound stopped while the tab is hidden.
 // Screenshots of each step go to build-web/test-output/.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  ROOT, SCREEN, newPage, openGame, press, screen, sharedSite, shot, sleep, solveRotating, tileCentre,
+  ROOT, SCREEN, newPage, openGame, panelWords, press, screen, sharedSite, shot, sleep, solveRotating, tileCentre,
   waitFrames, waitScreen
 } from './lib/browser.mjs';
 
@@ -182,6 +183,41 @@ test('on a phone the page\'s Hint button alone solves a level, a move a tap', as
     await shot(page, 'phone-solved-by-hints');
     assert.equal(await screen(page), SCREEN.LEVEL_DONE, `${par} hints did not solve the level`);
     assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
+  });
+});
+
+test('on a phone the page\'s Hint, Undo and Restart buttons keep the panels naming taps', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, site.server.url);
+    await tapToTutorialSelector(page);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    assert.equal(await panelWords(page), 'Arrow Keys', 'Enter is a keyboard\'s');
+    // A tap on the panel's first line, which takes no tap: the finger's words.
+    const canvas = await rectOf(page, '#screen');
+    await tap(page, canvas.left + (canvas.width * 280) / 320, canvas.top + (canvas.height * 4) / 240);
+    assert.equal(await panelWords(page), 'Tap');
+    for (const id of ['#give-hint', '#undo', '#restart']) {
+      const button = await rectOf(page, id);
+      await tap(page, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+      await shot(page, `phone-words-after-${id.slice(1)}`);
+      assert.equal(await screen(page), SCREEN.GAME);
+      assert.equal(await panelWords(page), 'Tap', `${id} made the panels name another device's controls`);
+    }
+  });
+});
+
+test('a level opened from a link on a phone names taps from its first frame', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, site.server.url + 'index.html#R6-0000-01W');
+    const canvas = await rectOf(page, '#screen');
+    // The tap only takes the cover away: it reaches no screen of the game.
+    await page.touchscreen.tap((canvas.left + canvas.right) / 2, canvas.top + canvas.height * 0.15);
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-code-link-play');
+    assert.equal(await panelWords(page), 'Tap');
   });
 });
 

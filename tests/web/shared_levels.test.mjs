@@ -5,7 +5,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  SCREEN, coverText, frames, openGame, screen, sharedSite, shot, waitFrames, waitScreen
+  SCREEN, coverText, frames, openGame, panelWords, screen, sharedSite, shot, waitFrames, waitScreen
 } from './lib/browser.mjs';
 
 const site = sharedSite();
@@ -27,6 +27,8 @@ test('a link to index.html#CODE opens that level straight in play, typed any way
         await shot(page, 'code-link-play');
         assert.equal(await levelCode(page), 'R6-0000-01W');
         assert.ok(page.lines.includes('Playing level R6-0000-01W'), page.lines.join(' | '));
+        // At a desktop window the panels name the keys from the first frame.
+        assert.equal(await panelWords(page), 'Arrow Keys');
       });
     });
   }

@@ -16,6 +16,7 @@
 #include "app/current_level.h"
 #include "app/state.h"
 #include "platform/input.h"
+#include "assets/panel_words.h"
 
 extern "C" {
 void plumbix_game_ended(int status);
@@ -62,7 +63,8 @@ void AfterFrame()
 }  // namespace
 
 // The page passes `--play CODE` for a link to index.html#CODE, `--play
-// daily` for "Today's puzzle".
+// daily` for "Today's puzzle", and `--touch` on a touch screen, whose
+// controls the panels then name from the first frame.
 int main(int argc, char **argv)
 {
     // A start-up that fails is a failure to the page as to a launcher: it
@@ -82,6 +84,13 @@ int main(int argc, char **argv)
 extern "C" EMSCRIPTEN_KEEPALIVE int plumbix_screen()
 {
     return GameState;
+}
+
+// Which row of words the panels show now, by the play panel's way to move
+// the cursor in it ("Tap", "Arrow Keys", "Joystick"), for the browser test.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_panel_words()
+{
+    return HintsText(HintsFor(LastInputDevice())).playMove;
 }
 
 // The code of the random level on the board ("" for a level from a file),

@@ -151,6 +151,12 @@ export function screen(page) {
   return page.evaluate(() => Module._plumbix_screen());
 }
 
+// The panels' words in use, by the play panel's way to move the cursor:
+// 'Tap' on a touch screen, 'Arrow Keys' at a keyboard (src/assets/panel_words.cpp).
+export function panelWords(page) {
+  return page.evaluate(() => Module.UTF8ToString(Module._plumbix_panel_words()));
+}
+
 export function frames(page) {
   return page.evaluate(() => Module.plumbixFrames || 0);
 }

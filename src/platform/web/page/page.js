@@ -205,7 +205,8 @@ var Module = (function() {
   });
 
   // The game names taps and the page's buttons on its panels once it knows
-  // the picture is on a touch screen.
+  // the picture is on a touch screen: a screen found to be one only after
+  // the start (a first touch) is told at the next change of screen.
   function tellTouch() {
     if (touchScreen() && Module['_plumbix_touch_screen']) Module['_plumbix_touch_screen'](1);
   }
@@ -294,12 +295,14 @@ var Module = (function() {
     cover.hidden = false;
   }
 
+  // On a touch screen the game hears so on its command line (`--touch`):
+  // its panels name taps from the first frame, before any tap.
   function start(args) {
     state = 'running';
     cover.hidden = true;
     times.started = performance.now();
     keepStorage();
-    Module['callMain'](args || requestedLevel());
+    Module['callMain']((touchScreen() ? ['--touch'] : []).concat(args || requestedLevel()));
   }
 
   document.getElementById('daily').addEventListener('click', function() {
