@@ -8,16 +8,18 @@
 // left click, a held finger a right click, and the page's own buttons
 // (Back, Undo, Restart, Hint, Levels) stand in for the keys. A pad takes a
 // level with any face button or Start (IsChoosePress), as the handheld does.
+// Today's puzzle has a key of its own, D, which a desktop has beside its
+// mouse; a phone has the page's "Today's puzzle" on its cover instead.
 const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
-    {"Left or Right", "Press Button", "Joystick", "Press Button", "",
+    {"Left or Right", "Press Button", "Joystick", "Press Button", "", "",
      "Joystick: choose   Button: go   Select: back", false},
-    {"Left or Right", "Return", "Arrow Keys", "Space, Z or X", "Tab: All Levels",
+    {"Left or Right", "Return", "Arrow Keys", "Space, Z or X", "Tab: All Levels", "D: Today's Puzzle",
      "Arrows: choose   Return: go   Escape: back", false},
-    {"Arrows or Wheel", "Click Board", "Mouse", "Click", "All Levels",
+    {"Arrows or Wheel", "Click Board", "Mouse", "Click", "All Levels", "D: Today's Puzzle",
      "Click: go   Wheel: rows   Right click: back", true},
-    {"Tap Arrows", "Tap Board", "Tap", "Tap or Hold", "Levels Button",
+    {"Tap Arrows", "Tap Board", "Tap", "Tap or Hold", "Levels Button", "",
      "Tap: go   Back button: back", true},
-    {"D-pad", "A, B, X, Y or Start", "D-pad", "A, B, X or Y", "Up: All Levels",
+    {"D-pad", "A, B, X, Y or Start", "D-pad", "A, B, X or Y", "Up: All Levels", "",
      "D-pad: choose   A: go   Back: back", false},
 };
 

@@ -22,6 +22,7 @@ struct DeviceHints {
     const char *playMove;        // play's "Select with:"
     const char *playAct;         // play's line under its action label
     const char *overview;        // the selector's way to the map of the set ("" on the handheld)
+    const char *daily;           // ... and in a random set, the way to today's puzzle ("" without a D key)
     const char *overviewChoose;  // the map's own last line: how to choose, go and go back
     bool pointer;                // the panels' words and arrows take the pointer
 };

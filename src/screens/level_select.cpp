@@ -36,8 +36,8 @@ std::string LevelSelectPanel(const LevelFacts &level, int hints)
     const std::string best = level.record >= 0 ? "Best: " + std::to_string(level.record) : std::string();
     const std::string parLine = level.parText.empty() ? std::string() : "Par: " + level.parText;
     // The free line above the hints says how to reach the map of the set,
-    // which only a set from files has.
-    const char *overview = fromFiles ? words.overview : "";
+    // which only a set from files has, or in a random set today's puzzle.
+    const char *overview = fromFiles ? words.overview : words.daily;
     char text[512];
     // A random level's code goes on the line under its number (a daily's
     // number is its day).

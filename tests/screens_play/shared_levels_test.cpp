@@ -191,6 +191,26 @@ TEST_F(SharedLevels, TodaysPuzzleLeavesTheChosenSetAsItWas)
     EXPECT_EQ(LevelType, chosen) << "back on the menu of the chosen set";
 }
 
+// The random set's selector says how to reach today's puzzle on the free
+// line where a set from files names its map, for the devices that have a D.
+TEST(SharedLevelPanels, TheSelectorSaysDOpensTodaysPuzzle)
+{
+    const LevelFacts random = CodeLevelFacts(GAME_SLIDING, LEVEL_RANDOM_MEDIUM, kCode);
+    const struct {
+        int hints;
+        const char *line;
+    } cases[] = {
+        {HINTS_KEYBOARD, "D: Today's Puzzle"}, {HINTS_MOUSE, "D: Today's Puzzle"}, {HINTS_HANDHELD, ""},
+        {HINTS_TOUCH, ""},                     {HINTS_PAD, ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.hints);
+        const std::string panel = LevelSelectPanel(random, c.hints);
+        EXPECT_NE(std::string::npos, panel.find("\n" + std::string(c.line) + "\nSelect new with:\n")) << panel;
+    }
+    EXPECT_EQ(std::string::npos, LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 1), HINTS_KEYBOARD).find("D:"));
+}
+
 TEST_F(SharedLevels, DInASetFromFilesDoesNothing)
 {
     WriteLevel(GAME_ROTATING, "easy", 1, RotatingLevel());
