@@ -74,8 +74,9 @@ got=$(env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 PLUMBIX_SYSFS="$work
 
 # Which build the launcher starts: PortMaster's word first, then the
 # kernel's machine, and on a 64-bit kernel the system's own loader (a 32-bit
-# system on it runs the armhf build).
-mkdir -p "$work/root64/lib" "$work/root32/lib" "$work/rootboth/lib"
+# system on it runs the armhf build; one whose /lib holds neither loader,
+# which then lives elsewhere (/lib64, /usr/lib), is taken as 64-bit).
+mkdir -p "$work/root64/lib" "$work/root32/lib" "$work/rootboth/lib" "$work/rootnone/lib"
 touch "$work/root64/lib/ld-linux-aarch64.so.1" "$work/root32/lib/ld-linux-armhf.so.3" \
   "$work/rootboth/lib/ld-linux-aarch64.so.1" "$work/rootboth/lib/ld-linux-armhf.so.3"
 while read -r device machine root expected; do
@@ -86,6 +87,7 @@ while read -r device machine root expected; do
 done <<'ARCHES'
 - aarch64 root64 aarch64
 - aarch64 rootboth aarch64
+- aarch64 rootnone aarch64
 - aarch64 root32 armhf
 - armv7l root32 armhf
 - armv8l root32 armhf
