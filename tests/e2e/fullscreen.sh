@@ -42,6 +42,17 @@ wait_state() {
   e2e_fail "the window is $(state "$1"), not $2"
 }
 
+# wait_saved LINE: up to 5 seconds for desktop.dat to hold LINE. The game
+# writes the file as it switches, and the window manager may show the new
+# state before the write has landed.
+wait_saved() {
+  for _ in $(seq 1 50); do
+    grep -qx "$1" "$WORK/desktop.dat" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  e2e_fail "desktop.dat: $(cat "$WORK/desktop.dat" 2>&1), not $1"
+}
+
 # 1. Windowed at first; F11: fullscreen.
 e2e_start_game
 win=$(e2e_wait_window)
@@ -53,7 +64,7 @@ icon=$(xprop -id "$win" _NET_WM_ICON 2>&1 || true)
 xdotool key --window "$win" F11
 wait_state "$win" fullscreen
 e2e_shot 1-fullscreen
-grep -qx "Fullscreen=1" "$WORK/desktop.dat" || e2e_fail "desktop.dat: $(cat "$WORK/desktop.dat" 2>&1)"
+wait_saved "Fullscreen=1"
 e2e_close
 e2e_wait_exit
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
@@ -65,7 +76,7 @@ wait_state "$win" fullscreen
 sleep 0.5
 xdotool key --window "$win" alt+Return
 wait_state "$win" "window (320x240)"
-grep -qx "Fullscreen=0" "$WORK/desktop.dat" || e2e_fail "desktop.dat: $(cat "$WORK/desktop.dat" 2>&1)"
+wait_saved "Fullscreen=0"
 e2e_close
 e2e_wait_exit
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
