@@ -261,7 +261,8 @@ TEST(WaterContrast, CountsWhatTheBoardShows)
 TEST(WaterContrast, EveryCellOfEveryShippedSkinShowsItsWaterInEveryVision)
 {
     const std::map<std::string, Board> boards = ShippedBoards();
-    EXPECT_GE(boards.size(), 3u) << "the default set and two skins";
+    EXPECT_GE(boards.size(), 4u) << "the default set and three skins";
+    EXPECT_TRUE(boards.count("high-contrast")) << "no high-contrast skin";
     for (const auto &[name, b] : boards)
         for (int tile = 1; tile <= kTiles; tile++)
             for (int v = 0; v < VISIONS; v++) {

@@ -116,10 +116,13 @@ int main(int argc, char **argv)
     ok &= ReportSet(DefaultTheme().name, defaults, defaults);
 
     // "copper" replaces every picture and the text colour; "garden" only the
-    // tubes and the cursor, so the rest comes from ./graphics/.
+    // tubes and the cursor, so the rest comes from ./graphics/;
+    // "high-contrast" every picture, for the players who need the strongest
+    // contrast.
     const Skin skins[] = {
         {&CopperTheme(), {}, true},
         {&GardenTheme(), {"tubes.png", "tubesconnected.png", "cursor.png", "lock.png"}, false},
+        {&HighContrastTheme(), {}, true},
     };
     std::vector<std::vector<Picture>> skinPictures(sizeof skins / sizeof skins[0]);
     for (size_t i = 0; i < skinPictures.size(); i++) {

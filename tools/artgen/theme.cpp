@@ -57,3 +57,23 @@ const Theme &GardenTheme()
     return theme;
 }
 
+// For players who need the most contrast: a black ground, white tube walls
+// round a black bore, water near white, yellow highlights and screen text.
+const Theme &HighContrastTheme()
+{
+    static const Theme theme = {
+        "high-contrast",
+        {0, 0, 0}, {18, 18, 18}, {44, 44, 44}, {0, 0, 0}, {255, 255, 255},
+        {0, 0, 0},
+        {96, 96, 96}, {170, 170, 170}, {255, 255, 255}, {255, 255, 255},
+        {96, 210, 255}, {150, 232, 255}, {186, 244, 255},
+        {0, 0, 0}, {0, 0, 0}, {14, 14, 14},
+        {130, 100, 0}, {255, 214, 0}, {255, 244, 140},
+        {170, 130, 0}, {255, 230, 0}, {255, 250, 170},
+        {255, 255, 255}, {220, 220, 220},
+        {0, 0, 0}, {28, 28, 28},
+        {255, 255, 0},
+        0.5,
+    };
+    return theme;
+}

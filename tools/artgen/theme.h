@@ -49,3 +49,4 @@ struct Theme {
 const Theme &DefaultTheme();
 const Theme &CopperTheme();
 const Theme &GardenTheme();
+const Theme &HighContrastTheme();
