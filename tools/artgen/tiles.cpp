@@ -58,7 +58,7 @@ struct Layer {
     Rgb Theme::*color;
 };
 const Layer kWallLayers[] = {{1.0, &Theme::outline}, {0.84, &Theme::pipeLight}};
-const double BORE_SEAM = 0.1;
+const double kBoreSeam = 0.1;
 const Layer kDryBore[] = {{1.0, &Theme::boreDark}, {0.74, &Theme::bore}, {0.26, &Theme::boreGlint}};
 const Layer kWetBore[] = {{1.0, &Theme::waterDark}, {0.74, &Theme::water}, {0.26, &Theme::waterLight}};
 
@@ -89,9 +89,10 @@ void Flange(cairo_t *cr, const Theme &theme, const Side &s)
 
 // A round window onto the bore, of `radius` to the middle of its ring: a
 // dark ground and the ring, the same dry or filled, and inside, `inner` from
-// the middle, the dark bore or the water. On the sheets the inside is drawn crisp to the
-// pixel, so that no pixel of it is only partly changed by the water and the
-// window shows its water in full; enlarged (the icon), it stays smooth.
+// the middle, the dark bore or the water. On the sheets the inside is drawn
+// crisp to the pixel, so that no pixel of it is only partly changed by the
+// water and the window shows its water in full; enlarged (the icon), it
+// stays smooth.
 void Window(cairo_t *cr, const Theme &theme, double x, double y, double radius, Rgb ring, double ringWidth,
             double inner, bool wet)
 {
@@ -209,7 +210,7 @@ void StrokeTube(cairo_t *cr, const Theme &theme, bool wet, double width)
     };
     for (const Layer &layer : kWallLayers)
         stroke(layer, 1.0);
-    stroke({1.0, &Theme::outline}, theme.boreWidth + BORE_SEAM);
+    stroke({1.0, &Theme::outline}, theme.boreWidth + kBoreSeam);
     for (const Layer &layer : wet ? kWetBore : kDryBore)
         stroke(layer, theme.boreWidth);
     cairo_path_destroy(path);
