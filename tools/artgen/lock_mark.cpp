@@ -21,7 +21,7 @@ void Box(cairo_t *cr, const Rgb &colour, int x, int y, int w, int h)
 // holds the corners, so the quarter between them is where the mark hides
 // least of the tile; drawn pixel by pixel, it stays sharp at 320x240. The
 // plate is the set's darkest colour and the padlock its text colour, which
-// stand apart on steel, copper and garden tubes, on water and on empty cells.
+// stand apart on the tubes of every skin, on water and on empty cells.
 cairo_surface_t *DrawLockMark(const Theme &theme)
 {
     cairo_surface_t *layer = NewLayer(CELL, CELL);

@@ -3,10 +3,14 @@
 // always writes the same bytes.
 //
 //   artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]
+//   artgen --water-contrast DIR
 //
 // writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
 // skin; --icons the menu icon at every size, as DIR/hicolor/; --app-icons the
-// web page's home screen icons.
+// web page's home screen icons. Drawing, it prints how well each set's water
+// shows without its colour (contrast.h) and fails when a tube cell falls
+// short; --water-contrast prints the same for the pictures and skins already
+// in a run directory, a player's own skins among them.
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -15,6 +19,7 @@
 
 #include "app_icons.h"
 #include "canvas.h"
+#include "contrast.h"
 #include "desktop.h"
 #include "icons.h"
 #include "pictureset.h"
@@ -30,7 +35,8 @@ struct Skin {
 
 void Usage()
 {
-    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]\n");
+    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]\n"
+                    "       artgen --water-contrast DIR\n");
 }
 
 bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
@@ -39,6 +45,19 @@ bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
         if (!WritePng(p.pixels, dir + "/" + p.file))
             return false;
     return true;
+}
+
+// The water contrast of a set as the board shows it: a picture the skin
+// does not replace is the default set's.
+bool ReportSet(const std::string &name, const std::vector<Picture> &pictures, const std::vector<Picture> &defaults)
+{
+    auto pick = [&](const char *file) {
+        const Picture *p = FindPicture(pictures, file);
+        if (!p)
+            p = FindPicture(defaults, file);
+        return p ? p->pixels : nullptr;
+    };
+    return ReportWaterContrast(name, pick("tubes.png"), pick("tubesconnected.png"), pick("back.png"));
 }
 
 bool WriteTextColor(const Theme &theme, const std::string &dir)
@@ -52,7 +71,7 @@ bool WriteTextColor(const Theme &theme, const std::string &dir)
 
 int main(int argc, char **argv)
 {
-    std::string runDir, icon, icons, contactSheet, appIcons;
+    std::string runDir, icon, icons, contactSheet, appIcons, measured;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -69,10 +88,19 @@ int main(int argc, char **argv)
             contactSheet = argv[++i];
         else if (arg == "--app-icons")
             appIcons = argv[++i];
+        else if (arg == "--water-contrast")
+            measured = argv[++i];
         else {
             Usage();
             return 2;
         }
+    }
+    if (!measured.empty()) {
+        if (argc != 3) {
+            Usage();
+            return 2;
+        }
+        return ReportRunDirectory(measured) ? 0 : 1;
     }
     if (runDir.empty()) {
         Usage();
@@ -85,12 +113,16 @@ int main(int argc, char **argv)
     std::vector<Picture> defaults;
     ok &= MakePictures(DefaultTheme(), {}, &defaults);
     ok &= WriteSet(defaults, runDir + "/graphics");
+    ok &= ReportSet(DefaultTheme().name, defaults, defaults);
 
     // "copper" replaces every picture and the text colour; "garden" only the
-    // tubes and the cursor, so the rest comes from ./graphics/.
+    // tubes and the cursor, so the rest comes from ./graphics/;
+    // "high-contrast" every picture, for the players who need the strongest
+    // contrast.
     const Skin skins[] = {
         {&CopperTheme(), {}, true},
         {&GardenTheme(), {"tubes.png", "tubesconnected.png", "cursor.png", "lock.png"}, false},
+        {&HighContrastTheme(), {}, true},
     };
     std::vector<std::vector<Picture>> skinPictures(sizeof skins / sizeof skins[0]);
     for (size_t i = 0; i < skinPictures.size(); i++) {
@@ -100,6 +132,7 @@ int main(int argc, char **argv)
         ok &= WriteSet(skinPictures[i], dir);
         if (skin.textColor)
             ok &= WriteTextColor(*skin.theme, dir);
+        ok &= ReportSet(skin.theme->name, skinPictures[i], defaults);
     }
 
     std::vector<Picture> desktop;

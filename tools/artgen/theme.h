@@ -20,9 +20,14 @@ struct Theme {
     // every keyed shape ends in this outline; partial edge pixels blend into it
     Rgb outline;
 
-    // tubes: metal from shadow to shine, water from deep to bright
+    // tubes: metal from shadow to shine (pipeLight is the tube's walls),
+    // water from deep to bright, and the empty bore inside the walls from its
+    // shade to the glint along its middle. The water is lit and the empty
+    // bore dark, so that a filled tube stands out by its lightness and not
+    // by its colour alone (contrast.h measures it).
     Rgb pipeDark, pipeMid, pipeLight, pipeShine;
     Rgb waterDark, water, waterLight;
+    Rgb boreDark, bore, boreGlint;
 
     // the handwheel that marks the water source
     Rgb valveDark, valve, valveLight;
@@ -36,8 +41,12 @@ struct Theme {
 
     // text colour written to the skin's "color.txt"; unused for the default set
     Rgb panelText;
+
+    // the share of a tube's thickness inside its walls, where the water runs
+    double boreWidth = 0.6;
 };
 
 const Theme &DefaultTheme();
 const Theme &CopperTheme();
 const Theme &GardenTheme();
+const Theme &HighContrastTheme();

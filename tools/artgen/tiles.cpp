@@ -46,20 +46,21 @@ bool IsCorner(const Openings &o, double *cx, double *cy)
     return true;
 }
 
-// Layers of a tube seen from above: each a fraction of the thickness,
-// widest first, so that the middle catches the light (or shows the water).
+// Layers of a tube seen from above, each a share of the thickness, widest
+// first: the outline, the walls and a dark seam inside them are the same dry
+// or filled; inside the seam the bore (the theme's boreWidth of the
+// thickness) holds its own layers, as shares of the bore. Empty it is dark,
+// filled it shows the water with a light core, so a filled tube stands out
+// by lightness alone; the seam keeps the light walls from brightening the
+// empty bore's edge where the two blend.
 struct Layer {
     double fraction;
     Rgb Theme::*color;
 };
-const Layer kDryLayers[] = {
-    {1.0, &Theme::outline}, {0.84, &Theme::pipeDark}, {0.6, &Theme::pipeMid},
-    {0.32, &Theme::pipeLight}, {0.1, &Theme::pipeShine},
-};
-const Layer kWetLayers[] = {
-    {1.0, &Theme::outline}, {0.84, &Theme::pipeMid}, {0.68, &Theme::waterDark},
-    {0.5, &Theme::water}, {0.18, &Theme::waterLight},
-};
+const Layer kWallLayers[] = {{1.0, &Theme::outline}, {0.84, &Theme::pipeLight}};
+const double kBoreSeam = 0.1;
+const Layer kDryBore[] = {{1.0, &Theme::boreDark}, {0.74, &Theme::bore}, {0.26, &Theme::boreGlint}};
+const Layer kWetBore[] = {{1.0, &Theme::waterDark}, {0.74, &Theme::water}, {0.26, &Theme::waterLight}};
 
 void Flange(cairo_t *cr, const Theme &theme, const Side &s)
 {
@@ -86,6 +87,33 @@ void Flange(cairo_t *cr, const Theme &theme, const Side &s)
     cairo_stroke(cr);
 }
 
+// A round window onto the bore, of `radius` to the middle of its ring: a
+// dark ground and the ring, the same dry or filled, and inside, `inner` from
+// the middle, the dark bore or the water. On the sheets the inside is drawn
+// crisp to the pixel, so that no pixel of it is only partly changed by the
+// water and the window shows its water in full; enlarged (the icon), it
+// stays smooth.
+void Window(cairo_t *cr, const Theme &theme, double x, double y, double radius, Rgb ring, double ringWidth,
+            double inner, bool wet)
+{
+    cairo_new_path(cr);
+    cairo_arc(cr, x, y, radius, 0, 2 * M_PI);
+    SetColor(cr, theme.outline);
+    cairo_fill_preserve(cr);
+    SetColor(cr, ring);
+    cairo_set_line_width(cr, ringWidth);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    double unit = 1, zero = 0;
+    cairo_user_to_device_distance(cr, &unit, &zero);
+    if (std::fabs(unit - 1) < 1e-9)
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_arc(cr, x, y, inner, 0, 2 * M_PI);
+    SetColor(cr, wet ? theme.waterLight : theme.boreDark);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void Hub(cairo_t *cr, const Theme &theme, bool wet)
 {
     // The fitting where three or four tubes meet.
@@ -102,12 +130,7 @@ void Hub(cairo_t *cr, const Theme &theme, bool wet)
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
     // a window in the middle that shows the water
-    cairo_arc(cr, kMid, kMid, 3, 0, 2 * M_PI);
-    SetColor(cr, wet ? theme.water : theme.pipeDark);
-    cairo_fill_preserve(cr);
-    SetColor(cr, theme.outline);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    Window(cr, theme, kMid, kMid, 3, theme.outline, 1, 2.05, wet);
 }
 
 void Cap(cairo_t *cr, const Theme &theme, bool wet)
@@ -126,12 +149,7 @@ void Cap(cairo_t *cr, const Theme &theme, bool wet)
     SetColor(cr, theme.outline);
     cairo_set_line_width(cr, 1.4);
     cairo_stroke(cr);
-    cairo_arc(cr, kMid, kMid, 3, 0, 2 * M_PI);
-    SetColor(cr, wet ? theme.water : theme.pipeDark);
-    cairo_fill_preserve(cr);
-    SetColor(cr, theme.outline);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    Window(cr, theme, kMid, kMid, 3, theme.outline, 1, 2.05, wet);
 }
 
 void TilePath(cairo_t *cr, const Openings &o)
@@ -183,14 +201,18 @@ void StrokeTube(cairo_t *cr, const Theme &theme, bool wet, double width)
     cairo_path_t *path = cairo_copy_path(cr);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    const Layer *layers = wet ? kWetLayers : kDryLayers;
-    for (int i = 0; i < 5; i++) {
+    auto stroke = [&](const Layer &layer, double share) {
         cairo_new_path(cr);
         cairo_append_path(cr, path);
-        SetColor(cr, theme.*(layers[i].color));
-        cairo_set_line_width(cr, width * layers[i].fraction);
+        SetColor(cr, theme.*(layer.color));
+        cairo_set_line_width(cr, width * share * layer.fraction);
         cairo_stroke(cr);
-    }
+    };
+    for (const Layer &layer : kWallLayers)
+        stroke(layer, 1.0);
+    stroke({1.0, &Theme::outline}, theme.boreWidth + kBoreSeam);
+    for (const Layer &layer : wet ? kWetBore : kDryBore)
+        stroke(layer, theme.boreWidth);
     cairo_path_destroy(path);
 }
 
@@ -222,12 +244,8 @@ void DrawValve(cairo_t *cr, const Theme &theme, double x, double y, double radiu
     SetColor(cr, theme.valveLight);
     cairo_set_line_width(cr, 0.9);
     cairo_stroke(cr);
-    cairo_arc(cr, x, y, radius * 0.36, 0, 2 * M_PI);
-    SetColor(cr, wet ? theme.waterLight : theme.valveLight);
-    cairo_fill_preserve(cr);
-    SetColor(cr, theme.valveDark);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    // the hub, a window onto the water
+    Window(cr, theme, x, y, radius * 0.36, theme.valveDark, 1.2, radius * 0.36 - 0.6, wet);
 }
 
 void DrawTile(cairo_t *cr, const Theme &theme, int tile, bool wet)
