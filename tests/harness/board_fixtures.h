@@ -1,5 +1,6 @@
 // Small boards for the board tests (the rules and the drawing), written as rows of tile numbers.
 #pragma once
+#include <gtest/gtest.h>
 #include <string.h>
 
 #include <string>
@@ -63,6 +64,23 @@ inline int WateredCount(const Board &b)
         for (int y = 0; y < BOARD_SIZE; y++)
             n += b.watered[x][y] != 0;
     return n;
+}
+
+// The play area the board holds.
+inline void ExpectBounds(const Board &b, int minX, int minY, int maxX, int maxY)
+{
+    EXPECT_EQ(b.minX, minX);
+    EXPECT_EQ(b.minY, minY);
+    EXPECT_EQ(b.maxX, maxX);
+    EXPECT_EQ(b.maxY, maxY);
+}
+
+// A board with a level on it, to show that reading no level changes nothing.
+inline Board LoadedBoard()
+{
+    Board b = BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
+    b.watered[3][3] = 1;
+    return b;
 }
 
 }  // namespace fixtures

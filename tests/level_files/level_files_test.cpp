@@ -23,6 +23,9 @@ using harness::LevelText;
 
 namespace {
 
+using fixtures::ExpectBounds;
+using fixtures::LoadedBoard;
+
 std::vector<int> EmptyLevel()
 {
     return std::vector<int>(100, 0);
@@ -39,22 +42,6 @@ struct LevelDir {
     LevelDir() { dir.Remove("levels"); }
     void Write(const std::string &path, const std::string &text) { dir.Write(path, text); }
 };
-
-void ExpectBounds(const Board &b, int minX, int minY, int maxX, int maxY)
-{
-    EXPECT_EQ(b.minX, minX);
-    EXPECT_EQ(b.minY, minY);
-    EXPECT_EQ(b.maxX, maxX);
-    EXPECT_EQ(b.maxY, maxY);
-}
-
-// A board with a level on it, to show that a failed load changes nothing.
-Board LoadedBoard()
-{
-    Board b = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
-    b.watered[3][3] = 1;
-    return b;
-}
 
 }  // namespace
 

@@ -20,6 +20,9 @@ using harness::LevelText;
 
 namespace {
 
+using fixtures::ExpectBounds;
+using fixtures::LoadedBoard;
+
 std::vector<int> EmptyLevel()
 {
     return std::vector<int>(100, 0);
@@ -28,22 +31,6 @@ std::vector<int> EmptyLevel()
 void Put(std::vector<int> &level, int x, int y, int tile)
 {
     level[y * 10 + x] = tile;
-}
-
-void ExpectBounds(const Board &b, int minX, int minY, int maxX, int maxY)
-{
-    EXPECT_EQ(b.minX, minX);
-    EXPECT_EQ(b.minY, minY);
-    EXPECT_EQ(b.maxX, maxX);
-    EXPECT_EQ(b.maxY, maxY);
-}
-
-// A board with a level on it, to show that a text without a level changes nothing.
-Board LoadedBoard()
-{
-    Board b = fixtures::BoardWith(3, 3, {{7, 20}, {18, 19}}, 3, 3);
-    b.watered[3][3] = 1;
-    return b;
 }
 
 // The game's reading as it always was: the C library's scanf("%d,") on the
