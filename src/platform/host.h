@@ -30,3 +30,9 @@ void KeepSavedFile(const char *path);
 // takes that one's number. 0 where the machine cannot tell (a desktop, the
 // handheld), and PresentFrame compares the pixels instead.
 unsigned SurfacePictureId(SDL_Surface *surface);
+
+// The words of the text panel beside the board as they are now, a line each
+// ("" on a screen without one), for a machine that can hand them on as text:
+// the page keeps them in a live region that screen readers announce as the
+// lines change. Nothing on a desktop or the handheld.
+void ShowPanelText(const char *text);

@@ -31,6 +31,8 @@ void PaceVirtualFrames(bool on)
 
 void KeepSavedFile(const char *) {}
 
+void ShowPanelText(const char *) {}
+
 unsigned SurfacePictureId(SDL_Surface *)
 {
     return 0;

@@ -13,6 +13,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/clock.h"
+#include "platform/host.h"
 #include "platform/input.h"
 #include "puzzle/board.h"
 #include "screens/board_drawing.h"
@@ -176,6 +177,7 @@ void LevelCompletedScreen()
     loop.draw = [&](SDL_Surface *frame) {
         composedAt = Ticks();
         DrawPicture(frame, ImgBack, 0, 0);
+        ShowPanelText(panelText.c_str());
         DrawText(frame, SmallFont, panelText.c_str(), (int)panelText.size(), PANEL_X * Scale, PANEL_Y * Scale, 0,
                  TextColor);
         DrawTiles(frame, *GameBoard);

@@ -13,6 +13,7 @@
 #include "assets/sound.h"
 #include "assets/text.h"
 #include "platform/buttons.h"
+#include "platform/host.h"
 #include "puzzle/board.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
@@ -271,7 +272,9 @@ void LevelSelectScreen()
     loop.draw = [&panel, &over](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // then the preview of the level with the water it holds now.
-        panel.Draw(frame, LevelSelectPanel(CurrentLevel(), HintsFor(LastInputDevice())));
+        const std::string text = LevelSelectPanel(CurrentLevel(), HintsFor(LastInputDevice()));
+        panel.Draw(frame, text);
+        ShowPanelText(text.c_str());
         DrawTiles(frame, *GameBoard);
         DrawWater(frame, *GameBoard);
         if (GameTypeSlides(GameType))

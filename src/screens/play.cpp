@@ -19,6 +19,7 @@
 #include "assets/text.h"
 #include "platform/buttons.h"
 #include "platform/clock.h"
+#include "platform/host.h"
 #include "puzzle/board.h"
 #include "puzzle/hint.h"
 #include "puzzle/move_history.h"
@@ -218,6 +219,21 @@ void DrawHintAnswer(SDL_Surface *frame, const char *text)
     DrawText(frame, SmallFont, text, (int)strlen(text), x, y, 0, TextColor);
 }
 
+// The panel's words with a hint's answer on its line, as the frame shows them.
+std::string WithHintAnswer(const std::string &panel, const char *answer)
+{
+    if (!*answer)
+        return panel;
+    std::vector<std::string> lines = TextLines(panel.c_str(), (int)panel.size());
+    if ((int)lines.size() <= HINT_ANSWER_LINE)
+        lines.resize(HINT_ANSWER_LINE + 1);
+    lines[HINT_ANSWER_LINE] = answer;
+    std::string text;
+    for (size_t i = 0; i < lines.size(); i++)
+        text += (i ? "\n" : "") + lines[i];
+    return text;
+}
+
 // Locks are for the tiles that turn; they are no move and make no sound.
 // The tile is the pointer's when the pointer was used last and is over the
 // grid, else the cursor's.
@@ -381,7 +397,9 @@ void PlayScreen()
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water the solved test has just flooded.
         ForgetOldHint(play);
-        panel.Draw(frame, PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice())));
+        const std::string text = PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice()));
+        panel.Draw(frame, text);
+        ShowPanelText(WithHintAnswer(text, play.message).c_str());
         DrawHintAnswer(frame, play.message);
         DrawTiles(frame, board);
         DrawWater(frame, board);

@@ -6,6 +6,7 @@
 #include "display/display.h"
 #include "assets/images.h"
 #include "assets/text.h"
+#include "platform/host.h"
 #include "screens/change_note.h"
 
 const char *const MORE_CONTROLS =
@@ -120,6 +121,8 @@ void ScreenLoop::Run()
     // ended the last screen, or one held through it) is no step here: it
     // steps again only once it has come up and been pressed anew.
     LetGoOfDirections();
+    // The panel's words are the screen's own: none until it shows some.
+    ShowPanelText("");
     SDL_Surface *work = MakeWorkSurface();
     if (GameState == state) {
         SDL_Surface *frame = FrameSurface(work);

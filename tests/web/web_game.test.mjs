@@ -143,6 +143,50 @@ test('rotating tutorial level 1 played with keys is completed and level 2 stays 
   });
 });
 
+// The panel's words are in the page as text too, out of sight, a line an
+// element of a live region: a screen reader hears the lines that change.
+test('the panel\'s words are in a live region that follows the level, the count and the solve', async () => {
+  await withPage(async (page) => {
+    await prepareStorage(page);
+    await openGame(page, site.server.url);
+    await startToTitle(page);
+    const live = () => page.evaluate(() => {
+      const region = document.getElementById('panel-text');
+      return {polite: region.getAttribute('aria-live'), width: region.getBoundingClientRect().width,
+              lines: Array.from(region.children, (line) => line.textContent)};
+    });
+    assert.deepEqual((await live()).lines, [], 'the title has no panel');
+    await titleToTutorialSelector(page);
+    let shown = await live();
+    assert.equal(shown.polite, 'polite');
+    assert.ok(shown.width <= 1, `the region is out of sight: ${shown.width} px wide`);
+    assert.deepEqual(shown.lines.slice(0, 10), ['Level Selector', '', 'Game Type:', 'Rotating', '', 'Level Type:',
+      'Tutorial', '', 'Level Number:', '1']);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    shown = await live();
+    assert.deepEqual(shown.lines.slice(9, 11), ['Turns:', '0']);
+    // A move changes the count's line and no other element.
+    await page.evaluate(() => Array.from(document.getElementById('panel-text').children,
+      (line, i) => { line.dataset.was = i + ':' + line.textContent; }));
+    await press(page, 'Space');
+    await waitFrames(page, 3);
+    const after = await page.evaluate(() => Array.from(document.getElementById('panel-text').children,
+      (line, i) => [line.dataset.was, i + ':' + line.textContent]));
+    assert.deepEqual(after[10], ['10:0', '10:1'], 'the count changed in its own element');
+    assert.deepEqual(after.filter(([was, now]) => was !== now).length, 1, 'one line changed');
+    const {keys} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
+    await press(page, 'Backspace');
+    for (const key of keys) await press(page, key);
+    await waitScreen(page, SCREEN.LEVEL_DONE);
+    await waitFrames(page, 3);
+    shown = await live();
+    assert.ok(shown.lines.includes('Level Completed'), shown.lines.join('|'));
+    assert.ok(shown.lines.includes('Moves: ' + keys.filter((k) => k === 'Enter').length), shown.lines.join('|'));
+  });
+});
+
 test('a level played with pointer clicks: left turns counter-clockwise, right clockwise', async () => {
   await withPage(async (page) => {
     await openGame(page, site.server.url);  // the storage of the test before: level 2 is open

@@ -4,10 +4,13 @@
 
 #include <SDL.h>
 
+#include <string>
+
 extern "C" {
 void plumbix_wait_frame();
 void plumbix_keep_file(const char *path);
 unsigned plumbix_picture_id(SDL_Surface *surface);
+void plumbix_panel_text(const char *text);
 }
 
 void WaitForNextFrame()
@@ -26,4 +29,14 @@ void KeepSavedFile(const char *path)
 unsigned SurfacePictureId(SDL_Surface *surface)
 {
     return plumbix_picture_id(surface);
+}
+
+// Every composed frame says its panel's words; the page hears only a change.
+void ShowPanelText(const char *text)
+{
+    static std::string shown;
+    if (shown == text)
+        return;
+    shown = text;
+    plumbix_panel_text(text);
 }

@@ -661,6 +661,11 @@ mergeInto(LibraryManager.library, {
     },
   },
 
+  // The panel's words changed: the page's live region takes them.
+  plumbix_panel_text: function(text) {
+    if (Module['plumbixPanelText']) Module['plumbixPanelText'](UTF8ToString(text));
+  },
+
   plumbix_screen_changed: function(state) {
     if (Module['plumbixScreenChanged']) Module['plumbixScreenChanged'](state);
   },

@@ -211,6 +211,20 @@ var Module = (function() {
     if (touchScreen() && Module['_plumbix_touch_screen']) Module['_plumbix_touch_screen'](1);
   }
 
+  // The panel's words, a line an element, in the live region: a screen
+  // reader announces the lines that changed (the level, the count, "Level
+  // Completed", a hint's answer) and not the whole panel again.
+  var panelText = document.getElementById('panel-text');
+  function showPanelText(text) {
+    var lines = text ? text.split('\n') : [];
+    while (panelText.children.length > lines.length) panelText.removeChild(panelText.lastChild);
+    lines.forEach(function(line, i) {
+      var element = panelText.children[i];
+      if (!element) element = panelText.appendChild(document.createElement('div'));
+      if (element.textContent !== line) element.textContent = line;
+    });
+  }
+
   // Undo, Restart and Hint only mean something in a level, Levels in the
   // selector.
   function screenChanged(screen) {
@@ -540,11 +554,13 @@ var Module = (function() {
       });
     },
     plumbixScreenChanged: screenChanged,
+    plumbixPanelText: showPanelText,
     // Quit on the title menu: the saves are in, the picture is not left
     // standing as if the game had frozen. A game that could not start says
     // why, in its own last line.
     plumbixEnded: function(status) {
       screenChanged(-1);
+      showPanelText('');
       if (status) {
         state = 'failed';
         showCover('Plumbix could not start: ' + lastLine, false);
