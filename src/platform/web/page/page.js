@@ -481,13 +481,14 @@ var Module = (function() {
     // The page's icons and manifest are linked once the worker has them.
     // (On a later visit the page came from the worker's own cache, and the
     // network may already hold another version.)
+    var tooSlow = null;
     if (window.plumbixFirstVisit) {
       load.worker = 'waiting';
       // A worker that never becomes active (its install stuck, a browser
       // that keeps it from running) would leave the page without its icons
       // and manifest: past the limit they come from the network.
       var wait = typeof window.plumbixWorkerWaitMs === 'number' ? window.plumbixWorkerWaitMs : WORKER_WAIT_MS;
-      var tooSlow = setTimeout(function() {
+      tooSlow = setTimeout(function() {
         load.worker = 'not active in time';
         load.addLinks();
         console.log('plumbix: the service worker was not active within ' + wait / 1000 +
@@ -523,6 +524,7 @@ var Module = (function() {
         watch(registration.installing);
       });
     }, function(e) {
+      clearTimeout(tooSlow);
       load.worker = 'failed';
       load.addLinks();
       console.log('plumbix: the page cannot be kept for offline visits (' + e + ')');
