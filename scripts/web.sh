@@ -6,7 +6,7 @@
 #   bash scripts/web.sh test    builds, then plays the page in headless Chromium
 #                               (tests/web/, screenshots in build-web/test-output/)
 #                               and prints what a still screen costs the browser
-# build-web/site/ is static files (index.html, page.js, plumbix.js,
+# build-web/site/ is static files (index.html, load.js, page.js, plumbix.js,
 # plumbix.wasm, plumbix.data, the icons, manifest.webmanifest and the service
 # worker sw.js) that any web server can host.
 set -euo pipefail

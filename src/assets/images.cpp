@@ -1,4 +1,4 @@
-// The picture set: the 51 picture files of PICTURE_FILES, loaded for the
+// The picture set: the 54 picture files of PICTURE_FILES, loaded for the
 // current skin with "./graphics/" as the fallback, converted to the display
 // format once so that every draw is a plain rectangle copy.
 #include "assets/images.h"
@@ -22,6 +22,7 @@ SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay
     *ImgCongratulations, *ImgYouHaveFinishedThe, *ImgEasyLevels, *ImgMediumLevels, *ImgHardLevels,
     *ImgTutorialLevels, *ImgCustomLevels;
 SDL_Surface *ImgLock, *ImgHelpButton;
+SDL_Surface *ImgIntro1Touch, *ImgSelectTouch, *ImgSelect2Touch;
 
 SDL_Color TextColor = {255, 255, 255, 0};
 char MissingImage[64];

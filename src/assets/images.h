@@ -25,11 +25,15 @@ extern SDL_Surface *ImgCongratulations, *ImgYouHaveFinishedThe;
 extern SDL_Surface *ImgEasyLevels, *ImgMediumLevels, *ImgHardLevels, *ImgTutorialLevels, *ImgCustomLevels;
 extern SDL_Surface *ImgLock;        // the mark over a locked tile
 extern SDL_Surface *ImgHelpButton;  // the title's "?"
+// What a touch screen shows in place of the pictures that name buttons and
+// keys: the intro's first page ("Tap to start") and the two menus' frames
+// ("Tap the arrows to change").
+extern SDL_Surface *ImgIntro1Touch, *ImgSelectTouch, *ImgSelect2Touch;
 
-const int IMAGE_COUNT = 51;
+const int IMAGE_COUNT = 54;
 
 void BuildSkinList();
-// Reads the skin's text colour and (re)loads all 51 pictures for SkinName.
+// Reads the skin's text colour and (re)loads all 54 pictures for SkinName.
 // False when a picture could be loaded neither from the skin nor from
 // "./graphics/"; MissingImage then names the first such file.
 bool LoadImages();

@@ -53,5 +53,9 @@ const PictureFile PICTURE_FILES[] = {
     {"customlevels.png", &ImgCustomLevels, ALPHA_SCALE_FIRST},
     {"lock.png", &ImgLock, KEYED_RLE},
     {"help.png", &ImgHelpButton, KEYED_RLE},
+    // A touch screen's own: a skin without them takes the default set's.
+    {"intro1touch.png", &ImgIntro1Touch, ALPHA},
+    {"selecttouch.png", &ImgSelectTouch, KEYED_RLE},
+    {"select2touch.png", &ImgSelect2Touch, KEYED_RLE},
 };
 static_assert(sizeof PICTURE_FILES / sizeof PICTURE_FILES[0] == IMAGE_COUNT, "one table entry per picture");

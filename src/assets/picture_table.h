@@ -1,4 +1,4 @@
-// The 51 picture files of the game: the file name, the global each one
+// The 54 picture files of the game: the file name, the global each one
 // fills and how it is prepared once loaded. The tests stand their own
 // pictures in for these, so the table is theirs to read too.
 #pragma once

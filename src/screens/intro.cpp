@@ -23,7 +23,8 @@ void IntroScreen()
             HandleSkinAndVolume(input);
     };
     loop.draw = [&pages](SDL_Surface *frame) {
-        SDL_Surface *pictures[PAGES] = {ImgIntro1, ImgIntro2, ImgIntro3};
+        // The first page asks for a press, or on a touch screen a tap.
+        SDL_Surface *pictures[PAGES] = {PictureForDevice(ImgIntro1, ImgIntro1Touch), ImgIntro2, ImgIntro3};
         DrawPicture(frame, pictures[pages.page - 1], 0, 0);
     };
     loop.afterFrame = [&pages]() {

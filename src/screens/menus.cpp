@@ -103,13 +103,11 @@ static_assert(CountOf(LEVEL_TYPE_ITEMS) == LEVEL_TYPE_COUNT, "one level-type ite
 
 }  // namespace
 
-const MenuTable TITLE_MENU = {nullptr, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, TITLE_ITEMS, CountOf(TITLE_ITEMS)};
-const MenuTable GAME_TYPE_MENU = {&ImgSelect2,     FRAME_X,         FRAME_Y,
-                                  PREVIOUS_ARROW,  NEXT_ARROW,      GAME_TYPE_ITEMS,
-                                  CountOf(GAME_TYPE_ITEMS)};
-const MenuTable LEVEL_TYPE_MENU = {&ImgSelect,      FRAME_X,         FRAME_Y,
-                                   PREVIOUS_ARROW,  NEXT_ARROW,      LEVEL_TYPE_ITEMS,
-                                   CountOf(LEVEL_TYPE_ITEMS)};
+const MenuTable TITLE_MENU = {nullptr, nullptr, 0, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, TITLE_ITEMS, CountOf(TITLE_ITEMS)};
+const MenuTable GAME_TYPE_MENU = {&ImgSelect2,    &ImgSelect2Touch, FRAME_X,         FRAME_Y,
+                                  PREVIOUS_ARROW, NEXT_ARROW,       GAME_TYPE_ITEMS, CountOf(GAME_TYPE_ITEMS)};
+const MenuTable LEVEL_TYPE_MENU = {&ImgSelect,     &ImgSelectTouch, FRAME_X,          FRAME_Y,
+                                   PREVIOUS_ARROW, NEXT_ARROW,      LEVEL_TYPE_ITEMS, CountOf(LEVEL_TYPE_ITEMS)};
 
 // --- Menu -----------------------------------------------------------------
 
@@ -149,7 +147,8 @@ void Menu::Draw(SDL_Surface *target) const
 {
     DrawPicture(target, ImgTitleScreen, 0, 0);
     if (table_->frame)
-        DrawPicture(target, *table_->frame, table_->frameX, table_->frameY);
+        DrawPicture(target, PictureForDevice(*table_->frame, table_->touchFrame ? *table_->touchFrame : nullptr),
+                    table_->frameX, table_->frameY);
     for (int i = 0; i < table_->count; i++) {
         const MenuItem &item = table_->items[i];
         SDL_Surface **picture = item.value == selection ? item.lit : item.plain;

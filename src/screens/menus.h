@@ -26,7 +26,8 @@ struct MenuItem {
 // highlighted, or as a carousel that shows one item at a time in a frame
 // with arrows left and right of it.
 struct MenuTable {
-    SDL_Surface **frame;  // the carousel's frame; null for a column
+    SDL_Surface **frame;       // the carousel's frame; null for a column
+    SDL_Surface **touchFrame;  // ... as a touch screen shows it (its words for a finger)
     int frameX, frameY;
     SDL_Rect previousArrow, nextArrow;  // the carousel's arrows, where a click turns it
     const MenuItem *items;

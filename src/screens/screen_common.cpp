@@ -48,6 +48,11 @@ void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y)
     SDL_BlitSurface(picture, nullptr, target, &at);
 }
 
+SDL_Surface *PictureForDevice(SDL_Surface *picture, SDL_Surface *touchPicture)
+{
+    return LastInputDevice() == DEVICE_TOUCH && touchPicture ? touchPicture : picture;
+}
+
 void FillWithPanelColour(SDL_Surface *target)
 {
     if (!target || !ImgBack || ImgBack->w < 1 || ImgBack->h < 1 || SDL_LockSurface(ImgBack) != 0)

@@ -21,6 +21,10 @@ void FadeStep(SDL_Surface *work, int *fade);
 // Blits a picture whole with its top-left corner at (x, y) of the 320x240
 // layout (multiplied by Scale). A missing picture is skipped.
 void DrawPicture(SDL_Surface *target, SDL_Surface *picture, int x, int y);
+// The picture that names the controls of the device in use: `touchPicture`
+// (its words for a finger) while a touch screen is played, DEVICE_TOUCH;
+// `picture` for every other device, and when the touch one is missing.
+SDL_Surface *PictureForDevice(SDL_Surface *picture, SDL_Surface *touchPicture);
 
 // Fills the whole target with the plain colour of the skin's background
 // under the text panel (its bottom-right pixel, where no tile is drawn):

@@ -55,7 +55,8 @@ const std::map<std::string, Kind> kPictures = {
     {"congratulations.png", ALPHA},  {"youhavefinishedthe.png", ALPHA}, {"easylevels.png", ALPHA},
     {"mediumlevels.png", ALPHA},     {"hardlevels.png", ALPHA},         {"tutoriallevels.png", ALPHA},
     {"customlevels.png", ALPHA},     {"lock.png", KEYED},
-    {"help.png", KEYED},
+    {"help.png", KEYED},             {"intro1touch.png", ALPHA},        {"selecttouch.png", KEYED},
+    {"select2touch.png", KEYED},
 };
 
 bool Keyed(const std::string &file)
@@ -145,7 +146,7 @@ std::vector<std::string> SheetFolders()
 
 TEST(Artwork, EveryPictureOfTheSetLoads)
 {
-    ASSERT_EQ(kPictures.size(), 51u);
+    ASSERT_EQ(kPictures.size(), 54u);
     for (const auto &[file, kind] : kPictures) {
         Image img(kGraphics + file);
         ASSERT_NE(img.s, nullptr) << file << ": " << IMG_GetError();
@@ -171,6 +172,7 @@ TEST(Artwork, PicturesHaveTheSizesTheScreensPlaceThemFor)
         // title items at x 79 and menu items at x 111 in a frame at x 57 sit centred
         {"play1.png", 162, 40},     {"quit2.png", 162, 40},          {"easy.png", 98, 24},
         {"slidingrotating.png", 98, 24}, {"select.png", 206, 100},   {"select2.png", 206, 100},
+        {"intro1touch.png", 320, 240}, {"selecttouch.png", 206, 100}, {"select2touch.png", 206, 100},
     };
     for (const std::string &dir : SheetFolders())
         for (const auto &s : sizes) {
@@ -369,6 +371,45 @@ TEST(Artwork, MenuItemsShareOneFaceAndSize)
 }
 
 // The credits pages lie at (17, 110) over the title picture, whose tube runs
+
+// A touch screen's pictures are the ones they stand in for, pixel for
+// pixel, but for the line that says how to go on: there they say it in other
+// words. In the default set and in every skin that draws them.
+TEST(Artwork, TouchPicturesChangeOnlyTheirLineOfWords)
+{
+    const struct {
+        const char *plain, *touch;
+        int top, bottom;  // the rows of the line of words
+    } pairs[] = {
+        {"intro1.png", "intro1touch.png", 182, 204},
+        {"select.png", "selecttouch.png", 74, 92},
+        {"select2.png", "select2touch.png", 74, 92},
+    };
+    int folders = 0;
+    for (const std::string &dir : SheetFolders())
+        for (const auto &p : pairs) {
+            if (!fs::exists(dir + p.touch))
+                continue;
+            folders++;
+            SCOPED_TRACE(dir + p.touch);
+            Image plain(dir + p.plain), touch(dir + p.touch);
+            ASSERT_NE(plain.s, nullptr);
+            ASSERT_NE(touch.s, nullptr);
+            ASSERT_EQ(plain.w(), touch.w());
+            ASSERT_EQ(plain.h(), touch.h());
+            int outside = 0, inside = 0;
+            for (int y = 0; y < plain.h(); y++)
+                for (int x = 0; x < plain.w(); x++) {
+                    const Rgba a = plain.At(x, y), b = touch.At(x, y);
+                    const bool same = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                    (y >= p.top && y < p.bottom ? inside : outside) += !same;
+                }
+            EXPECT_EQ(0, outside) << "pixels changed outside the line of words";
+            EXPECT_GT(inside, 100) << "the same words";
+        }
+    // The default set and the skin that replaces the whole set.
+    EXPECT_EQ(folders, 6);
+}
 // along the bottom with the tap in its middle: no page may cover any of it.
 TEST(Artwork, CreditsPagesLeaveTheTitleTubeInView)
 {
@@ -509,7 +550,7 @@ TEST(Artwork, SkinsReplaceAllOrSomePictures)
                 EXPECT_NE(img.s, nullptr) << dir << file;
                 pictures++;
             }
-        if (pictures == 51) {
+        if (pictures == 54) {
             whole = true;
             // the text colour, read the way the game reads it
             FILE *f = fopen((dir + "color.txt").c_str(), "r");
@@ -567,7 +608,7 @@ TEST(Artwork, ToolWritesTheSameBytesEveryRun)
             EXPECT_TRUE(ReadFile(again.path() + place.mine + "/" + f) == ReadFile(place.build + "/" + f))
                 << f << " differs";
     }
-    EXPECT_EQ(FilesBelow(again.path() + "/run/graphics").size(), 51u);
+    EXPECT_EQ(FilesBelow(again.path() + "/run/graphics").size(), 54u);
     EXPECT_TRUE(ReadFile(again.path() + "/contact-sheet.png") == ReadFile(built + "/contact-sheet.png"));
     EXPECT_TRUE(ReadFile(again.path() + "/desktop/plumbix.png") == ReadFile(built + "/desktop/plumbix.png"));
     // the window's icon is the menu icon

@@ -75,7 +75,7 @@ TEST(PictureTable, EveryFinishedSetNamesOneOfItsPictures)
     }
 }
 
-// The tests take the 51 files from the game's own table; this holds the table
+// The tests take the 54 files from the game's own table; this holds the table
 // to what the picture set is: each file and each global once, and the
 // treatments of the menus, sheets, backgrounds, pages and letters.
 TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
@@ -88,14 +88,14 @@ TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
         images.insert(picture.image);
         counts[picture.treatment]++;
     }
-    EXPECT_EQ(51u, files.size());
-    EXPECT_EQ(51u, images.size());
+    EXPECT_EQ(54u, files.size());
+    EXPECT_EQ(54u, images.size());
     EXPECT_STREQ("cursor.png", PICTURE_FILES[0].file);
     EXPECT_STREQ("customlevels.png", PICTURE_FILES[48].file);
-    EXPECT_EQ(22, counts[KEYED_RLE]);
+    EXPECT_EQ(24, counts[KEYED_RLE]);
     EXPECT_EQ(4, counts[KEYED]);
     EXPECT_EQ(2, counts[OPAQUE]);
-    EXPECT_EQ(6, counts[ALPHA]);
+    EXPECT_EQ(7, counts[ALPHA]);
     EXPECT_EQ(17, counts[ALPHA_SCALE_FIRST]);
     const struct {
         SDL_Surface **image;
@@ -106,6 +106,9 @@ TEST(PictureTable, HoldsEachPictureOnceWithItsTreatment)
         {&ImgTubesConnected, "tubesconnected.png", KEYED}, {&ImgBack, "back.png", OPAQUE},
         {&ImgTitleScreen, "titlescreen.png", OPAQUE},  {&ImgIntro1, "intro1.png", ALPHA},
         {&ImgL1, "l1.png", ALPHA_SCALE_FIRST},          {&ImgCongratulations, "congratulations.png", ALPHA_SCALE_FIRST},
+        // A touch screen's pictures are prepared as the ones they stand in for.
+        {&ImgIntro1Touch, "intro1touch.png", ALPHA},   {&ImgSelectTouch, "selecttouch.png", KEYED_RLE},
+        {&ImgSelect2Touch, "select2touch.png", KEYED_RLE},
     };
     for (const auto &a : anchors) {
         const auto it = std::find_if(std::begin(PICTURE_FILES), std::end(PICTURE_FILES),

@@ -13,7 +13,7 @@
 
 namespace fakeart {
 
-// The game's own table of the 51 pictures, in load order, with how each is prepared.
+// The game's own table of the 54 pictures, in load order, with how each is prepared.
 inline const PictureFile (&AllPictures)[IMAGE_COUNT] = PICTURE_FILES;
 const int PICTURE_COUNT = IMAGE_COUNT;
 

@@ -145,7 +145,7 @@ std::string CheckSettingsFile(const std::string &text, const Saved &expected)
 }
 
 // One random event. Mostly what the screens read, some of what they do not;
-// skin switches (slow: 51 pictures each) and quits are rare.
+// skin switches (slow: 54 pictures each) and quits are rare.
 SDL_Event RandomEvent(std::mt19937 &rng, long *skinSwitches)
 {
     SDL_Event e;
@@ -321,7 +321,7 @@ TEST(Monkey, RandomInputNeverCrashesLeaksOrLosesProgress)
                              Describe(saved));
         }
         const int baseline = LiveSurfaces();
-        EXPECT_EQ(baseline, IMAGE_COUNT + 2) << "the 51 pictures, Buffer and OutputBuffer after start-up";
+        EXPECT_EQ(baseline, IMAGE_COUNT + 2) << "the 54 pictures, Buffer and OutputBuffer after start-up";
 
         state.sessionFrames = 0;
         state.quitFrames = 0;

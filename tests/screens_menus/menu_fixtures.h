@@ -74,6 +74,11 @@ inline const std::vector<TestPicture> &TestPictures()
         {&ImgMediumLevels, 160, 20, 248, 0, 248},
         {&ImgHardLevels, 160, 20, 128, 128, 248},
         {&ImgCustomLevels, 160, 20, 248, 128, 128},
+        // What a touch screen shows in place of the intro's first page and
+        // the carousels' frames.
+        {&ImgIntro1Touch, 320, 240, 248, 128, 64},
+        {&ImgSelect2Touch, 200, 100, 32, 32, 32},
+        {&ImgSelectTouch, 200, 100, 160, 160, 160},
     };
     return pictures;
 }

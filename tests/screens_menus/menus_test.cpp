@@ -653,3 +653,54 @@ TEST_F(Menus, HelpPagesShowTheirNumber)
     EXPECT_NE(one, two);
     EXPECT_NE(two, three);
 }
+
+// The carousels' frames name the way to change the item: the picture for a
+// finger while a touch screen is in use, the plain one for every other
+// device. On the real screen a tap on an arrow (a click from the touch
+// screen, as the web page sends it) keeps the finger's frame, and a key
+// brings the plain one back.
+TEST_F(Menus, CarouselFramesNameAFingersWayOnATouchScreenOnly)
+{
+    const struct {
+        int device;
+        SDL_Surface **gameFrame, **levelFrame;
+    } cases[] = {
+        {DEVICE_BUTTONS, &ImgSelect2, &ImgSelect},
+        {DEVICE_KEYBOARD, &ImgSelect2, &ImgSelect},
+        {DEVICE_MOUSE, &ImgSelect2, &ImgSelect},
+        {DEVICE_TOUCH, &ImgSelect2Touch, &ImgSelectTouch},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.device);
+        StartWithDevice(c.device);
+        Menu(GAME_TYPE_MENU, GAME_SLIDING).Draw(Buffer);
+        harness::Frame f = harness::CaptureBuffer();
+        EXPECT_EQ(f.At(57, 108), ColourOf(c.gameFrame));
+        EXPECT_EQ(f.At(111, 146), ColourOf(&ImgSliding));
+        Menu(LEVEL_TYPE_MENU, LEVEL_EASY).Draw(Buffer);
+        f = harness::CaptureBuffer();
+        EXPECT_EQ(f.At(57, 108), ColourOf(c.levelFrame));
+        EXPECT_EQ(f.At(111, 146), ColourOf(&ImgEasy));
+    }
+
+    GameType = GAME_ROTATING;
+    StartWithDevice(DEVICE_TOUCH);
+    harness::ClickAt(20, 230, 158);  // the right arrow: Sliding
+    At(30, KeyPress(SDLK_RIGHT));     // Slide & Rotate, from the keyboard
+    std::vector<Uint32> frames, items;
+    harness::OnFrame([&](int) {
+        frames.push_back(harness::RgbAt(Buffer, 57, 108));
+        items.push_back(harness::RgbAt(Buffer, 111, 146));
+    });
+    harness::RunResult r = harness::RunScreen(GameTypeMenuScreen, STATE_GAME_TYPE_MENU, 40);
+    harness::OnFrame(nullptr);
+    SetTouchScreen(false);
+    EXPECT_TRUE(r.timedOut);
+    ASSERT_EQ(40u, frames.size());
+    EXPECT_EQ(frames[19], ColourOf(&ImgSelect2Touch)) << "from the first frame";
+    EXPECT_EQ(items[19], ColourOf(&ImgRotating));
+    EXPECT_EQ(frames[25], ColourOf(&ImgSelect2Touch));
+    EXPECT_EQ(items[25], ColourOf(&ImgSliding)) << "the tap turned the carousel";
+    EXPECT_EQ(frames[35], ColourOf(&ImgSelect2));
+    EXPECT_EQ(items[35], ColourOf(&ImgSlidingRotating));
+}

@@ -12,6 +12,7 @@
 #include "menu_fixtures.h"
 #include "platform/buttons.h"
 #include "platform/clock.h"
+#include "platform/input.h"
 #include "screens/screens.h"
 
 using namespace menutest;
@@ -119,6 +120,40 @@ TEST_F(Pages, IntroShowsThreePagesAndOpensTheTitleAfterAboutTenAndAHalfSeconds)
     EXPECT_EQ((*seen)[2 * p - 1], ColourOf(&ImgIntro2));
     EXPECT_EQ((*seen)[2 * p + 14], ColourOf(&ImgIntro3));
     EXPECT_EQ((*seen)[3 * p - 1], ColourOf(&ImgIntro3));
+}
+
+// The first page says how to go on: a touch screen's picture asks for a
+// tap, the one every other device sees for a press; the other two pages are
+// the same for all.
+TEST_F(Pages, IntroFirstPageAsksATouchScreenForATap)
+{
+    const struct {
+        int device;
+        SDL_Surface **first;
+    } cases[] = {
+        {DEVICE_BUTTONS, &ImgIntro1},
+        {DEVICE_KEYBOARD, &ImgIntro1},
+        {DEVICE_MOUSE, &ImgIntro1},
+        {DEVICE_TOUCH, &ImgIntro1Touch},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.device);
+        StartWithDevice(c.device);
+        std::vector<Uint32> *seen = Watch(160, 120);
+        harness::RunScreen(IntroScreen, STATE_INTRO, 2000);
+        harness::OnFrame(nullptr);
+        ASSERT_EQ((int)seen->size(), kIntroFrames);
+        EXPECT_EQ((*seen)[14], ColourOf(c.first));
+        EXPECT_EQ((*seen)[kFramesPerPage - 1], ColourOf(c.first));
+        EXPECT_EQ((*seen)[kFramesPerPage + 14], ColourOf(&ImgIntro2));
+        EXPECT_EQ((*seen)[2 * kFramesPerPage + 14], ColourOf(&ImgIntro3));
+    }
+    // A tap, the page's click from a touch screen, goes on to the title.
+    harness::ClickAt(20, 160, 120);
+    harness::RunResult r = harness::RunScreen(IntroScreen, STATE_INTRO, 2000);
+    SetTouchScreen(false);
+    EXPECT_EQ(GameState, STATE_TITLE);
+    EXPECT_EQ(r.frames, 21);
 }
 
 TEST_F(Pages, IntroSkipsToTheTitleOnTheConfirmAndBackPresses)

@@ -1,6 +1,8 @@
 // The map of a level set in front of the selector: how each device opens
 // it, the round trip back to the selector as it was, choosing a level with
 // the keys and with the pointer, its marks, and the sets that have none.
+#include <string.h>
+
 #include "play_fixtures.h"
 #include "screens/board_drawing.h"
 #include "screens/level_overview.h"
@@ -246,6 +248,45 @@ TEST_F(LevelOverview, ATouchScreensTapsNameTapsOnThePanels)
     EXPECT_GT(DiffCount(ComposeBackWithText(panel), r.captured[19], NEXT_ARROW_X, STEP_ARROWS_Y, 320,
                         STEP_ARROWS_Y + 24), 50) << "the step arrows";
     KeepFrame(r.captured[19], "select-touch");
+}
+
+}  // namespace
+
+namespace {
+
+// The map's last line, under its four rows of levels, as a touch screen's
+// map writes it: its taps and the page's Back button.
+TEST_F(LevelOverview, OnATouchScreenTheMapsLastLineNamesTapsAndTheBackButton)
+{
+    StartInSet(1);
+    const int lineY = OVERVIEW_TOP + OVERVIEW_ROWS * OVERVIEW_CELL_H;
+    auto lastLine = [](const char *text) {
+        SDL_Surface *s = NewFrameSurface();
+        FillWithPanelColour(s);
+        DrawText(s, SmallFont, text, (int)strlen(text), 2 * Scale,
+                 (OVERVIEW_TOP + OVERVIEW_ROWS * OVERVIEW_CELL_H) * Scale, 0, TextColor);
+        harness::Frame frame = harness::ReadSurface(s);
+        SDL_FreeSurface(s);
+        return frame;
+    };
+    const struct {
+        const char *what;
+        bool touch;
+        const char *line;
+    } cases[] = {
+        {"the keyboard", false, "Arrows: choose   Return: go   Escape: back"},
+        {"a touch screen", true, "Tap: go   Back button: back"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        StartWithDevice(c.touch ? DEVICE_TOUCH : DEVICE_KEYBOARD);
+        harness::RunResult r = harness::RunScreen(LevelOverviewScreen, STATE_LEVEL_OVERVIEW, 20, true);
+        SetTouchScreen(false);
+        ASSERT_EQ(20u, r.captured.size());
+        EXPECT_EQ(0, DiffCount(lastLine(c.line), r.captured[19], 0, lineY, 320, 240));
+        if (c.touch)
+            KeepFrame(r.captured[19], "overview-touch");
+    }
 }
 
 }  // namespace

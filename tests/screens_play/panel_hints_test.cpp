@@ -38,24 +38,30 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
     EXPECT_EQ(HINTS_HANDHELD, HintsFor(DEVICE_BUTTONS));
     PadLayoutAnswer = -1;
 
-    // One row per device: the play panel's and the selector's last lines,
-    // and the selector's line that names the way to the map of the set.
+    // One row per device, every word spelled out: the play panel's and the
+    // selector's last lines, the selector's line that names the way to the
+    // map of the set, whether the panels show the words a pointer acts on
+    // (play's Undo, Redo, Restart, Hint, Back) and the map's own last line.
     struct Case {
         int hints;
         const char *playTail;
         const char *selectTail;
         const char *overview;
+        bool pointer;
+        const char *map;
     } cases[] = {
         {HINTS_HANDHELD, "Select with:\nJoystick\n\nTo Slide:\nPress Button",
-         "Select with:\nLeft or Right\n\nTo Play:\nPress Button", ""},
+         "Select with:\nLeft or Right\n\nTo Play:\nPress Button", "", false,
+         "Joystick: choose   Button: go   Select: back"},
         {HINTS_KEYBOARD, "Select with:\nArrow Keys\n\nTo Slide:\nSpace, Z or X",
-         "Select with:\nLeft or Right\n\nTo Play:\nReturn", "Tab: All Levels"},
+         "Select with:\nLeft or Right\n\nTo Play:\nReturn", "Tab: All Levels", false,
+         "Arrows: choose   Return: go   Escape: back"},
         {HINTS_MOUSE, "Select with:\nMouse\n\nTo Slide:\nClick", "Select with:\nArrows or Wheel\n\nTo Play:\nClick Board",
-         "All Levels"},
+         "All Levels", true, "Click: go   Wheel: rows   Right click: back"},
         {HINTS_TOUCH, "Select with:\nTap\n\nTo Slide:\nTap or Hold", "Select with:\nTap Arrows\n\nTo Play:\nTap Board",
-         "Levels Button"},
+         "Levels Button", true, "Tap: go   Back button: back"},
         {HINTS_PAD, "Select with:\nD-pad\n\nTo Slide:\nA, B, X or Y", "Select with:\nD-pad\n\nTo Play:\nA, B, X, Y or Start",
-         "Up: All Levels"},
+         "Up: All Levels", false, "D-pad: choose   A: go   Back: back"},
     };
     const std::string handheldPlay = PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9);
     const std::string handheldSelect = LevelSelectPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4));
@@ -70,12 +76,14 @@ TEST(PanelHints, EachDeviceNamesItsOwnControlsOnlyInTheLastLines)
         // the words a click acts on; and the selector's free line above its
         // hints names the way to the map.
         std::string above = handheldPlay.substr(0, handheldPlay.rfind("Select"));
-        if (HintsText(c.hints).pointer)
+        if (c.pointer)
             above.replace(above.size() - 5, 5, "\nUndo    Redo\nRestart    Hint\nBack\n\n");
         EXPECT_EQ(above, play.substr(0, play.rfind("Select")));
         std::string selectAbove = handheldSelect.substr(0, handheldSelect.rfind("Select"));
         selectAbove.insert(selectAbove.size() - 1, c.overview);
         EXPECT_EQ(selectAbove, select.substr(0, select.rfind("Select")));
+        EXPECT_EQ(c.pointer, HintsText(c.hints).pointer);
+        EXPECT_STREQ(c.map, HintsText(c.hints).overviewChoose);
     }
     // Numbers that are no hints get the handheld's words.
     EXPECT_EQ(handheldPlay, PlayPanel(SetLevelFacts(GAME_SLIDING, LEVEL_EASY, 4), 9, 7));

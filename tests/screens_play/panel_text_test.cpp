@@ -140,7 +140,10 @@ TEST(PanelText, PlayPanelShowsBestAndParUnderTheCount)
             ASSERT_GE(lines.size(), 15u);
             EXPECT_EQ("3", lines[10]);
             EXPECT_EQ(c.line, lines[11]);
-            EXPECT_EQ(HintsText(hints).pointer ? "Restart    Hint" : "", lines[13]);
+            // The mouse's and a touch screen's panels hold the words a
+            // pointer acts on.
+            const bool pointer = hints == HINTS_MOUSE || hints == HINTS_TOUCH;
+            EXPECT_EQ(pointer ? "Restart    Hint" : "", lines[13]);
         }
     }
     dir.Remove("levels/par.dat");

@@ -112,6 +112,54 @@ TEST_F(PlayHints, TheClickedWordAndAHeldStartGiveAHint)
     EXPECT_EQ(STATE_LEVEL_DONE, GameState);
 }
 
+// On the web page's touch screen the panel shows the words a pointer acts
+// on, and a tap on one (the click the page sends at the finger's place)
+// does what it says: "Undo" takes the move back, "Hint" makes one. The page
+// says it is a touch screen from the start (--touch: StartWithDevice) or at
+// a first touch (SetTouchScreen).
+TEST_F(PlayHints, OnATouchScreenATapOnUndoOrHintActs)
+{
+    Start();
+    int undo = 0, restart = 0, gap = 0, h = 0;
+    TTF_SizeText(SmallFont, "Undo", &undo, &h);
+    TTF_SizeText(SmallFont, "Restart", &restart, &h);
+    TTF_SizeText(SmallFont, "    ", &gap, &h);
+    const int skip = TTF_FontLineSkip(SmallFont);
+    const int undoX = (PANEL_X * Scale + undo / 2) / Scale;
+    const int undoY = (PANEL_Y * Scale + 12 * skip + skip / 2) / Scale;
+    const int hintX = (PANEL_X * Scale + restart + gap + 3) / Scale;
+    const int hintY = (PANEL_Y * Scale + 13 * skip + skip / 2) / Scale;
+    const struct {
+        const char *how;
+        bool fromTheStart;
+    } cases[] = {{"--touch", true}, {"a first touch", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.how);
+        Load(GAME_ROTATING, RotatingLevel());
+        ForgetLastInputDevice();
+        if (c.fromTheStart)
+            StartWithDevice(DEVICE_TOUCH);
+        else
+            SetTouchScreen(true);
+        harness::ClickAt(16, 4 * CELL_PIXELS + 5, 4 * CELL_PIXELS + 5);  // a tap on the source: a turn
+        harness::ClickAt(17, undoX, undoY);
+        harness::ClickAt(18, hintX, hintY);
+        harness::ClickAt(19, undoX, undoY);  // the hint is one undo step
+        std::vector<size_t> turned(30, 99);
+        harness::OnFrame([&](int frame) { turned[frame] = Turned().size(); });
+        harness::SoundRecorder sounds;
+        Run(25);
+        harness::OnFrame(nullptr);
+        SetTouchScreen(false);
+        EXPECT_EQ(DEVICE_TOUCH, LastInputDevice());
+        EXPECT_EQ(1u, turned[16]);
+        EXPECT_EQ(0u, turned[17]) << "the tap on Undo";
+        EXPECT_EQ(1u, turned[18]) << "the tap on Hint";
+        EXPECT_EQ(0u, turned[19]) << "the second tap on Undo";
+        EXPECT_EQ(4, sounds.Count("PlayChannel", SOUND_ROTATE));
+    }
+}
+
 // The source locked facing the wrong way: "a lock is in the way" shows for
 // a moment beside the panel and nothing moves, no sound.
 TEST_F(PlayHints, ALockInTheWayIsSaidAndNothingMoves)

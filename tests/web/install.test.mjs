@@ -236,6 +236,45 @@ test('a browser without service workers fetches each file once and starts the ga
   });
 });
 
+// A worker whose install never finishes never becomes active: the first
+// visit waits for it only so long, then links its icons and manifest from
+// the network and says so in one line. (The page's limit, shortened here.)
+test('a first visit whose worker never becomes active links its icons and manifest from the network after a limit', async () => {
+  const stuck = "self.addEventListener('install', (event) => event.waitUntil(new Promise(() => {})));\n";
+  const server = await serveSite(SITE, {answers: {'/sw.js': stuck}});
+  const page = await newPage(browser);
+  try {
+    await page.evaluateOnNewDocument(() => {
+      window.plumbixWorkerWaitMs = 1500;
+    });
+    await openGame(page, server.url);
+    assert.equal(await page.evaluate(() => window.plumbixLoad.worker), 'waiting');
+    await page.waitForSelector('link[rel=manifest]', {timeout: 10000});
+    const seen = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const links = {};
+      for (const link of document.querySelectorAll('link')) {
+        links[link.rel] = (await fetch(link.href)).status;
+      }
+      return {
+        worker: window.plumbixLoad.worker, links, active: Boolean(registration && registration.active),
+        installing: Boolean(registration && registration.installing),
+      };
+    });
+    assert.deepEqual(seen, {
+      worker: 'not active in time', links: {icon: 200, 'apple-touch-icon': 200, manifest: 200}, active: false,
+      installing: true,
+    });
+    const said = page.lines.filter((line) => /service worker/.test(line));
+    assert.deepEqual(said, ['plumbix: the service worker was not active within 1.5 s: the icons and the manifest come from the network']);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.INTRO);
+  } finally {
+    await page.close();
+    await stopServer(server);
+  }
+});
+
 test('the service worker keeps every file of the site, and the page starts with the network gone', async () => {
   await withSite(SITE, async (page, server) => {
     await openGame(page, server.url);

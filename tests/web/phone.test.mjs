@@ -57,6 +57,44 @@ async function hold(page, x, y, ms, whileHeld) {
   await waitFrames(page, 3);
 }
 
+// A tap on the upper middle of the picture (above the cover's buttons), and
+// the screen it leads to.
+async function tapPast(page, next) {
+  const canvas = await rectOf(page, '#screen');
+  await tap(page, (canvas.left + canvas.right) / 2, canvas.top + canvas.height * 0.15);
+  await waitScreen(page, next);
+}
+
+// Where a point of the 320x240 picture is on the page.
+async function pictureAt(page, x, y) {
+  const canvas = await rectOf(page, '#screen');
+  return {x: canvas.left + (x * canvas.width) / 320, y: canvas.top + (y * canvas.height) / 240};
+}
+
+// How many pixels of the rows `top` to `bottom` of a picture file of the
+// game's data (drawn at (x, y) of the picture, its magenta and see-through
+// pixels left out) the game's canvas shows otherwise; and how many it has.
+function unlike(page, file, x, y, top, bottom) {
+  return page.evaluate(async (f, px, py, t, b) => {
+    const bitmap = await createImageBitmap(new Blob([Module.FS.readFile(f)], {type: 'image/png'}));
+    const canvas = document.createElement('canvas');
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const ctx = canvas.getContext('2d');
+    ctx.drawImage(bitmap, 0, 0);
+    const want = ctx.getImageData(0, t, bitmap.width, b - t).data;
+    const shown = document.getElementById('screen').getContext('2d').getImageData(px, py + t, bitmap.width, b - t).data;
+    let differ = 0, counted = 0;
+    for (let i = 0; i < want.length; i += 4) {
+      const key = want[i] === 255 && want[i + 1] === 0 && want[i + 2] === 255;
+      if (key || want[i + 3] < 255) continue;
+      counted++;
+      if (Math.max(...[0, 1, 2].map((k) => Math.abs(want[i + k] - shown[i + k]))) > 24) differ++;
+    }
+    return {differ, counted};
+  }, file, x, y, top, bottom);
+}
+
 // The cover and the intro taken away with taps, then the keys' way to the
 // rotating tutorial's selector (the menus' touch use is the clicks' use,
 // tested with the mouse).
@@ -78,6 +116,11 @@ async function tapToTutorialSelector(page) {
 test('the picture fills a phone screen upright and turned, sharp, beside buttons that leave it free', async () => {
   await withPhone(async (page) => {
     await openGame(page, site.server.url);
+    // On a menu, where Back shows.
+    await tapPast(page, SCREEN.INTRO);
+    await tapPast(page, SCREEN.TITLE);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME_TYPE_MENU);
     const cases = [
       {name: 'portrait', viewport: PORTRAIT, fills: (r) => r.width >= 0.95 * 390, what: 'of the width'},
       {name: 'landscape', viewport: LANDSCAPE, fills: (r) => r.height >= 0.9 * 390, what: 'of the height'},
@@ -102,6 +145,84 @@ test('the picture fills a phone screen upright and turned, sharp, beside buttons
       const rendering = await page.evaluate(() => getComputedStyle(document.getElementById('screen')).imageRendering);
       assert.equal(rendering, 'pixelated');
     }
+  });
+});
+
+test('on a phone the intro asks for a tap, the menus for taps on their arrows, and Back shows only where it goes back', async () => {
+  await withPhone(async (page) => {
+    const backShown = async () => (await rectOf(page, '#back')).shown;
+    await openGame(page, site.server.url);
+    assert.equal(await backShown(), false, 'Back on the cover, before the game has started');
+    await tapPast(page, SCREEN.INTRO);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-intro');
+    assert.equal(await backShown(), false, 'Back on the intro, which a tap takes away');
+    // "Tap to start" where a desktop reads "Press a button to start".
+    const intro = await unlike(page, '/game/graphics/intro1touch.png', 0, 0, 182, 204);
+    const desktopIntro = await unlike(page, '/game/graphics/intro1.png', 0, 0, 182, 204);
+    assert.ok(intro.counted > 1000 && intro.differ < intro.counted / 100, `the touch intro's words: ${JSON.stringify(intro)}`);
+    assert.ok(desktopIntro.differ > intro.differ + 100, `the desktop's words: ${JSON.stringify(desktopIntro)}`);
+
+    await tapPast(page, SCREEN.TITLE);
+    await waitFrames(page, 15);
+    assert.equal(await backShown(), false, 'Back on the title, where it would end the game');
+    // Play, with a tap: the game-type menu's frame says to tap its arrows.
+    const play = await pictureAt(page, 160, 93);
+    await tap(page, play.x, play.y);
+    await waitScreen(page, SCREEN.GAME_TYPE_MENU);
+    await waitFrames(page, 15);
+    await shot(page, 'phone-game-type-menu');
+    assert.equal(await backShown(), true, 'no Back on the game-type menu');
+    const frame = await unlike(page, '/game/graphics/select2touch.png', 57, 108, 74, 92);
+    const desktopFrame = await unlike(page, '/game/graphics/select2.png', 57, 108, 74, 92);
+    assert.ok(frame.counted > 1000 && frame.differ < frame.counted / 100, `the touch frame's words: ${JSON.stringify(frame)}`);
+    assert.ok(desktopFrame.differ > frame.differ + 50, `the desktop's words: ${JSON.stringify(desktopFrame)}`);
+
+    // Back to the title, whose Quit ends the game: no Back on the cover
+    // that follows either.
+    const back = await rectOf(page, '#back');
+    await tap(page, (back.left + back.right) / 2, (back.top + back.bottom) / 2);
+    await waitScreen(page, SCREEN.TITLE);
+    assert.equal(await backShown(), false, 'Back on the title');
+    const quit = await pictureAt(page, 160, 187);
+    await page.touchscreen.tap(quit.x, quit.y);
+    await page.waitForFunction(() => /has ended/.test(document.getElementById('cover-text').textContent),
+      {timeout: 10000, polling: 50});
+    assert.equal(await backShown(), false, 'Back on the cover after Quit');
+    assert.deepEqual(page.lines.filter((line) => line.startsWith('page error')), []);
+  });
+});
+
+test('on a phone a tap on the play panel\'s Undo takes the move back', async () => {
+  await withPhone(async (page) => {
+    await openGame(page, site.server.url);
+    await tapToTutorialSelector(page);
+    await press(page, 'Enter');
+    await waitScreen(page, SCREEN.GAME);
+    await waitFrames(page, 15);
+    // The panel's words Undo and Redo are its thirteenth line, in the
+    // font's line skip (SDL_ttf's rounding, as sdl_web.js measures it).
+    const skip = await page.evaluate(() => {
+      const face = Module.plumbixFontFace('/game/font.ttf');
+      let v = ((face.ascender - face.descender + face.lineGap) * 9 * 64) / face.unitsPerEm;
+      v = v < 0 ? -Math.round(-v) : Math.round(v);
+      return Math.ceil(v / 64);
+    });
+    const undo = await pictureAt(page, 243 + 8, 1 + 12 * skip + skip / 2);
+    // Tile (4,4) wants three clockwise turns, (6,4) one. A tap on (4,4) and
+    // Undo; then the tap and a long press on (6,4) solve it only if the
+    // first tap was taken back.
+    const {turns} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
+    const at = Object.fromEntries(await Promise.all(turns.map(async (t) => [t.count, await tileCentre(page, t.x, t.y)])));
+    await tap(page, at[3].x, at[3].y);
+    await tap(page, undo.x, undo.y);
+    await shot(page, 'phone-panel-undo');
+    assert.equal(await screen(page), SCREEN.GAME);
+    await tap(page, at[3].x, at[3].y);
+    assert.equal(await screen(page), SCREEN.GAME);
+    await hold(page, at[1].x, at[1].y, 700);
+    await waitFrames(page, 5);
+    assert.equal(await screen(page), SCREEN.LEVEL_DONE, 'the tap on Undo took no move back');
   });
 });
 

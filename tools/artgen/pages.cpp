@@ -120,7 +120,9 @@ void Panel(cairo_t *cr, const Theme &theme, double x, double y, double w, double
     cairo_stroke(cr);
 }
 
-void IntroTitle(cairo_t *cr, const Theme &theme)
+// The title page's last line says how to go on: a press of a button, or on
+// a touch screen a tap.
+void IntroTitle(cairo_t *cr, const Theme &theme, bool touch)
 {
     DrawTitleBackdrop(cr, theme, true);
     DrawLogo(cr, theme, 160, 84, 58);
@@ -133,7 +135,7 @@ void IntroTitle(cairo_t *cr, const Theme &theme)
     for (int i = 0; i < 7; i++)
         Tile(cr, theme, run[i], true, x0 + i * size, 130, scale);
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, "Press a button to start", 160, 196, 0.5, theme.textDim, theme.outline, 2);
+    DrawText(cr, touch ? "Tap to start" : "Press a button to start", 160, 196, 0.5, theme.textDim, theme.outline, 2);
 }
 
 // The page is on screen for three and a half seconds: one short line for
@@ -511,12 +513,12 @@ void IntroControls(cairo_t *cr, const Theme &theme)
 
 }  // namespace
 
-cairo_surface_t *DrawIntroPage(const Theme &theme, int page)
+cairo_surface_t *DrawIntroPage(const Theme &theme, int page, bool touch)
 {
     cairo_surface_t *layer = NewLayer(SCREEN_W, SCREEN_H);
     cairo_t *cr = cairo_create(layer);
     if (page == 1)
-        IntroTitle(cr, theme);
+        IntroTitle(cr, theme, touch);
     else if (page == 2)
         IntroHowToPlay(cr, theme);
     else

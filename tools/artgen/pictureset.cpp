@@ -92,6 +92,11 @@ const std::vector<Recipe> &Recipes()
         {"customlevels.png", A, Banner("Custom Levels", BannerStyle::Water)},
         {"lock.png", K, DrawLockMark},
         {"help.png", K, DrawHelpButton},
+        // What a touch screen shows instead of the pictures that name buttons
+        // and keys (the screens draw them while the device in use is one).
+        {"intro1touch.png", A, [](const Theme &t) { return DrawIntroPage(t, 1, true); }},
+        {"selecttouch.png", K, [](const Theme &t) { return DrawMenuFrame(t, "Level Type", MENU_CHANGE_TOUCH_WORDS); }},
+        {"select2touch.png", K, [](const Theme &t) { return DrawMenuFrame(t, "Game Type", MENU_CHANGE_TOUCH_WORDS); }},
     };
     return recipes;
 }

@@ -1,4 +1,4 @@
-// The 51 pictures of a set, by file name, in the order the game loads them,
+// The 54 pictures of a set, by file name, in the order the game loads them,
 // each with the way the game treats it and the function that draws it.
 #pragma once
 #include <cairo.h>
@@ -19,7 +19,7 @@ struct Picture {
 std::vector<std::string> PictureFiles();
 Finish PictureFinish(const std::string &file);
 
-// Draws the named pictures (all 51 when `files` is empty) in one theme.
+// Draws the named pictures (all 54 when `files` is empty) in one theme.
 // False, with a message on stderr, when a name is unknown or a picture
 // breaks the colour-key rule.
 bool MakePictures(const Theme &theme, const std::vector<std::string> &files, std::vector<Picture> *out);

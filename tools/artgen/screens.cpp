@@ -244,7 +244,10 @@ cairo_surface_t *DrawTitleItem(const Theme &theme, const char *label, bool lit)
     return layer;
 }
 
-cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption)
+const char *const MENU_CHANGE_WORDS = "Left / Right to change";
+const char *const MENU_CHANGE_TOUCH_WORDS = "Tap the arrows to change";
+
+cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption, const char *change)
 {
     const int w = 206, h = 100;
     cairo_surface_t *layer = NewLayer(w, h);
@@ -262,7 +265,7 @@ cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption)
     Pointer(cr, theme, 30, 50, -1, 8);
     Pointer(cr, theme, w - 30, 50, 1, 8);
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, "Left / Right to change", w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
+    DrawText(cr, change, w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
     cairo_destroy(cr);
     return layer;
 }

@@ -19,8 +19,12 @@ cairo_surface_t *DrawBoardBackground(const Theme &theme);  // back.png
 cairo_surface_t *DrawTitleScreen(const Theme &theme);      // titlescreen.png
 // play1/2, credits1/2, quit1/2: 162x40, lit = the highlighted picture
 cairo_surface_t *DrawTitleItem(const Theme &theme, const char *label, bool lit);
-// select.png, select2.png: 206x100 frame around one item at (54, 38)
-cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption);
+// select.png, select2.png: 206x100 frame around one item at (54, 38), its
+// last line saying how to change the item; selecttouch.png and
+// select2touch.png say it for a touch screen.
+extern const char *const MENU_CHANGE_WORDS;        // "Left / Right to change"
+extern const char *const MENU_CHANGE_TOUCH_WORDS;  // "Tap the arrows to change"
+cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption, const char *change = MENU_CHANGE_WORDS);
 // the level-type and game-type items: 98x24, every one of MENU_ITEM_LABELS
 // at the same size
 extern const char *const MENU_ITEM_LABELS[11];

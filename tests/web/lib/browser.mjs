@@ -29,8 +29,14 @@ const TYPES = {
 // the same origin (and so the same browser storage) on which a test prepares
 // the storage before the game's page reads it. Each server has a port, and
 // so a browser storage and service worker, of its own. `server.requests`
-// lists the paths asked for.
-export function serveSite(site = SITE) {
+// lists the paths asked for. `options.headers` are sent with every file of
+// the site besides its type (a Content-Security-Policy; a cache-control that
+// lets the browser keep the files in place of the usual no-store), and
+// `options.answers` maps a path to the text served for it instead of the
+// site's file (a service worker of the test's own).
+export function serveSite(site = SITE, options = {}) {
+  const headers = options.headers || {};
+  const answers = options.answers || {};
   const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -38,6 +44,14 @@ export function serveSite(site = SITE) {
     if (url.pathname === '/blank.html') {
       response.writeHead(200, {'content-type': 'text/html'});
       response.end('<!doctype html><title>blank</title>');
+      return;
+    }
+    if (url.pathname in answers) {
+      response.writeHead(200, {
+        'content-type': TYPES[path.extname(url.pathname)] || 'application/octet-stream', 'cache-control': 'no-store',
+        ...headers,
+      });
+      response.end(answers[url.pathname]);
       return;
     }
     const name = url.pathname === '/' ? 'index.html' : decodeURIComponent(url.pathname.slice(1));
@@ -50,6 +64,7 @@ export function serveSite(site = SITE) {
     response.writeHead(200, {
       'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
       'cache-control': 'no-store',
+      ...headers,
     });
     fs.createReadStream(file).pipe(response);
   });

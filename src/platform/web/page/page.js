@@ -27,6 +27,10 @@ var Module = (function() {
 
   // GameState's play screen (src/app/state.h).
   var STATE_GAME = 2;
+  // ... the screens before any choice: the intro, the title and the credits.
+  var STATE_INTRO = 1;
+  var STATE_TITLE = 3;
+  var STATE_CREDITS = 7;
   // ... and its level selector, whose map of the set the Levels button opens.
   var STATE_LEVEL_SELECT = 5;
   // The game's last line on standard output: what went wrong when it cannot
@@ -225,9 +229,21 @@ var Module = (function() {
     });
   }
 
+  // Back is shown only where there is something to go back to: not on the
+  // cover (the game has not started), the intro (nothing came before it, and
+  // a tap starts), the title (its Back would end the game: a page is left by
+  // closing it, and the title's own Quit is there for a player who wants to
+  // end) nor the credits (which take no Back).
+  var NOTHING_BEHIND = [STATE_INTRO, STATE_TITLE, STATE_CREDITS];
+  var back = document.getElementById('back');
+  function showBack(screen) {
+    back.hidden = state !== 'running' || screen < 0 || NOTHING_BEHIND.indexOf(screen) >= 0;
+  }
+
   // Undo, Restart and Hint only mean something in a level, Levels in the
   // selector.
   function screenChanged(screen) {
+    showBack(screen);
     var playing = screen === STATE_GAME;
     ['undo', 'restart', 'give-hint'].forEach(function(id) {
       document.getElementById(id).hidden = !playing;
@@ -307,6 +323,7 @@ var Module = (function() {
     progress.hidden = waiting || !Module['FS'];
     progressNote.textContent = '';
     cover.hidden = false;
+    document.getElementById('back').hidden = true;
   }
 
   // On a touch screen the game hears so on its command line (`--touch`):
@@ -468,6 +485,8 @@ var Module = (function() {
   // The service worker (sw.js) keeps the site for visits without the
   // network. A new version of the site waits until this page has loaded
   // everything of its own version, then takes over for the next visit.
+  // How long a first visit waits for its worker to become active.
+  var WORKER_WAIT_MS = 10000;
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
     // A first visit fetched the game's files itself, without waiting for
@@ -476,11 +495,28 @@ var Module = (function() {
     // The page's icons and manifest are linked once the worker has them.
     // (On a later visit the page came from the worker's own cache, and the
     // network may already hold another version.)
+    var tooSlow = null;
     if (window.plumbixFirstVisit) {
+      load.worker = 'waiting';
+      // A worker that never becomes active (its install stuck, a browser
+      // that keeps it from running) would leave the page without its icons
+      // and manifest: past the limit they come from the network.
+      var wait = typeof window.plumbixWorkerWaitMs === 'number' ? window.plumbixWorkerWaitMs : WORKER_WAIT_MS;
+      tooSlow = setTimeout(function() {
+        load.worker = 'not active in time';
+        load.addLinks();
+        console.log('plumbix: the service worker was not active within ' + wait / 1000 +
+                    ' s: the icons and the manifest come from the network');
+      }, wait);
       Promise.all([navigator.serviceWorker.ready, load.fetchedAll]).then(function(got) {
+        clearTimeout(tooSlow);
+        if (load.worker === 'waiting') load.worker = 'active';
         var registration = got[0];
         var channel = new MessageChannel();
-        channel.port1.onmessage = load.addLinks;
+        channel.port1.onmessage = function() {
+          if (load.worker === 'active') load.worker = 'kept';
+          load.addLinks();
+        };
         // Copied as it is posted: the page lets go of its own copies.
         registration.active.postMessage({loaded: load.fetched}, [channel.port2]);
         load.fetched = {};
@@ -502,6 +538,8 @@ var Module = (function() {
         watch(registration.installing);
       });
     }, function(e) {
+      clearTimeout(tooSlow);
+      load.worker = 'failed';
       load.addLinks();
       console.log('plumbix: the page cannot be kept for offline visits (' + e + ')');
     });

@@ -32,4 +32,11 @@ string(REPLACE "\\" "\\\\" PAGE "${PAGE}")
 string(REPLACE "'" "\\'" PAGE "${PAGE}")
 string(REPLACE "\r" "" PAGE "${PAGE}")
 string(REPLACE "\n" "\\n" PAGE "${PAGE}")
+# ... and its first script, load.js, which the page ran before any worker was
+# there, likewise.
+file(READ ${SITE}/load.js LOADER)
+string(REPLACE "\\" "\\\\" LOADER "${LOADER}")
+string(REPLACE "'" "\\'" LOADER "${LOADER}")
+string(REPLACE "\r" "" LOADER "${LOADER}")
+string(REPLACE "\n" "\\n" LOADER "${LOADER}")
 configure_file(${TEMPLATE} ${SITE}/sw.js @ONLY)

@@ -1,0 +1,150 @@
+// The page's first script, a file of its own so that a site whose
+// Content-Security-Policy allows only its own scripts (script-src 'self',
+// with 'wasm-unsafe-eval' for the game's wasm) runs it: nothing here or in
+// the scripts it starts needs eval.
+//
+// The game's files are asked for at once, with fetch(), on every visit:
+// page.js, plumbix.js, the wasm (compiled as it arrives) and the data. On a
+// later visit the service worker (sw.js) answers from its cache. On the
+// first there is no worker yet, and the page does not wait for one: the
+// files come straight from the network, the page keeps their bytes, and
+// once the game is up page.js registers the worker and, when it is active,
+// hands it those bytes; the worker keeps the ones that are its own
+// version's byte for byte. So each file is fetched from the server once,
+// and the worker's cache holds the very bytes the page ran. (This file
+// itself comes inside sw.js, as index.html does.)
+//
+// The two scripts run from the bytes fetched, as script elements of a
+// blob: URL each. A policy that allows no blob: scripts gets plain
+// <script src> elements instead, which fetch the scripts themselves; the
+// worker later takes those from the browser's HTTP cache where the server
+// lets it keep them.
+(function() {
+  var workers = navigator.serviceWorker;
+  var firstVisit = Boolean(workers && !workers.controller);
+  window.plumbixFirstVisit = firstVisit;
+  var linked = false;
+  var load = window.plumbixLoad = {
+    // file -> {bytes, type}: what a first visit fetched, for the worker.
+    fetched: {},
+    // The data package's bytes, there before plumbix.js runs (page.js
+    // hands them to the module instead of its own request).
+    data: null,
+    // The compiled wasm (page.js instantiates it for the module).
+    wasm: null,
+    // How the scripts ran: 'blob' from the bytes fetched, 'src' from their
+    // files (a policy without blob: scripts).
+    scripts: null,
+    // The icons and the manifest. A first visit adds them once its worker
+    // keeps every file, so that they pass through the worker from its
+    // cache instead of being fetched a second time.
+    addLinks: function() {
+      if (linked) return;
+      linked = true;
+      [['icon', 'icon.png'], ['apple-touch-icon', 'icon-192.png'], ['manifest', 'manifest.webmanifest']].forEach(function(l) {
+        var link = document.createElement('link');
+        link.rel = l[0];
+        link.href = l[1];
+        document.head.appendChild(link);
+      });
+    },
+  };
+
+  function failed(e) {
+    document.getElementById('cover').className = '';
+    document.getElementById('cover-text').textContent = 'Plumbix could not be loaded: ' + e;
+  }
+  function get(file) {
+    return fetch(file).then(function(response) {
+      if (!response.ok) throw new Error(file + ': ' + response.status + ' ' + response.statusText);
+      return response;
+    });
+  }
+  function bytes(file, response) {
+    return response.arrayBuffer().then(function(buffer) {
+      if (firstVisit) load.fetched[file] = {bytes: buffer, type: response.headers.get('content-type')};
+      return buffer;
+    });
+  }
+  // A script element for `src`, in the page's global scope; resolves once
+  // it has run.
+  function runScript(src, name) {
+    return new Promise(function(resolve, reject) {
+      var script = document.createElement('script');
+      script.src = src;
+      script.onload = function() { resolve(); };
+      script.onerror = function() { reject(new Error(name + ' did not run')); };
+      document.body.appendChild(script);
+    });
+  }
+  // A script from the very bytes fetched (its sourceURL names it in the
+  // browser's tools).
+  function runBytes(file) {
+    return function(buffer) {
+      var url = URL.createObjectURL(new Blob([buffer, '\n//# sourceURL=' + file], {type: 'text/javascript'}));
+      return runScript(url, file).then(function() {
+        URL.revokeObjectURL(url);
+      });
+    };
+  }
+  // Whether the site's policy lets a blob: script run: a script of one
+  // statement tried before the game's.
+  function blobScriptsRun() {
+    var url = URL.createObjectURL(new Blob(['window.plumbixBlobRan = true;'], {type: 'text/javascript'}));
+    return runScript(url, 'blob:').then(function() {
+      return window.plumbixBlobRan === true;
+    }, function() {
+      return false;
+    }).then(function(runs) {
+      URL.revokeObjectURL(url);
+      return runs;
+    });
+  }
+
+  // A first visit's worker is registered once the game is up (page.js),
+  // so that its install does not take the processor from the start.
+  if (!firstVisit) load.addLinks();
+
+  var wasmCopy = null;
+  load.wasm = get('plumbix.wasm').then(function(response) {
+    var copy = wasmCopy = firstVisit ? bytes('plumbix.wasm', response.clone()) : null;
+    return WebAssembly.compileStreaming(response).catch(function() {
+      // A server that does not say application/wasm.
+      return (copy || get('plumbix.wasm').then(function(r) { return r.arrayBuffer(); })).then(function(buffer) {
+        return WebAssembly.compile(buffer);
+      });
+    });
+  });
+  load.wasm.catch(failed);
+  var data = get('plumbix.data').then(function(response) { return bytes('plumbix.data', response); });
+  // page.js sets up the module before plumbix.js runs, and the module
+  // takes the data as soon as it runs.
+  var scripts = blobScriptsRun().then(function(fromBytes) {
+    load.scripts = fromBytes ? 'blob' : 'src';
+    if (!fromBytes) {
+      return {
+        fetched: Promise.resolve(),
+        page: runScript('page.js', 'page.js'),
+        game: function() { return runScript('plumbix.js', 'plumbix.js'); },
+      };
+    }
+    var game = get('plumbix.js').then(function(response) { return bytes('plumbix.js', response); });
+    var page = get('page.js').then(function(response) { return bytes('page.js', response); });
+    return {
+      fetched: Promise.all([game, page]),
+      page: page.then(runBytes('page.js')),
+      game: function() { return game.then(runBytes('plumbix.js')); },
+    };
+  });
+  // Resolves once load.fetched holds everything the page fetched (the
+  // wasm's copy may come after its compiling).
+  load.fetchedAll = Promise.all([data, scripts.then(function(s) { return s.fetched; }),
+                                 load.wasm.then(function() { return wasmCopy; })]);
+  load.fetchedAll.catch(function() {});  // a failure is shown once, below
+  scripts.then(function(s) {
+    return Promise.all([s.page, data]).then(function(got) {
+      load.data = got[1];
+      return s.game();
+    });
+  }).catch(failed);
+})();
