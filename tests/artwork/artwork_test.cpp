@@ -370,8 +370,6 @@ TEST(Artwork, MenuItemsShareOneFaceAndSize)
     EXPECT_NEAR(randomHard[1], words("hard.png", 1)[0], 1) << "\"Hard\"";
 }
 
-// The credits pages lie at (17, 110) over the title picture, whose tube runs
-
 // A touch screen's pictures are the ones they stand in for, pixel for
 // pixel, but for the line that says how to go on: there they say it in other
 // words. In the default set and in every skin that draws them.
@@ -407,9 +405,12 @@ TEST(Artwork, TouchPicturesChangeOnlyTheirLineOfWords)
             EXPECT_EQ(0, outside) << "pixels changed outside the line of words";
             EXPECT_GT(inside, 100) << "the same words";
         }
-    // The default set and the skin that replaces the whole set.
-    EXPECT_EQ(folders, 6);
+    // The default set and the skins that replace the whole set (copper and
+    // high-contrast), three pictures each.
+    EXPECT_EQ(folders, 9);
 }
+
+// The credits pages lie at (17, 110) over the title picture, whose tube runs
 // along the bottom with the tap in its middle: no page may cover any of it.
 TEST(Artwork, CreditsPagesLeaveTheTitleTubeInView)
 {
