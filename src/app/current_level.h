@@ -159,7 +159,8 @@ int SolveTimeMs();
 std::string RunningTimeText();
 // Play left the current level unsolved (back to the selector, the window
 // closed) after `hints` hints: its time in play is over, and its hints
-// count among the set's hints taken (app/records.h: TakeHints).
+// count among the set's hints taken (app/records.h: TakeHints; written
+// with the next record).
 void LeaveUnsolved(int hints);
 // Decides what the count noted earns, and takes it as the level's record in
 // the running game when it is the first or beats it (a solve with hints is

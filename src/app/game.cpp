@@ -170,9 +170,8 @@ void ShutDown()
     GameBoard = nullptr;
     ReleaseImages();
     FreeSounds();
-    // A record whose save failed in play is still held, and the hints taken
-    // since the last record: the last chance.
-    SaveRecords(true);
+    // A record whose save failed in play is still held: the last chance.
+    SaveRecords();
     SaveSettings();
     Mix_CloseAudio();
     CloseFonts();

@@ -191,9 +191,9 @@ int TakeRecordOf(const RecordedLevel &level, int moves)
     return outcome;
 }
 
-bool SaveRecords(bool withCounts)
+bool SaveRecords()
 {
-    if (fresh.empty() && !(withCounts && !added.empty()))
+    if (fresh.empty())
         return true;
     // Read just before writing: what another copy saved since this one read
     // the file is in it. A file that cannot be read holds nothing to keep.

@@ -3,8 +3,8 @@
 // in each set, and the par of the shipped levels ("./levels/par.dat", made by the
 // build from the shipped solutions), in the form and by the rules of
 // puzzle/record_rules.h. Both are read leniently; records.dat is written
-// durably, only when a record falls (or hints were taken), and merged with
-// what another copy of the game wrote meanwhile.
+// durably, only when a record falls (the hints taken since go with it), and
+// merged with what another copy of the game wrote meanwhile.
 #pragma once
 #include <string>
 #include <vector>
@@ -45,7 +45,7 @@ int DailyTimeRecordFor(int gameType, const DailyDate &date);
 int TakeTimeRecordOf(const RecordedLevel &level, int ms);
 // Hints taken on a level of a set (with `daily`, on a daily puzzle of the
 // game type): counted in the running game, and written with the next record
-// or by the save at the game's end (SaveRecords).
+// (SaveRecords).
 void TakeHints(int gameType, int levelType, bool daily, int hints);
 // The hints taken on a set's levels (or the game type's dailies) so far.
 int HintsTaken(int gameType, int levelType, bool daily);
@@ -61,13 +61,13 @@ int LastDailyRecordGameType();
 // Writes "./records.dat" when this copy holds a record the file has not
 // seen: merged (MergeRecords) with the file as it is at that moment, so that
 // a record another copy of the game saved meanwhile stays; the running game
-// then holds the merged records. Hints taken alone make it write only
-// `withCounts` (the game's end, the web page sent to the background): a
-// solve with hints keeps no record and leaves the file as it was. Durable
-// as settings.dat's save. False, with one line on stderr, when the file
-// could not be written: the record stays in the running game and the next
-// save (another record, or the game's shutdown) tries again.
-bool SaveRecords(bool withCounts = false);
+// then holds the merged records, the hints taken since the last save
+// among them. Hints alone write nothing: a solve with hints keeps no record
+// and leaves the file as it was, and its hints go with the next record.
+// Durable as settings.dat's save. False, with one line on stderr, when the
+// file could not be written: the record stays in the running game and the
+// next save (another record, or the game's shutdown) tries again.
+bool SaveRecords();
 // A number that changes whenever the records the running game holds may
 // have changed (read, taken, merged with the file): what was worked out from
 // them stands while it stays the same.

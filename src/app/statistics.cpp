@@ -5,6 +5,7 @@
 #include "app/current_level.h"
 #include "app/records.h"
 #include "app/settings.h"
+#include "assets/sound.h"
 
 Statistics GatherStatistics()
 {
@@ -33,6 +34,8 @@ Statistics GatherStatistics()
 
 void PrintStatistics()
 {
+    // No mixer is open: the settings' volume is read, not set.
+    SoundOn = 0;
     LoadSettings();
     LoadRecords();
     fputs(StatisticsText(GatherStatistics()).c_str(), stdout);

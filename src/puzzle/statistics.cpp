@@ -54,6 +54,8 @@ std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, in
     return rows;
 }
 
+const char *const STATISTICS_LEGEND = "In par: solved within par.  Moves, Time: your bests, added up.";
+
 std::string StatisticsTitle(int gameType)
 {
     return std::string("Statistics: ") + GameTypeName(gameType);
@@ -78,6 +80,6 @@ std::string StatisticsText(const Statistics &stats)
             text += line + "\n";
         }
     }
-    text += "\n" + DailyStreakLine(stats.streak) + "\n";
+    text += std::string("\n") + STATISTICS_LEGEND + "\n" + DailyStreakLine(stats.streak) + "\n";
     return text;
 }

@@ -50,6 +50,8 @@ const int STATISTICS_COLUMNS = 6;  // Set, Solved, In par, Moves, Time, Hints
 std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType);
 // "Statistics: Rotating".
 std::string StatisticsTitle(int gameType);
+// What the columns that are no plain count hold, under the table.
+extern const char *const STATISTICS_LEGEND;
 // Everything as plain text, every game type's table in columns padded with
 // spaces and the daily streak: what `plumbix --stats` prints.
 std::string StatisticsText(const Statistics &stats);

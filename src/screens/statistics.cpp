@@ -62,7 +62,8 @@ void DrawPage(SDL_Surface *frame, const Statistics &stats, int page)
             DrawLine(frame, row[c], STATISTICS_RIGHT_EDGES[c - 1] - WidthOf(row[c]), y);
         y += pitch;
     }
-    DrawLine(frame, DailyStreakLine(stats.streak), STATISTICS_LEFT, y + pitch);
+    DrawLine(frame, STATISTICS_LEGEND, STATISTICS_LEFT, y + pitch);
+    DrawLine(frame, DailyStreakLine(stats.streak), STATISTICS_LEFT, y + 2 * pitch);
     // Which page of how many, in the bottom right corner.
     char number[16];
     snprintf(number, sizeof number, "%d/%d", page + 1, STATISTICS_PAGES);

@@ -1,7 +1,7 @@
 // Where the statistics page puts its words, in unscaled pixels: a title,
 // one game type's table (puzzle/statistics.h: StatisticsRows) in columns,
-// the daily streak under it and the page's number in the bottom right
-// corner, as on the help pages. The tests measure the words there. The
+// a line under it that says what its columns hold, the daily streak and the
+// page's number in the bottom right corner, as on the help pages. The tests measure the words there. The
 // words that open it: the title menu's, in its top left corner clear of the
 // name and the items, and the map's, at the right end of its title line.
 #pragma once

@@ -76,7 +76,9 @@ TEST(Statistics, ThePageAndThePlainTextSayTheSame)
         "Daily               0       -      0     -      0\n";
     EXPECT_EQ(text.find("Plumbix statistics\n\n" + rotatingTable + "\nSliding\n"), 0u) << text;
     EXPECT_NE(text.find("Daily               2       -     53  1:02:03      0\n"), std::string::npos) << text;
-    EXPECT_EQ(text.substr(text.size() - 38), "\nDaily streak: 2 days, longest 5 days\n");
+    const std::string end = "\n\nIn par: solved within par.  Moves, Time: your bests, added up.\n"
+                            "Daily streak: 2 days, longest 5 days\n";
+    EXPECT_EQ(text.substr(text.size() - end.size()), end);
 }
 
 }  // namespace

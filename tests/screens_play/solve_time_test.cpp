@@ -3,7 +3,8 @@
 // nor the time the window was hidden (SDL_APPACTIVE lost); kept as the
 // level's best time beside its record, shown on the level-completed panel,
 // and running on the play panel when desktop.dat asks for the timer. A
-// solve with hints keeps no time, and its hints are counted.
+// solve with hints keeps no time, and its hints are counted (written with
+// the next record).
 #include "play_fixtures.h"
 
 #include <string.h>
@@ -134,11 +135,14 @@ TEST_F(SolveTime, ASolveWithHintsKeepsNoTimeAndItsHintsAreCounted)
     Play(40);
     EXPECT_EQ(STATE_LEVEL_SELECT, GameState);
     EXPECT_EQ(3, HintsTaken(GAME_ROTATING, LEVEL_TUTORIAL, false));
-    // The hints alone write nothing while the game runs; its end keeps them.
+    // The hints alone write nothing; they go with the next record.
     EXPECT_FALSE(dir.Exists("records.dat"));
-    harness::StopGame();
-    started = false;
-    EXPECT_EQ("hints/rotating/tutorial=3\n", dir.Read("records.dat"));
+    Load(GAME_ROTATING, RotatingLevel());
+    SolveAt(50);
+    Play(60);
+    harness::RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 2);
+    EXPECT_EQ("hints/rotating/tutorial=3\nrotating/tutorial/1=2\ntime/rotating/tutorial/1=800\n",
+              dir.Read("records.dat"));
 }
 
 // Each device's play panel holds the running time on the free line before
