@@ -152,11 +152,11 @@ std::vector<DailyDate> SolvedDailyDays(int gameType)
     return DailyDaysSolved(records, gameType);
 }
 
-DailyStreak DailyStreakOfFile(const DailyDate &today)
+DailyStreak DailyStreakOfFile(const std::string &path, const DailyDate &today)
 {
     std::string text;
     const std::vector<RecordEntry> inFile =
-        ReadWholeFile(RECORDS_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
+        ReadWholeFile(path.c_str(), &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
     return CountDailyStreak(DailyDaysSolved(inFile), today);
 }
 

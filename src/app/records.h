@@ -52,10 +52,10 @@ int HintsTaken(int gameType, int levelType, bool daily);
 // The days whose daily puzzle of `gameType` (-1: of any game type) the
 // player solved.
 std::vector<DailyDate> SolvedDailyDays(int gameType = -1);
-// The daily streak of "./records.dat" as it is on the disk, read without
-// changing what the running game holds: for the web page's cover, before
-// the game starts.
-DailyStreak DailyStreakOfFile(const DailyDate &today);
+// The daily streak of a records file (`path`, "./records.dat" in the run
+// directory) as it is on the disk, read without changing what the running
+// game holds: for the web page's cover, before the game starts.
+DailyStreak DailyStreakOfFile(const std::string &path, const DailyDate &today);
 // The game type of the newest day's daily record; GAME_ROTATING when there is none.
 int LastDailyRecordGameType();
 // Writes "./records.dat" when this copy holds a record the file has not
