@@ -11,12 +11,15 @@
 #include "app/records.h"
 #include "app/settings.h"
 #include "app/state.h"
+#include "platform/clock.h"
+#include "platform/fullscreen.h"
 #include "puzzle/code_board.h"
 #include "puzzle/daily_code.h"
 #include "puzzle/game_types.h"
 #include "puzzle/hint.h"
 #include "puzzle/progress.h"
 #include "puzzle/record_rules.h"
+#include "puzzle/solve_time.h"
 
 namespace {
 
@@ -100,6 +103,9 @@ bool HasCode(int levelType)
 // The decision of the latest solve, until it is taken.
 SolveEarned latest;
 bool decided = false;
+
+// The current level's time in play.
+Stopwatch solveTime;
 
 int *ChosenProgress()
 {
@@ -273,6 +279,7 @@ void ForgetCurrentLevel()
     ForgetOrigin();
     latest = SolveEarned();
     decided = false;
+    solveTime.Reset();
 }
 
 DailyDate Today()
@@ -306,12 +313,17 @@ std::vector<Move> CurrentKnownWay()
     return known;
 }
 
-std::string CurrentShareLine(int moves)
+std::string CurrentShareLine(int moves, int ms)
 {
     const LevelFacts &f = CurrentLevel();
     if (!ValidLevelCode(f.code))
         return std::string();
-    return ShareLine(f.code, f.daily ? &f.date : nullptr, moves, f.par);
+    return ShareLine(f.code, f.daily ? &f.date : nullptr, moves, f.par, ms);
+}
+
+DailyStreak CurrentDailyStreak()
+{
+    return CountDailyStreak(SolvedDailyDays(), Today());
 }
 
 std::vector<MapLevel> ReadSetMap(int gameType, int levelType)
@@ -330,11 +342,43 @@ std::vector<MapLevel> ReadSetMap(int gameType, int levelType)
     return levels;
 }
 
-void NoteSolved(int moves, int hints)
+void NoteSolved(int moves, int hints, int ms)
 {
     latest = SolveEarned();
     latest.moves = moves;
     latest.hints = hints;
+    latest.ms = moves >= 0 ? ms : -1;
+    if (moves < 0)
+        solveTime.Reset();
+}
+
+void StartSolveTime()
+{
+    solveTime.Start();
+}
+
+void HoldSolveTime(bool held)
+{
+    solveTime.Hold(held);
+}
+
+int SolveTimeMs()
+{
+    return solveTime.Ms();
+}
+
+std::string RunningTimeText()
+{
+    return TimerWanted() ? ClockTimeText(SolveTimeMs()) : std::string();
+}
+
+void LeaveUnsolved(int hints)
+{
+    solveTime.Reset();
+    if (hints <= 0)
+        return;
+    const LevelFacts &facts = CurrentLevel();
+    TakeHints(facts.gameType, facts.levelType, facts.daily, hints);
 }
 
 const SolveEarned &EarnSolve()
@@ -343,17 +387,21 @@ const SolveEarned &EarnSolve()
     const int moves = latest.moves, hints = latest.hints;
     int *progress = ChosenProgress();
     const SolvedLevelEarns earns = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
-    // A solve that took a hint keeps no record; a daily puzzle keeps its
-    // record by day; other random levels keep none.
-    latest.recordOutcome = hints > 0    ? RECORD_NONE
-                           : facts.daily ? TakeDailyRecord(facts.gameType, facts.date, moves)
-                                         : TakeRecord(GameType, LevelType, LevelNumber, moves);
+    // A solve that took a hint keeps no record, of its moves or its time; a
+    // daily puzzle keeps its records by day; other random levels keep none.
+    const RecordedLevel level =
+        facts.daily ? RecordedDaily(facts.gameType, facts.date)
+                    : RecordedLevelOf(GameType, LevelType, LevelNumber, LevelFileHash(GameType, LevelType, LevelNumber));
+    latest.recordOutcome = hints > 0 ? RECORD_NONE : TakeRecordOf(level, moves);
+    latest.timeOutcome = hints > 0 || latest.ms < 0 ? RECORD_NONE : TakeTimeRecordOf(level, latest.ms);
+    TakeHints(facts.gameType, facts.levelType, facts.daily, hints);
     latest.newBest = latest.recordOutcome == RECORD_BEATEN;
     latest.record = CurrentLevel().record;
     latest.nextLevel = earns.levelNumber;
     latest.progress = earns.progress;
     latest.saveProgress = earns.save;
-    latest.shareLine = CurrentShareLine(moves);
+    latest.shareLine = CurrentShareLine(moves, latest.ms);
+    latest.streak = facts.daily ? CurrentDailyStreak() : DailyStreak{0, 0};
     decided = true;
     return latest;
 }

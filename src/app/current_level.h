@@ -16,6 +16,7 @@
 
 #include "puzzle/board.h"
 #include "puzzle/daily_date.h"
+#include "puzzle/daily_streak.h"
 #include "puzzle/level_code.h"
 #include "puzzle/move.h"
 #include "puzzle/play_request.h"
@@ -103,8 +104,13 @@ void OpenPlayRequest(const PlayRequest &request);
 std::vector<Move> CurrentKnownWay();
 
 // The line a player sends a friend for the current level solved in `moves`
-// (below 0: not solved yet); empty for a level from a file.
-std::string CurrentShareLine(int moves);
+// (below 0: not solved yet) and `ms` (below 0: not timed); empty for a
+// level from a file.
+std::string CurrentShareLine(int moves, int ms = -1);
+
+// The daily streak as the records and the local date have it now
+// (puzzle/daily_streak.h).
+DailyStreak CurrentDailyStreak();
 
 // The map of a set: every level of it as it is on the disk, flooded, with
 // its facts. Levels past MAP_MOST_LEVELS are not looked for: a custom folder
@@ -121,23 +127,47 @@ std::vector<MapLevel> ReadSetMap(int gameType, int levelType);
 struct SolveEarned {
     int moves = -1;   // the count it was solved in; -1 before a solve
     int hints = 0;    // the hints it took (an undone one too: it was still seen)
+    int ms = -1;      // the time it was solved in (SolveTimeMs, below); -1: not timed
     int recordOutcome = 0;  // RECORD_* of puzzle/record_rules.h
+    int timeOutcome = 0;    // ... of the level's best time
     bool newBest = false;   // the count beat the record there was
     int record = -1;        // the level's record after the solve; -1: none
     int nextLevel = 1;      // the level the selector shows next
     int progress = 0;       // the set's progress entry afterwards
     bool saveProgress = false;
     std::string shareLine;  // for a level with a code; empty otherwise
+    // A daily's: the daily streak with this solve counted. {0, 0} for the
+    // other levels.
+    DailyStreak streak = {0, 0};
 };
 // Play saw the current level solved in `moves` with `hints` (an undone hint
-// too: it was still seen); moves -1: not solved yet (play's start). The
+// too: it was still seen) in `ms` (SolveTimeMs; -1: not timed); moves -1:
+// not solved yet (play's start, which also sets the solve time back). The
 // count is what EarnSolve decides on.
-void NoteSolved(int moves, int hints);
+void NoteSolved(int moves, int hints, int ms = -1);
+// The current level's time in play: from play's first frame (StartSolveTime)
+// to the solving move, held while the help pages show over the level
+// (HoldSolveTime), on the clock that stands still while the window is
+// hidden or the web page is in the background (platform/clock.h:
+// ShownTicks). SolveTimeMs is -1 before the level's first frame in play.
+void StartSolveTime();
+void HoldSolveTime(bool held);
+int SolveTimeMs();
+// The play panel's running time ("1:23") while the player asked for the
+// timer (platform/fullscreen.h: TimerWanted) and the current level is in
+// play; empty otherwise.
+std::string RunningTimeText();
+// Play left the current level unsolved (back to the selector, the window
+// closed) after `hints` hints: its time in play is over, and its hints
+// count among the set's hints taken (app/records.h: TakeHints; written
+// with the next record).
+void LeaveUnsolved(int hints);
 // Decides what the count noted earns, and takes it as the level's record in
 // the running game when it is the first or beats it (a solve with hints is
-// no record: the count is not all the player's): the level-completed screen
-// as it opens, for its panel. Writes nothing and changes neither the level
-// nor the progress.
+// no record: the count is not all the player's), and the time noted as its
+// best time by the same rule; hints taken count among the set's: the
+// level-completed screen as it opens, for its panel. Writes nothing and
+// changes neither the level nor the progress.
 const SolveEarned &EarnSolve();
 // The latest solve: the count noted, and what it earned once decided.
 const SolveEarned &LatestSolve();

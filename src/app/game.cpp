@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "app/statistics.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "platform/audio_chunk.h"
@@ -216,10 +217,24 @@ static int StartDevice(int argc, char **argv)
     return device;
 }
 
+// True when the command line holds `word` itself.
+static bool HasArgument(int argc, char **argv, const char *word)
+{
+    for (int i = 1; i < argc; i++)
+        if (strcmp(argv[i], word) == 0)
+            return true;
+    return false;
+}
+
 int GameMain(int argc, char **argv)
 {
     // Start-up messages reach the terminal line by line even when it is a pipe.
     setvbuf(stdout, nullptr, _IOLBF, 0);
+    // The statistics are printed from the files alone: no window opens.
+    if (HasArgument(argc, argv, "--stats")) {
+        PrintStatistics();
+        return EXIT_SUCCESS;
+    }
     const char *play = nullptr;
     if (!PlayArgument(argc, argv, &play)) {
         fprintf(stderr, "plumbix: --play needs a level code or daily\n");

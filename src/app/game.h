@@ -25,5 +25,7 @@ void ShutDown();
 // game ends with EXIT_FAILURE before it opens a window. The panels name the
 // keyboard's controls from the start, the buttons' with `--buttons` (the
 // handheld's and the port's launchers), a touch screen's with `--touch`
-// (the web page on one), until the player uses another device.
+// (the web page on one), until the player uses another device. `--stats`
+// prints the player's statistics (app/statistics.h) as plain text on
+// standard output and ends with status 0 before any window opens.
 int GameMain(int argc = 0, char **argv = nullptr);

@@ -23,7 +23,15 @@ std::vector<RecordEntry> records;
 std::vector<RecordEntry> pars;
 // The levels whose record this copy set since it last wrote the file.
 std::vector<std::string> fresh;
+// The counts (hints taken) this copy added since it last wrote the file.
+std::vector<RecordEntry> added;
 int version = 0;
+
+void MarkFresh(const std::string &name)
+{
+    if (std::find(fresh.begin(), fresh.end(), name) == fresh.end())
+        fresh.push_back(name);
+}
 
 bool ReadWholeFile(const char *path, std::string *text)
 {
@@ -65,6 +73,7 @@ void LoadRecords()
     std::string text;
     records = ReadWholeFile(RECORDS_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
     fresh.clear();
+    added.clear();
     text.clear();
     pars = ReadWholeFile(PAR_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
     version++;
@@ -104,6 +113,53 @@ int DailyRecordFor(int gameType, const DailyDate &date)
     return e ? e->moves : -1;
 }
 
+int TimeRecordFor(int gameType, int levelType, int levelNumber)
+{
+    const RecordEntry *e = HoldingRecord(
+        records, RecordedTimeOf(RecordedLevelOf(gameType, levelType, levelNumber,
+                                                LevelFileHash(gameType, levelType, levelNumber))));
+    return e ? e->moves : -1;
+}
+
+int DailyTimeRecordFor(int gameType, const DailyDate &date)
+{
+    const RecordEntry *e = HoldingRecord(records, RecordedTimeOf(RecordedDaily(gameType, date)));
+    return e ? e->moves : -1;
+}
+
+int TakeTimeRecordOf(const RecordedLevel &level, int ms)
+{
+    return TakeRecordOf(RecordedTimeOf(level), ms);
+}
+
+void TakeHints(int gameType, int levelType, bool daily, int hints)
+{
+    const std::string name = HintsRecordName(gameType, levelType, daily);
+    if (name.empty() || hints <= 0)
+        return;
+    AddCount(&records, name, hints);
+    AddCount(&added, name, hints);
+    version++;
+}
+
+int HintsTaken(int gameType, int levelType, bool daily)
+{
+    return CountOf(records, HintsRecordName(gameType, levelType, daily));
+}
+
+std::vector<DailyDate> SolvedDailyDays(int gameType)
+{
+    return DailyDaysSolved(records, gameType);
+}
+
+DailyStreak DailyStreakOfFile(const std::string &path, const DailyDate &today)
+{
+    std::string text;
+    const std::vector<RecordEntry> inFile =
+        ReadWholeFile(path.c_str(), &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
+    return CountDailyStreak(DailyDaysSolved(inFile), today);
+}
+
 int LastDailyRecordGameType()
 {
     // "daily/<game type folder>/<date>": the dates, written YYYY-MM-DD,
@@ -128,11 +184,10 @@ int LastDailyRecordGameType()
 int TakeRecordOf(const RecordedLevel &level, int moves)
 {
     const int outcome = OfferMoves(&records, level, moves);
-    if ((outcome == RECORD_FIRST || outcome == RECORD_BEATEN) &&
-        std::find(fresh.begin(), fresh.end(), level.level) == fresh.end())
-        fresh.push_back(level.level);
-    if (outcome == RECORD_FIRST || outcome == RECORD_BEATEN)
+    if (outcome == RECORD_FIRST || outcome == RECORD_BEATEN) {
+        MarkFresh(level.level);
         version++;
+    }
     return outcome;
 }
 
@@ -145,7 +200,7 @@ bool SaveRecords()
     std::string text;
     const std::vector<RecordEntry> inFile =
         ReadWholeFile(RECORDS_FILE, &text) ? ReadRecordText(text) : std::vector<RecordEntry>();
-    std::vector<RecordEntry> merged = MergeRecords(inFile, records, fresh);
+    std::vector<RecordEntry> merged = MergeRecords(inFile, records, fresh, added);
     std::string why;
     // The file and its folder reach the storage; the whole system's
     // write-back waits for the game's exit.
@@ -156,6 +211,7 @@ bool SaveRecords()
     KeepSavedFile(RECORDS_FILE);
     records.swap(merged);
     fresh.clear();
+    added.clear();
     version++;
     return true;
 }

@@ -7,6 +7,7 @@ int GameState = STATE_INTRO;
 int GameType = GAME_ROTATING;
 int LevelType = LEVEL_TUTORIAL;
 int LevelNumber = 1;
+int StatisticsReturn = STATE_TITLE;
 
 ScreenFunction ScreenFor(int state)
 {
@@ -23,6 +24,7 @@ ScreenFunction ScreenFor(int state)
         GameTypeMenuScreen,     // STATE_GAME_TYPE_MENU
         NoLevelsScreen,         // STATE_NO_LEVELS
         LevelOverviewScreen,    // STATE_LEVEL_OVERVIEW
+        StatisticsScreen,       // STATE_STATISTICS
     };
     if (state < 0 || state >= STATE_COUNT)
         return nullptr;

@@ -16,13 +16,17 @@ enum {
     STATE_GAME_TYPE_MENU = 9,
     STATE_NO_LEVELS = 10,
     STATE_LEVEL_OVERVIEW = 11,
+    STATE_STATISTICS = 12,
 };
-const int STATE_COUNT = 12;
+const int STATE_COUNT = 13;
 
 extern int GameState;    // the current screen, STATE_*
 extern int GameType;     // GAME_*
 extern int LevelType;    // LEVEL_*
 extern int LevelNumber;  // counted from 1 within the current set
+// The screen the statistics page goes back to: the title, or the map of a
+// set (whichever opened it).
+extern int StatisticsReturn;
 
 // Every screen as at the start of a run: no note of a change showing.
 void StartScreensAfresh();

@@ -44,6 +44,8 @@ const Control CONTROLS[] = {
     {CONTROL_KEY, SDLK_END, MODS_ANY, -1, COMMAND_LAST, "End"},
     {CONTROL_KEY, SDLK_TAB, MODS_ANY, -1, COMMAND_OVERVIEW, "Tab"},
     {CONTROL_KEY, SDLK_d, MODS_NO_CTRL, -1, COMMAND_DAILY, "D"},
+    // The statistics page, from the title menu and the map of a set.
+    {CONTROL_KEY, SDLK_s, MODS_NO_CTRL, -1, COMMAND_STATISTICS, "S"},
     // Play's.
     {CONTROL_KEY, SDLK_BACKSPACE, MODS_NO_CTRL, -1, COMMAND_UNDO, "Backspace"},
     {CONTROL_KEY, SDLK_y, MODS_CTRL, -1, COMMAND_REDO, "Ctrl+Y"},

@@ -16,6 +16,7 @@ const char *const PREFERENCES_FILE = "./desktop.dat";
 const long PREFERENCES_MAX = 4096;
 
 bool fullscreen = false;
+bool timer = false;
 
 void ReportDamaged()
 {
@@ -23,43 +24,55 @@ void ReportDamaged()
 }
 
 // Saved durably like the settings: a power cut while the player switches
-// leaves the old file or the new one.
+// leaves the old file or the new one. The timer's line is written only
+// while it is on: a file without it means off.
 bool WritePreferences()
 {
     std::string why;
-    return SaveFileDurably(PREFERENCES_FILE, fullscreen ? "Fullscreen=1\n" : "Fullscreen=0\n", &why);
+    std::string text = fullscreen ? "Fullscreen=1\n" : "Fullscreen=0\n";
+    if (timer)
+        text += "Timer=1\n";
+    return SaveFileDurably(PREFERENCES_FILE, text, &why);
 }
 
 }  // namespace
 
-bool ReadDesktopPreferences()
+DesktopPreferences ReadDesktopFile()
 {
+    DesktopPreferences wanted;
     std::string text;
     bool cutShort = false;
     if (!ReadFileBounded(PREFERENCES_FILE, PREFERENCES_MAX, &text, &cutShort))
-        return false;
+        return wanted;
     // Keys of a later version are passed over; anything that is no entry,
-    // or a Fullscreen that is neither 0 nor 1, makes the file damaged.
-    bool wantFullscreen = false;
-    const int damaged = ReadEntries(text, cutShort, [&wantFullscreen](const std::string &key, const std::string &value) {
-        if (key != "Fullscreen")
+    // or a Fullscreen or Timer that is neither 0 nor 1, makes the file damaged.
+    const int damaged = ReadEntries(text, cutShort, [&wanted](const std::string &key, const std::string &value) {
+        bool *preference = key == "Fullscreen" ? &wanted.fullscreen : key == "Timer" ? &wanted.timer : nullptr;
+        if (!preference)
             return true;
         if (value != "0" && value != "1")
             return false;
-        wantFullscreen = value == "1";
+        *preference = value == "1";
         return true;
     });
     if (cutShort || damaged > 0) {
         ReportDamaged();
-        return false;
+        return DesktopPreferences();
     }
-    return wantFullscreen;
+    return wanted;
+}
+
+bool ReadDesktopPreferences()
+{
+    return ReadDesktopFile().fullscreen;
 }
 
 void StartFullscreenIfWanted()
 {
     SDL_Surface *screen = SDL_GetVideoSurface();
-    if (screen && ReadDesktopPreferences() && SDL_WM_ToggleFullScreen(screen))
+    const DesktopPreferences wanted = ReadDesktopFile();
+    timer = wanted.timer;
+    if (screen && wanted.fullscreen && SDL_WM_ToggleFullScreen(screen))
         fullscreen = true;
 }
 
@@ -81,4 +94,10 @@ bool FullscreenOn()
 void ForgetFullscreen()
 {
     fullscreen = false;
+    timer = false;
+}
+
+bool TimerWanted()
+{
+    return timer;
 }

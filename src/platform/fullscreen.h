@@ -1,19 +1,28 @@
 // Fullscreen on a desktop, switched with F11 or Alt+Enter and remembered
 // between runs in "./desktop.dat", a small preferences file of the desktop's
-// own beside settings.dat (whose format stays the handheld's).
+// own beside settings.dat (whose format stays the handheld's), and the play
+// panel's running timer, which the player asks for in that file (the web
+// page's cover writes it there).
 //
-// desktop.dat is text, one "Key=Value" line per preference; today there is
-// one: "Fullscreen=1" or "Fullscreen=0". Lines with keys this version does
-// not know are passed over (a later version's preferences). A missing file
-// means windowed; a damaged one (a line that is no "Key=Value", a value other
-// than 0 or 1) too, with one line on stderr naming the file.
+// desktop.dat is text, one "Key=Value" line per preference: "Fullscreen=1"
+// or "Fullscreen=0", and "Timer=1" or "Timer=0" (off without the line).
+// Lines with keys this version does not know are passed over (a later
+// version's preferences). A missing file means windowed without the timer;
+// a damaged one (a line that is no "Key=Value", a value other than 0 or 1)
+// too, with one line on stderr naming the file.
 #pragma once
 
+struct DesktopPreferences {
+    bool fullscreen = false;
+    bool timer = false;
+};
+// Reads "./desktop.dat".
+DesktopPreferences ReadDesktopFile();
 // Reads "./desktop.dat"; true when it asks for fullscreen.
 bool ReadDesktopPreferences();
 
 // After the video mode is set: switches to fullscreen when desktop.dat asks
-// for it. Nothing is written.
+// for it, and takes its timer. Nothing is written.
 void StartFullscreenIfWanted();
 
 // Switches the window to fullscreen or back and writes the new state into
@@ -22,5 +31,10 @@ void ToggleFullscreen();
 
 // Whether the game believes its window is fullscreen.
 bool FullscreenOn();
-// Back to windowed, as a new run starts (nothing is switched or written).
+// Back to windowed without the timer, as a new run starts (nothing is
+// switched or written).
 void ForgetFullscreen();
+
+// Whether the play panel shows the running time: desktop.dat's "Timer=1"
+// as StartFullscreenIfWanted read it; off by default.
+bool TimerWanted();

@@ -266,6 +266,10 @@ bool Translate(const SDL_Event &event, Input *input)
             held.button = -1;
             start.down = false;
         }
+        // A hidden or minimised window: the player's time stands still
+        // (platform/clock.h) until it is shown again.
+        if (event.active.state & SDL_APPACTIVE)
+            SetWindowShown(event.active.gain != 0);
         return false;
     }
     return false;

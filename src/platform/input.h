@@ -69,6 +69,7 @@ enum {
     COMMAND_DAILY = 9,    // D: today's daily puzzle, in a random set's selector
     COMMAND_OVERVIEW = 10,// Tab: the level selector's map of the whole set
     COMMAND_FULLSCREEN = 11,  // F11, Alt+Enter: the window's own, never a screen's
+    COMMAND_STATISTICS = 12,  // S: the statistics page, from the title menu and the map of a set
 };
 
 // A held direction (an arrow key, a d-pad direction) steps again after
@@ -96,9 +97,10 @@ struct Input {
 };
 
 // Takes the next pending input; false when there is none. Events that mean
-// nothing to the game (focus, key releases of other keys, pad buttons the
+// nothing to the screens (focus, key releases of other keys, pad buttons the
 // handheld does not have, mouse button releases) are
-// passed over. Once the events are read, a direction held long enough comes
+// passed over; a window hidden or shown again (SDL_APPACTIVE) goes to the
+// clock (platform/clock.h: SetWindowShown). Once the events are read, a direction held long enough comes
 // as another press of it (`repeat` set), on the game's clock.
 bool ReadInput(Input *input);
 

@@ -57,3 +57,16 @@ int DayOfWeek(const DailyDate &date)
     const int sunday0 = (y + y / 4 - y / 100 + y / 400 + shift[date.month - 1] + date.day) % 7;
     return (sunday0 + 6) % 7;
 }
+
+int DayNumber(const DailyDate &date)
+{
+    if (!ValidDailyDate(date))
+        return -1;
+    // The whole years since 2000, their leap days, then the months of this
+    // year and its day.
+    const int years = date.year - 2000;
+    int days = years * 365 + (years + 3) / 4 - (years + 99) / 100 + (years + 399) / 400;
+    for (int m = 1; m < date.month; m++)
+        days += DaysInMonth(date.year, m);
+    return days + date.day - 1;
+}

@@ -13,3 +13,7 @@ std::string DailyDateText(const DailyDate &date);
 bool ReadDailyDate(const std::string &text, DailyDate *date);
 // 0 Monday ... 6 Sunday.
 int DayOfWeek(const DailyDate &date);
+// The day's number counted from 2000-01-01 (day 0): the day after any day
+// is one more, across the ends of months and years. -1 for a date that is
+// no day.
+int DayNumber(const DailyDate &date);

@@ -7,6 +7,7 @@
 #include "puzzle/level_random.h"
 #include "puzzle/rotating_solver.h"
 #include "puzzle/sliding_solver.h"
+#include "puzzle/solve_time.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ std::string RandomParText(const RandomPar &par)
     return (par.atMost ? "at most " : "") + std::to_string(par.moves);
 }
 
-std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves, const RandomPar &par)
+std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves, const RandomPar &par,
+                      long long ms)
 {
     if (!ValidLevelCode(code))
         return std::string();
@@ -91,5 +93,7 @@ std::string ShareLine(const LevelCode &code, const DailyDate *daily, int moves, 
         line += ", " + std::to_string(moves) + (moves == 1 ? " move" : " moves");
     if (par.moves >= 0)
         line += " (par " + RandomParText(par) + ")";
+    if (moves >= 0 && ms >= 0)
+        line += ", " + SpokenTimeText(ms);
     return line;
 }

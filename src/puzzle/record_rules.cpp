@@ -74,15 +74,54 @@ bool IsLevelName(const std::string &s)
     return IsNumber(number, MOST_MOVE_DIGITS) && number != "0";
 }
 
+const char *const TIME_FOLDER = "time/";
+const char *const HINTS_FOLDER = "hints/";
+// The most a line's number holds: nine digits.
+const int MOST_VALUE = 999999999;
+
+bool StartsWith(const std::string &s, const char *prefix)
+{
+    return s.compare(0, strlen(prefix), prefix) == 0;
+}
+
+// "time/" and a level's name: that level's best time.
+bool IsTimeName(const std::string &s)
+{
+    return StartsWith(s, TIME_FOLDER) && IsLevelName(s.substr(strlen(TIME_FOLDER)));
+}
+
+// "hints/<game type folder>/<set>", the set a plain name.
+bool IsCountLine(const std::string &s)
+{
+    if (!StartsWith(s, HINTS_FOLDER))
+        return false;
+    const size_t from = strlen(HINTS_FOLDER);
+    const size_t slash = s.find('/', from);
+    if (slash == std::string::npos || GameTypeByFolder(s.substr(from, slash - from).c_str()) < 0 ||
+        slash + 1 == s.size())
+        return false;
+    for (size_t i = slash + 1; i < s.size(); i++)
+        if (!IsFolderChar(s[i]))
+            return false;
+    return true;
+}
+
 bool ParseLine(const std::string &line, RecordEntry *entry)
 {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos || !IsLevelName(line.substr(0, equals)))
+    if (equals == std::string::npos)
+        return false;
+    const std::string name = line.substr(0, equals);
+    const bool count = IsCountLine(name);
+    if (!IsLevelName(name) && !IsTimeName(name) && !count)
         return false;
     std::string moves = line.substr(equals + 1);
     std::string file;
     const size_t field = moves.find(FILE_FIELD);
     if (field != std::string::npos) {
+        // A count is no level's: it names no file.
+        if (count)
+            return false;
         file = moves.substr(field + strlen(FILE_FIELD));
         moves.resize(field);
         if (!IsHash(file))
@@ -166,6 +205,72 @@ RecordedLevel RecordedDaily(int gameType, const DailyDate &date)
     return {DailyRecordName(gameType, date), false, std::string()};
 }
 
+RecordedLevel RecordedTimeOf(const RecordedLevel &level)
+{
+    RecordedLevel time = level;
+    if (!level.level.empty())
+        time.level = TIME_FOLDER + level.level;
+    return time;
+}
+
+std::string HintsRecordName(int gameType, int levelType, bool daily)
+{
+    const GameTypeFacts *game = GameTypeOf(gameType);
+    const LevelTypeFacts *level = LevelTypeOf(levelType);
+    if (!game || (!daily && !level))
+        return std::string();
+    std::string set;
+    if (daily) {
+        set = DAILY_FOLDER;
+    } else if (level->folder) {
+        set = level->folder;
+    } else {
+        // A random set has no folder: its shown name run together, in small letters.
+        for (const char *c = level->shownName; *c; c++)
+            if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z'))
+                set += (char)(*c >= 'A' && *c <= 'Z' ? *c - 'A' + 'a' : *c);
+    }
+    return HINTS_FOLDER + std::string(game->folder) + "/" + set;
+}
+
+bool IsCountName(const std::string &name)
+{
+    return IsCountLine(name);
+}
+
+void AddCount(std::vector<RecordEntry> *entries, const std::string &name, int by)
+{
+    if (name.empty() || by <= 0)
+        return;
+    for (RecordEntry &e : *entries) {
+        if (e.level == name) {
+            e.moves = e.moves > MOST_VALUE - by ? MOST_VALUE : e.moves + by;
+            return;
+        }
+    }
+    entries->push_back({name, by > MOST_VALUE ? MOST_VALUE : by, std::string()});
+}
+
+int CountOf(const std::vector<RecordEntry> &entries, const std::string &name)
+{
+    const RecordEntry *e = Find(entries, name);
+    return e ? e->moves : 0;
+}
+
+std::vector<DailyDate> DailyDaysSolved(const std::vector<RecordEntry> &entries, int gameType)
+{
+    std::vector<DailyDate> days;
+    const std::string folder = gameType >= 0 ? std::string(DAILY_FOLDER) + "/" + GameTypeFolder(gameType) + "/" : "";
+    for (const RecordEntry &e : entries) {
+        if (!IsDailyName(e.level) || (gameType >= 0 && !StartsWith(e.level, folder.c_str())))
+            continue;
+        DailyDate day;
+        if (ReadDailyDate(e.level.substr(e.level.rfind('/') + 1), &day))
+            days.push_back(day);
+    }
+    return days;
+}
+
 std::string HashText(const std::string &bytes)
 {
     uint64_t hash = 14695981039346656037ull;
@@ -197,7 +302,7 @@ const RecordEntry *HoldingRecord(const std::vector<RecordEntry> &entries, const 
 
 int OfferMoves(std::vector<RecordEntry> *entries, const RecordedLevel &level, int moves)
 {
-    if (level.level.empty() || moves < 0)
+    if (level.level.empty() || moves < 0 || moves > MOST_VALUE)
         return RECORD_NONE;
     const RecordEntry *holding = HoldingRecord(*entries, level);
     const int before = holding ? holding->moves : -1;
@@ -217,7 +322,7 @@ int OfferMoves(std::vector<RecordEntry> *entries, const RecordedLevel &level, in
 }
 
 std::vector<RecordEntry> MergeRecords(const std::vector<RecordEntry> &inFile, const std::vector<RecordEntry> &own,
-                                      const std::vector<std::string> &fresh)
+                                      const std::vector<std::string> &fresh, const std::vector<RecordEntry> &added)
 {
     std::vector<RecordEntry> merged;
     for (const RecordEntry &theirs : inFile) {
@@ -227,6 +332,11 @@ std::vector<RecordEntry> MergeRecords(const std::vector<RecordEntry> &inFile, co
         const RecordEntry *mine = Find(own, theirs.level);
         if (!mine) {
             merged.push_back(theirs);
+        } else if (IsCountLine(theirs.level)) {
+            // The file's count holds what every copy saved; this copy's own
+            // hints since its last save come on top.
+            merged.push_back(theirs);
+            AddCount(&merged, theirs.level, CountOf(added, theirs.level));
         } else if (mine->file == theirs.file) {
             merged.push_back(mine->moves <= theirs.moves ? *mine : theirs);
         } else {

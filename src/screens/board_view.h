@@ -16,12 +16,18 @@
 // (app/current_level.h); empty for an unknown level type. A random level's
 // code goes under its number; a daily's type is "Daily" and its number its day.
 std::string LevelSelectPanel(const LevelFacts &level, int hints = HINTS_HANDHELD);
-std::string PlayPanel(const LevelFacts &level, int moves, int hints = HINTS_HANDHELD);
+// `time`: the running time ("1:23", app/current_level.h: RunningTimeText),
+// shown as "Time: 1:23" on the free line HINT_ANSWER_LINE; empty for none.
+std::string PlayPanel(const LevelFacts &level, int moves, int hints = HINTS_HANDHELD,
+                      const std::string &time = std::string());
 // A hint's answer when it moved nothing shows for a moment on the play
 // panel's line HINT_ANSWER_LINE, the free line before the control hints
-// with every device's words. It ends at the picture's right edge: the longer
-// answer is wider than the panel's column and reaches into the gap beside
-// the board, never onto the board.
+// with every device's words (the only one: the pointer's words take the
+// lines above it), which otherwise holds the running time when the player
+// asked for the timer; the time gives way to the answer while it shows. It
+// ends at the picture's right edge: the longer answer is wider than the
+// panel's column and reaches into the gap beside the board, never onto the
+// board.
 const int HINT_ANSWER_LINE = 15;
 extern const char *const HINT_LOCKED_TEXT;  // "a lock is in the way"
 extern const char *const NO_HINT_TEXT;      // "No hint"

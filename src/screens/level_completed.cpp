@@ -5,6 +5,8 @@
 #include <math.h>
 #include <stdio.h>
 
+#include <algorithm>
+
 #include "display/display.h"
 #include "app/game.h"
 #include "app/current_level.h"
@@ -16,11 +18,46 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "puzzle/board.h"
+#include "puzzle/solve_time.h"
 #include "screens/board_drawing.h"
 #include "screens/board_view.h"
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"
+
+namespace {
+
+// The lines a panel holds: the 21st is the last the picture shows whole.
+const int PANEL_LINES = 21;
+
+int LineCount(const std::string &text)
+{
+    return 1 + (int)std::count(text.begin(), text.end(), '\n');
+}
+
+// The line the player shares, one part a panel line: it is too wide for
+// one. Its time is cut between its units ("1 minute", "23 seconds").
+std::string ShareLines(const std::string &shareLine, bool timed)
+{
+    std::string lines = shareLine;
+    size_t at;
+    while ((at = lines.find(", ")) != std::string::npos)
+        lines.replace(at, 2, "\n");
+    const size_t daily = lines.find(" daily ");
+    if (daily != std::string::npos)
+        lines[daily + 6] = '\n';
+    const size_t paren = lines.rfind(" (par ");
+    if (paren != std::string::npos)
+        lines[paren] = '\n';
+    if (timed) {
+        for (size_t i = lines.rfind('\n') + 1; i + 1 < lines.size(); i++)
+            if (lines[i] == ' ' && lines[i + 1] >= '0' && lines[i + 1] <= '9')
+                lines[i] = '\n';
+    }
+    return lines;
+}
+
+}  // namespace
 
 std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solve)
 {
@@ -33,24 +70,28 @@ std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solv
     std::string panel = text;
     if (solve.moves < 0)
         return panel;
+    const std::string newBest = solve.newBest ? "\n\nNew best" : "";
     if (level.daily && !solve.shareLine.empty()) {
-        // The line the player shares, one part a panel line: it is too
-        // wide for one.
-        std::string lines = solve.shareLine;
-        size_t at;
-        while ((at = lines.find(", ")) != std::string::npos)
-            lines.replace(at, 2, "\n");
-        const size_t daily = lines.find(" daily ");
-        if (daily != std::string::npos)
-            lines[daily + 6] = '\n';
-        const size_t paren = lines.rfind(" (par ");
-        if (paren != std::string::npos)
-            lines[paren] = '\n';
-        panel += "\n\n" + lines;
+        panel += "\n\n" + ShareLines(solve.shareLine, solve.ms >= 0);
         if (solve.record >= 0)
             panel += "\nBest: " + std::to_string(solve.record);
+        // The daily streak on the lines left, the longest where there is
+        // room (the blank line before "New best" goes first).
+        if (solve.streak.current > 0) {
+            const std::string current = "\nStreak: " + DaysText(solve.streak.current);
+            const std::string longest = "\nLongest: " + DaysText(solve.streak.longest);
+            std::string shownBest = newBest;
+            if (LineCount(panel + current + longest + shownBest) > PANEL_LINES && solve.newBest)
+                shownBest = "\nNew best";
+            panel += current;
+            if (LineCount(panel + longest + shownBest) <= PANEL_LINES)
+                panel += longest;
+            return panel + shownBest;
+        }
     } else {
         panel += "\n\nMoves: " + std::to_string(solve.moves);
+        if (solve.ms >= 0)
+            panel += "\nTime: " + ClockTimeText(solve.ms);
         if (solve.hints > 0)
             panel += "\nHints: " + std::to_string(solve.hints);
         if (solve.record >= 0)
@@ -58,9 +99,7 @@ std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solv
         if (!level.parText.empty())
             panel += "\nPar: " + level.parText;
     }
-    if (solve.newBest)
-        panel += "\n\nNew best";
-    return panel;
+    return panel + newBest;
 }
 
 namespace {

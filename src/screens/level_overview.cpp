@@ -1,8 +1,10 @@
 // The map of a whole level set, in front of the level selector: every level
 // of the set as a small board, marked locked or open, solved or not, and for
 // a solved level its best count against par. Choosing a level opens the
-// selector on it; going back leaves the selector as it was. Random sets have
-// no map (the selector never opens it for them).
+// selector on it; going back leaves the selector as it was. S, or a click on
+// the word "Statistics" at the right of its title line, opens the statistics
+// page, which comes back here. Random sets have no map (the selector never
+// opens it for them).
 #include "screens/level_overview.h"
 
 #include <stdio.h>
@@ -23,6 +25,7 @@
 #include "screens/screen_loop.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"
+#include "screens/statistics_page.h"
 
 namespace {
 
@@ -108,6 +111,10 @@ struct Overview {
     {
         if (IsQuit(input)) {
             GameState = STATE_QUIT;
+        } else if (IsCommand(input, COMMAND_STATISTICS) ||
+                   (Clicked(input, MOUSE_LEFT) && PointerIn(input, MAP_STATISTICS_WORD.x, MAP_STATISTICS_WORD.y,
+                                                            MAP_STATISTICS_WORD.w, MAP_STATISTICS_WORD.h))) {
+            OpenStatistics(STATE_LEVEL_OVERVIEW);
         } else if (input.kind == INPUT_POINTER_MOVE) {
             if (LevelAt(input) >= 0)
                 chosen = LevelAt(input);
@@ -161,6 +168,7 @@ struct Overview {
         snprintf(title, sizeof title, "%s: %s   Best/Par, * within par", GameTypeName(GameType),
                  LevelTypeName(LevelType));
         DrawLine(frame, title, 2, 0);
+        DrawStatisticsWord(frame, MAP_STATISTICS_WORD);
         const int first = Page() * OVERVIEW_PER_PAGE;
         for (int i = first; i < (int)levels.size() && i < first + OVERVIEW_PER_PAGE; i++) {
             const int x = (i - first) % OVERVIEW_COLUMNS * OVERVIEW_CELL_W;

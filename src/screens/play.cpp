@@ -67,7 +67,7 @@ static std::string RecordAndPar(const LevelFacts &level)
     return marks + " Par" + bound;
 }
 
-std::string PlayPanel(const LevelFacts &level, int moves, int hints)
+std::string PlayPanel(const LevelFacts &level, int moves, int hints, const std::string &time)
 {
     // The last lines of the panel: how to move the cursor and how to act,
     // in the words of the player's controls.
@@ -79,14 +79,16 @@ std::string PlayPanel(const LevelFacts &level, int moves, int hints)
     // With a pointer, the free lines under those hold the words a click
     // takes back, makes again, starts over or leaves the level with.
     const char *freeLines = words.pointer ? "\n" PLAY_WORDS : "\n\n\n\n";
-    // A random level's code takes the line under its number.
+    // A random level's code takes the line under its number; the running
+    // time the free line before the control hints.
+    const std::string timeLine = time.empty() ? std::string() : "Time: " + time;
     char text[512];
     snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s%s\n"
+             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s%s%s\n"
              "Select with:\n%s\n\n%s\n%s",
              GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(),
              level.codeLine.c_str(), game ? game->counterLabel : "", moves, marks.c_str(), freeLines,
-             words.playMove, game ? game->actionLabel : "", words.playAct);
+             timeLine.c_str(), words.playMove, game ? game->actionLabel : "", words.playAct);
     return text;
 }
 
@@ -368,13 +370,21 @@ void PlayScreen()
     const LevelFacts level = CurrentLevel();
     PanelBackground panel;
     bool quit = false;  // the window was closed in this frame
+    bool solved = false;
+    // The running time as the panel shows it now ("" without the timer).
+    std::string timeShown;
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
     loop.offersHelp = true;
+    // The time in play stands still while the help pages show.
+    loop.helpShown = [](bool shown) { HoldSolveTime(shown); };
     loop.handle = [&](const Input &input) {
         if (HandleInput(play, input, &quit))
             panel.Forget();
     };
     loop.update = [&]() {
+        // The level's time in play runs from its first frame.
+        if (SolveTimeMs() < 0)
+            StartSolveTime();
         // Solved wins over whatever else the frame's inputs asked for; the
         // solved board is still shown once. All of a frame's inputs come
         // first, so the test sees the board after its last move. A window
@@ -384,7 +394,8 @@ void PlayScreen()
             // What the solve earns is decided (and written) once the
             // level-completed screen has sounded the victory; a window
             // closed now still keeps it.
-            NoteSolved(play.history.Moves(), play.hintsUsed);
+            solved = true;
+            NoteSolved(play.history.Moves(), play.hintsUsed, SolveTimeMs());
             if (quit) {
                 EarnSolve();
                 KeepSolve();
@@ -396,8 +407,11 @@ void PlayScreen()
     loop.draw = [&](SDL_Surface *frame) {
         // The background and the panel text (which no tile ever covers),
         // the dry tiles, then the water the solved test has just flooded.
+        // A hint's answer takes the running time's line for a moment.
         ForgetOldHint(play);
-        const std::string text = PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice()));
+        timeShown = RunningTimeText();
+        const std::string text = PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice()),
+                                           *play.message ? std::string() : timeShown);
         panel.Draw(frame, text);
         ShowPanelText(WithHintAnswer(text, play.message).c_str());
         DrawHintAnswer(frame, play.message);
@@ -416,9 +430,15 @@ void PlayScreen()
             play.shown = play.markX >= 0 || *play.message;
             return FRAME_REDRAW;
         }
+        // The running time changes the picture once a second, and only then.
+        if (RunningTimeText() != timeShown)
+            return FRAME_REDRAW;
         return FRAME_STILL;
     };
     loop.Run();
+    // A level left unsolved: its time is over, its hints still count.
+    if (!solved)
+        LeaveUnsolved(play.hintsUsed);
     // Locks belong to this visit of the level only.
     board.ForgetLocks();
     FadeOutMusic();

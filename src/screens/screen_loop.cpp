@@ -22,6 +22,8 @@ const char *const MORE_CONTROLS =
     "Touch screen: a tap is a click, a held finger a\n"
     "   right click; Back, Undo, Restart, Hint, Levels\n"
     "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
+    "Statistics: S (title menu, All Levels); Left, Right\n"
+    "   turn its pages, Escape closes it\n"
     "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
     "Full screen: F11 or Alt+Enter\n"
     "Help: F1 or H; Left, Right or the mouse buttons\n"
@@ -53,6 +55,27 @@ bool HelpTakes(int *helpPage, const Input &input)
     return true;
 }
 
+// Hands one input to the screen, or to its help pages.
+void HandleOne(const ScreenLoop &loop, int *helpPage, const Input &input)
+{
+    if (HelpTakes(helpPage, input)) {
+        // A press the help pages took ends with them: START's release
+        // after it is no tap for the screen behind (play's undo).
+        if (Pressed(input, BUTTON_START))
+            LetGoOfDirections();
+        return;
+    }
+    if (loop.offersHelp && IsHelp(input)) {
+        *helpPage = 1;
+        return;
+    }
+    helpAsked = false;
+    loop.handle(input);
+    if (helpAsked && loop.offersHelp)
+        *helpPage = 1;
+    helpAsked = false;
+}
+
 // Hands every pending input to the screen, or to its help pages; true when
 // there was any.
 bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
@@ -61,22 +84,10 @@ bool HandleAllInput(const ScreenLoop &loop, int *helpPage)
     Input input;
     while (ReadInput(&input)) {
         any = true;
-        if (HelpTakes(helpPage, input)) {
-            // A press the help pages took ends with them: START's release
-            // after it is no tap for the screen behind (play's undo).
-            if (Pressed(input, BUTTON_START))
-                LetGoOfDirections();
-            continue;
-        }
-        if (loop.offersHelp && IsHelp(input)) {
-            *helpPage = 1;
-            continue;
-        }
-        helpAsked = false;
-        loop.handle(input);
-        if (helpAsked && loop.offersHelp)
-            *helpPage = 1;
-        helpAsked = false;
+        const bool helpWasShown = *helpPage > 0;
+        HandleOne(loop, helpPage, input);
+        if (loop.helpShown && helpWasShown != (*helpPage > 0))
+            loop.helpShown(*helpPage > 0);
     }
     return any;
 }

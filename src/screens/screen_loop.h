@@ -54,6 +54,9 @@ struct ScreenLoop {
     // back press, the screen is as it was (whatever it holds is untouched:
     // a level in play goes on where it was).
     bool offersHelp = false;
+    // Told as the help pages open over the screen (true) and close (false):
+    // the play screen's time stands still meanwhile. May be left empty.
+    std::function<void(bool)> helpShown;
     // Every pending input, one at a time.
     std::function<void(const Input &)> handle;
     // Once a frame is to be composed, after all of its inputs: the screen's

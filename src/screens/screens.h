@@ -13,3 +13,4 @@ void LevelTypeMenuScreen();    // STATE_LEVEL_TYPE_MENU
 void GameTypeMenuScreen();     // STATE_GAME_TYPE_MENU
 void NoLevelsScreen();         // STATE_NO_LEVELS
 void LevelOverviewScreen();    // STATE_LEVEL_OVERVIEW
+void StatisticsScreen();       // STATE_STATISTICS

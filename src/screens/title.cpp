@@ -1,11 +1,13 @@
 // The title menu: Play, Credits, Quit over the title picture. On a TV, L held
-// with the pad moves the picture on the screen.
+// with the pad moves the picture on the screen. S (or a click on the word
+// "Statistics") opens the statistics page.
 #include "app/state.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "screens/menus.h"
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"
+#include "screens/statistics_page.h"
 
 static void ChooseTitleItem(const Menu &menu)
 {
@@ -28,10 +30,14 @@ static void PointAt(Menu &menu, const MenuItem *item)
 // while a pointer is in use: the handheld, the keys and a pad cannot press it.
 static const SDL_Rect HELP_BUTTON = {294, 4, 22, 22};
 
+// The word "Statistics" in the top left corner, beside the menu's items,
+// names the page for every device (S opens it from the keys) and takes a
+// click.
 static void DrawHelpButton(SDL_Surface *frame)
 {
     if (IsPointerDevice(LastInputDevice()))
         DrawPicture(frame, ImgHelpButton, HELP_BUTTON.x, HELP_BUTTON.y);
+    DrawStatisticsWord(frame, TITLE_STATISTICS_WORD);
 }
 
 void TitleScreen()
@@ -45,6 +51,9 @@ void TitleScreen()
         } else if (Clicked(input, MOUSE_LEFT) && PointerIn(input, HELP_BUTTON)) {
             PlaySound(SOUND_SELECT);
             AskForHelp();
+        } else if (IsCommand(input, COMMAND_STATISTICS) ||
+                   (Clicked(input, MOUSE_LEFT) && PointerIn(input, TITLE_STATISTICS_WORD))) {
+            OpenStatistics(STATE_TITLE);
         } else if (Clicked(input, MOUSE_LEFT)) {
             if (const MenuItem *item = menu.ItemAt(input)) {
                 PointAt(menu, item);

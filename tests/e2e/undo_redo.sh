@@ -3,7 +3,8 @@
 # rotating game, first a wrong turn, taken back with Backspace, made again
 # with Ctrl+Y, taken back with Ctrl+Z, then the shipped solution. The
 # level-completed screen shows the count of the line that solved it, and
-# records.dat keeps that count as the level's record, byte for byte.
+# records.dat keeps that count as the level's record, byte for byte, and the
+# solve's time beside it.
 # Usage: undo_redo.sh RUN_DIR OUTPUT_DIR
 set -euo pipefail
 RUN_DIR=$1
@@ -93,7 +94,9 @@ e2e_wait_exit
 [ "$GAME_STATUS" = 0 ] || e2e_fail "exit status $GAME_STATUS"
 [ -f "$WORK/records.dat" ] || e2e_fail "records.dat was not written"
 expected="rotating/tutorial/1=$COUNT"
-[ "$(cat "$WORK/records.dat")" = "$expected" ] && [ "$(wc -l <"$WORK/records.dat")" = 1 ] ||
-  e2e_fail "records.dat holds '$(cat "$WORK/records.dat")', not '$expected'"
+# The count's line, then the solve's time (milliseconds) on a line of its own.
+[ "$(head -n 1 "$WORK/records.dat")" = "$expected" ] && [ "$(wc -l <"$WORK/records.dat")" = 2 ] &&
+  tail -n 1 "$WORK/records.dat" | grep -qxE 'time/rotating/tutorial/1=[1-9][0-9]*' ||
+  e2e_fail "records.dat holds '$(cat "$WORK/records.dat")', not '$expected' and the time"
 cp "$WORK/records.dat" "$OUT/records.dat"
 echo "undo_redo: a wrong turn undone, redone and undone again; solved in $COUNT, kept in records.dat"

@@ -8,7 +8,8 @@ set(monkey_wrapped
   # The screen functions, by their linker names (void Name()).
   _Z11IntroScreenv _Z10PlayScreenv _Z11TitleScreenv _Z20LevelCompletedScreenv
   _Z17LevelSelectScreenv _Z21CongratulationsScreenv _Z13CreditsScreenv
-  _Z19LevelTypeMenuScreenv _Z18GameTypeMenuScreenv _Z14NoLevelsScreenv _Z19LevelOverviewScreenv)
+  _Z19LevelTypeMenuScreenv _Z18GameTypeMenuScreenv _Z14NoLevelsScreenv _Z19LevelOverviewScreenv
+  _Z16StatisticsScreenv)
 foreach(symbol ${monkey_wrapped})
   target_link_options(test_${area} PRIVATE -Wl,--wrap=${symbol})
 endforeach()

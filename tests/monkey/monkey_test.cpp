@@ -48,7 +48,8 @@ long EnvNumber(const char *name, long fallback)
 
 const char *const STATE_NAMES[STATE_COUNT] = {
     "quit",    "intro",   "play",           "title",          "level done",  "level select",
-    "congratulations", "credits", "level type menu", "game type menu", "no levels", "level overview"};
+    "congratulations", "credits", "level type menu", "game type menu", "no levels", "level overview",
+    "statistics"};
 
 // The level files of the run: in every game type a tutorial set of three
 // (solved, one move short, solved), an easy set of one solved level, a hard
@@ -192,7 +193,7 @@ SDL_Event RandomEvent(std::mt19937 &rng, long *skinSwitches)
     // a second joystick, the stick, the hat, window events), and the mouse.
     switch (rng() % 8) {
     case 0: {
-        static const SDLKey keys[] = {SDLK_a, SDLK_TAB, SDLK_F1, SDLK_0, SDLK_BACKSPACE, SDLK_LSHIFT, SDLK_KP5};
+        static const SDLKey keys[] = {SDLK_a, SDLK_TAB, SDLK_F1, SDLK_0, SDLK_BACKSPACE, SDLK_LSHIFT, SDLK_KP5, SDLK_s};
         return harness::KeyPress(keys[rng() % (sizeof keys / sizeof keys[0])]);
     }
     case 1:

@@ -55,3 +55,4 @@ WRAP_SCREEN(_Z19LevelTypeMenuScreenv, LevelTypeMenuScreen, STATE_LEVEL_TYPE_MENU
 WRAP_SCREEN(_Z18GameTypeMenuScreenv, GameTypeMenuScreen, STATE_GAME_TYPE_MENU)
 WRAP_SCREEN(_Z14NoLevelsScreenv, NoLevelsScreen, STATE_NO_LEVELS)
 WRAP_SCREEN(_Z19LevelOverviewScreenv, LevelOverviewScreen, STATE_LEVEL_OVERVIEW)
+WRAP_SCREEN(_Z16StatisticsScreenv, StatisticsScreen, STATE_STATISTICS)

@@ -149,3 +149,49 @@ TEST_F(Fullscreen, AnUnwritableFolderKeepsTheSwitchAndSaysSo)
     EXPECT_NE(std::string::npos, err.find("./desktop.dat")) << err;
     EXPECT_FALSE(dir_.Exists("desktop.dat"));
 }
+
+// The play panel's timer is desktop.dat's "Timer=1", read with the
+// fullscreen by the same lenient rules (a damaged file asks for neither),
+// and written back beside it when F11 switches.
+TEST_F(Fullscreen, TheTimerIsReadBesideTheFullscreenAndKeptWhenItSwitches)
+{
+    struct Case {
+        const char *what;
+        const char *content;  // null: no file
+        bool fullscreen, timer, reported;
+    };
+    const Case cases[] = {
+        {"no file", nullptr, false, false, false},
+        {"the timer alone", "Timer=1\n", false, true, false},
+        {"both", "Fullscreen=1\nTimer=1\n", true, true, false},
+        {"the timer first, a later version's key between", "Timer=1\nScale=3\nFullscreen=1\n", true, true, false},
+        {"the timer off", "Fullscreen=1\nTimer=0\n", true, false, false},
+        {"a timer that is neither 0 nor 1", "Fullscreen=1\nTimer=yes\n", false, false, true},
+        {"a timer with more", "Timer=1 please\n", false, false, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        dir_.Remove("desktop.dat");
+        if (c.content)
+            dir_.Write("desktop.dat", c.content);
+        testing::internal::CaptureStderr();
+        const DesktopPreferences read = ReadDesktopFile();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(c.fullscreen, read.fullscreen);
+        EXPECT_EQ(c.timer, read.timer);
+        EXPECT_EQ(c.fullscreen, ReadDesktopPreferences());
+        EXPECT_EQ(c.reported, err.find("./desktop.dat") != std::string::npos) << err;
+    }
+    // Taken as the game starts; F11 writes it back with the fullscreen.
+    dir_.Write("desktop.dat", "Timer=1\n");
+    StartFullscreenIfWanted();
+    EXPECT_TRUE(TimerWanted());
+    EXPECT_FALSE(FullscreenOn());
+    Push(harness::KeyPress(SDLK_F11));
+    Input in;
+    EXPECT_FALSE(ReadInput(&in));
+    EXPECT_EQ("Fullscreen=1\nTimer=1\n", dir_.Read("desktop.dat"));
+    // A new run starts without it until the file is read.
+    ForgetFullscreen();
+    EXPECT_FALSE(TimerWanted());
+}

@@ -127,3 +127,18 @@ TEST_F(RecordsFile, ParComesFromTheLevelsFolder)
 }
 
 }  // namespace
+
+// The web page's cover counts the streak of the file as it is on the disk,
+// before the game has read it: the running game's records stay as they are.
+TEST_F(RecordsFile, TheStreakOfAFileIsReadWithoutTakingItIn)
+{
+    Begin("daily/rotating/2026-12-16=9\n");
+    run.Write("records.dat", "daily/rotating/2026-12-17=9\ndaily/sliding/2026-12-18=30\nrotating/easy/1=4\n");
+    const DailyStreak streak = DailyStreakOfFile("./records.dat", DailyDate{2026, 12, 18});
+    EXPECT_EQ(2, streak.current);
+    EXPECT_EQ(2, streak.longest);
+    EXPECT_EQ(1u, SolvedDailyDays().size()) << "the running game's records are as it read them";
+    EXPECT_EQ(-1, RecordFor(GAME_ROTATING, LEVEL_EASY, 1));
+    const DailyStreak none = DailyStreakOfFile("./no-such-file.dat", DailyDate{2026, 12, 18});
+    EXPECT_EQ(0, none.longest);
+}

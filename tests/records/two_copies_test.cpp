@@ -181,3 +181,47 @@ TEST_F(RecordCopies, TwoCopiesSavingInTurnKeepEachOthersRecords)
 }
 
 }  // namespace
+
+// Hints taken are counted in the running game; alone they write nothing
+// (a solve with hints leaves records.dat as it was). The next record's save
+// adds this copy's hints to the count the file holds then (another copy's
+// included), never twice. A best time merges as a record does.
+TEST_F(RecordCopies, HintsAddUpAcrossCopiesAndBestTimesMergeAsRecords)
+{
+    run.Write("records.dat", "hints/rotating/easy=4\n");
+    LoadRecords();
+    TakeHints(GAME_ROTATING, LEVEL_EASY, false, 2);
+    TakeHints(GAME_ROTATING, LEVEL_RANDOM_HARD, false, 1);
+    TakeHints(GAME_ROTATING, LEVEL_EASY, true, 3);
+    EXPECT_EQ(6, HintsTaken(GAME_ROTATING, LEVEL_EASY, false));
+    EXPECT_TRUE(SaveRecords());
+    EXPECT_EQ("hints/rotating/easy=4\n", File()) << "hints alone write nothing";
+    // Meanwhile another copy saved its own hints and a time; this copy's
+    // record then goes in with its hints.
+    run.Write("records.dat", "hints/rotating/easy=5\ntime/rotating/tutorial/1=4000\n");
+    const RecordedLevel level = RecordedLevelOf(GAME_ROTATING, LEVEL_TUTORIAL, 1, "");
+    EXPECT_EQ(RECORD_FIRST, TakeRecordOf(level, 3));
+    EXPECT_TRUE(SaveRecords());
+    const std::string saved = "hints/rotating/easy=7\ntime/rotating/tutorial/1=4000\nhints/rotating/randomhard=1\n"
+                              "hints/rotating/daily=3\nrotating/tutorial/1=3\n";
+    EXPECT_EQ(saved, File());
+    EXPECT_EQ(7, HintsTaken(GAME_ROTATING, LEVEL_EASY, false));
+    // Saved once: the next save adds them no more.
+    EXPECT_EQ(RECORD_BEATEN, TakeRecordOf(level, 2));
+    EXPECT_TRUE(SaveRecords());
+    EXPECT_EQ(7, HintsTaken(GAME_ROTATING, LEVEL_EASY, false));
+    EXPECT_EQ("hints/rotating/easy=7\ntime/rotating/tutorial/1=4000\nhints/rotating/randomhard=1\n"
+              "hints/rotating/daily=3\nrotating/tutorial/1=2\n",
+              File());
+    // The other copy's time is the running game's now: a slower one keeps
+    // it, a faster one beats it; and a time the other copy saved faster
+    // still, meanwhile, holds over it in the save.
+    EXPECT_EQ(RECORD_KEPT, TakeTimeRecordOf(level, 9000));
+    EXPECT_EQ(RECORD_BEATEN, TakeTimeRecordOf(level, 3500));
+    run.Write("records.dat", "time/rotating/tutorial/1=3000\nhints/rotating/easy=7\nrotating/tutorial/1=2\n");
+    EXPECT_TRUE(SaveRecords());
+    EXPECT_EQ(3000, TimeRecordFor(GAME_ROTATING, LEVEL_TUTORIAL, 1));
+    EXPECT_EQ("time/rotating/tutorial/1=3000\nhints/rotating/easy=7\nrotating/tutorial/1=2\n"
+              "hints/rotating/randomhard=1\nhints/rotating/daily=3\n",
+              File());
+}

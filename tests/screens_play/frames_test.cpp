@@ -4,6 +4,7 @@
 #include "play_fixtures.h"
 
 #include "app/level_files.h"
+#include "platform/fullscreen.h"
 #include "platform/input.h"
 
 #include <dlfcn.h>
@@ -227,6 +228,42 @@ TEST_F(Frames, AStillFrameWritesNothing)
         for (int f = 15; f < 22; f++)
             EXPECT_EQ(0, DiffCount(Final(s), r.captured[f])) << "frame " << f;
     }
+}
+
+// The play panel's running time (desktop.dat's "Timer=1") changes the
+// picture once a second: a frame is composed and shown as its seconds
+// change (in the frames of 1, 2 and 3 seconds, 16 ms a frame), and every
+// frame between them stays still. Without the timer every one does.
+TEST_F(Frames, ARunningTimerComposesAFrameOnlyAsItsSecondsChange)
+{
+    for (bool timer : {false, true}) {
+        SCOPED_TRACE(timer ? "with the timer" : "without");
+        dir.Write("desktop.dat", timer ? "Timer=1\n" : "Timer=0\n");
+        StartFullscreenIfWanted();
+        ASSERT_EQ(timer, TimerWanted());
+        std::vector<int> writes;
+        std::vector<Uint32> shown;
+        harness::OnFrame([&](int) {
+            writes.push_back(frameSurfaceWrites);
+            frameSurfaceWrites = 0;
+            shown.push_back(FramesShown());
+        });
+        frameSurfaceWrites = 0;
+        RunScreen(PlayScreen, STATE_GAME, 200);
+        harness::OnFrame(nullptr);
+        ASSERT_EQ(200u, writes.size());
+        for (int f = 15; f < 200; f++) {
+            const bool second = timer && (f == 63 || f == 125 || f == 188);
+            if (second) {
+                EXPECT_GT(writes[f], 0) << "frame " << f;
+            } else {
+                EXPECT_EQ(0, writes[f]) << "still frame " << f;
+            }
+            EXPECT_EQ(shown[f - 1] + (second ? 1 : 0), shown[f]) << "frame " << f;
+        }
+    }
+    dir.Remove("desktop.dat");
+    StartFullscreenIfWanted();
 }
 
 // A background with a transparent colour cannot be kept (the frame before

@@ -211,7 +211,7 @@ TEST_F(PlayHints, OnlyGSolvesAndTheSolveKeepsNoRecord)
     EXPECT_EQ(2, LevelNumber);
     EXPECT_EQ(2, Progress[GAME_ROTATING][LEVEL_TUTORIAL]);
     EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\n"
-              "Moves: 2\nHints: 2\nBest: 9",
+              "Moves: 2\nTime: 0:00\nHints: 2\nBest: 9",
               LevelCompletedPanel(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), LatestSolve()));
     // Without hints the same count is a new best.
     SolveEarned own = LatestSolve();

@@ -371,9 +371,11 @@ TEST_F(PlayHistory, TheSolveGivesItsCountToTheRecordsAndTheLevelCompletedPanel)
     EXPECT_FALSE(dir.Exists("records.dat"));
     harness::RunScreen(LevelCompletedScreen, STATE_LEVEL_DONE, 1);
     EXPECT_EQ(RECORD_FIRST, LatestSolve().recordOutcome);
-    EXPECT_EQ("rotating/tutorial/1=2\n", dir.Read("records.dat"));
+    // Beside the count, the time from play's first frame to the solving one:
+    // 22 frames of 16 ms.
+    EXPECT_EQ("rotating/tutorial/1=2\ntime/rotating/tutorial/1=352\n", dir.Read("records.dat"));
     EXPECT_EQ("Game Type:\nRotating\n\nLevel Type:\nTutorial\n\nLevel Number:\n1\n\nLevel Completed\n\n"
-              "Moves: 2\nBest: 2\nPar: 4\n\nNew best",
+              "Moves: 2\nTime: 0:00\nBest: 2\nPar: 4\n\nNew best",
               LevelCompletedPanel(WithPar(SetLevelFacts(GAME_ROTATING, LEVEL_TUTORIAL, 1), 4), NewBest(LatestSolve())));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/current_level.h"
 #include "app/level_files.h"
 #include "app/records.h"
 #include "harness/level_text.h"
@@ -60,9 +61,12 @@ protected:
         harness::At(SolvingFrame - 1, harness::ButtonPress(BUTTON_RIGHT));
         harness::At(SolvingFrame, harness::ButtonPress(BUTTON_A));
     }
+    // The level's record and, beside it, its time as the solve took it.
     bool Kept() const
     {
-        return run.Exists("records.dat") && run.Read("records.dat") == "rotating/tutorial/1=2\n" &&
+        const std::string records =
+            "rotating/tutorial/1=2\ntime/rotating/tutorial/1=" + std::to_string(LatestSolve().ms) + "\n";
+        return LatestSolve().ms > 0 && run.Exists("records.dat") && run.Read("records.dat") == records &&
                run.Read("settings.dat").find("\n03=2\n") != std::string::npos;
     }
 };

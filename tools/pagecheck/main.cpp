@@ -38,6 +38,7 @@ const struct {
     {"STATE_GAME_TYPE_MENU", STATE_GAME_TYPE_MENU},
     {"STATE_NO_LEVELS", STATE_NO_LEVELS},
     {"STATE_LEVEL_OVERVIEW", STATE_LEVEL_OVERVIEW},
+    {"STATE_STATISTICS", STATE_STATISTICS},
 };
 static_assert(sizeof STATES / sizeof STATES[0] == STATE_COUNT, "every state of app/state.h");
 

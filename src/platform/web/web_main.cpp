@@ -12,9 +12,11 @@
 
 #include "display/display.h"
 #include "app/game.h"
+#include "app/records.h"
 #include "app/settings.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "platform/clock.h"
 #include "platform/input.h"
 #include "assets/panel_words.h"
 
@@ -24,6 +26,9 @@ void plumbix_screen_changed(int state);
 }
 
 namespace {
+
+// The run directory the data package fills (prejs.js: plumbixRunDir).
+const char *const RUN_DIR = "/game";
 
 // Everything settings.dat holds, as it would write it.
 std::string lastSaved;
@@ -69,7 +74,7 @@ int main(int argc, char **argv)
 {
     // A start-up that fails is a failure to the page as to a launcher: it
     // shows the game's last line instead of a picture that never comes.
-    if (chdir("/game") != 0) {
+    if (chdir(RUN_DIR) != 0) {
         printf("Failed to find the game's files\n");
         plumbix_game_ended(EXIT_FAILURE);
         return EXIT_FAILURE;
@@ -102,12 +107,40 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_level_code()
     return code.c_str();
 }
 
-// The line the Share button sends: with the moves once the level is solved.
+// The line the Share button sends: with the moves and the time once the
+// level is solved.
 extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_share_line()
 {
     static std::string line;
-    line = CurrentShareLine(GameState == STATE_LEVEL_DONE ? LatestSolve().moves : -1);
+    const bool solved = GameState == STATE_LEVEL_DONE;
+    line = CurrentShareLine(solved ? LatestSolve().moves : -1, solved ? LatestSolve().ms : -1);
     return line.c_str();
+}
+
+// The page went to the background (visibilitychange) or came back: the
+// player's time stands still meanwhile, as for a minimised window.
+extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_page_shown(int shown)
+{
+    SetWindowShown(shown != 0);
+}
+
+// The daily streak the cover shows under "Today's puzzle", from records.dat
+// as the page put it in the run directory (from the browser's storage)
+// before the game starts, or as the game left it.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_daily_streak()
+{
+    static std::string line;
+    line = DailyStreakLine(DailyStreakOfFile(std::string(RUN_DIR) + "/records.dat", Today()));
+    return line.c_str();
+}
+
+// The running time the play panel shows ("" without the timer, or out of
+// play), for the browser test.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_running_time()
+{
+    static std::string time;
+    time = GameState == STATE_GAME ? RunningTimeText() : std::string();
+    return time.c_str();
 }
 
 // The page's picture is on a touch screen: its taps come as clicks, and the

@@ -1,6 +1,7 @@
 // The page around the game: the picture fitted to the window, the cover that
 // waits for the first click or key (browsers let a page play sound only
-// after one) and offers the progress file, starting the game, touch play
+// after one) and offers the progress file, today's puzzle with the daily
+// streak and the timer's choice, starting the game, touch play
 // (taps, long presses and the buttons a keyboard would have), the service
 // worker, sound that stops while the tab is hidden, and what the page shows
 // once the game has ended.
@@ -324,7 +325,49 @@ var Module = (function() {
     progressNote.textContent = '';
     cover.hidden = false;
     document.getElementById('back').hidden = true;
+    if (!progress.hidden) {
+      showStreak();
+      showTimerChoice();
+    }
   }
+
+  // ---- Today's puzzle and the timer -------------------------------------------
+
+  // The daily streak, as the game counts it from records.dat (which the
+  // browser's storage has put in the run directory) and today's date.
+  var streak = document.getElementById('streak');
+  function showStreak() {
+    var line = Module['_plumbix_daily_streak'];
+    streak.textContent = line ? Module['UTF8ToString'](line()) : '';
+  }
+
+  // The play panel's running time is desktop.dat's "Timer=1", which the
+  // game reads as it starts: the page writes the file when the player
+  // changes the choice, and keeps it in the browser's storage as it keeps
+  // settings.dat.
+  var timerChoice = document.getElementById('timer');
+  var PREFERENCES_FILE = 'desktop.dat';
+  function preferencesPath() {
+    return Module['plumbixRunDir'] + '/' + PREFERENCES_FILE;
+  }
+  function preferences() {
+    try {
+      return new TextDecoder().decode(Module['FS'].readFile(preferencesPath()));
+    } catch (e) {
+      return '';
+    }
+  }
+  function showTimerChoice() {
+    timerChoice.checked = /^Timer=1\r?$/m.test(preferences());
+  }
+  timerChoice.addEventListener('change', function() {
+    var lines = preferences().split('\n').filter(function(line) {
+      return line.replace(/\r$/, '') !== '' && !/^Timer=/.test(line);
+    });
+    lines.push('Timer=' + (timerChoice.checked ? 1 : 0));
+    Module['FS'].writeFile(preferencesPath(), lines.join('\n') + '\n');
+    Module['plumbixStore'].keep(preferencesPath());
+  });
 
   // On a touch screen the game hears so on its command line (`--touch`):
   // its panels name taps from the first frame, before any tap.
@@ -475,9 +518,11 @@ var Module = (function() {
   // ---- Sound while hidden -----------------------------------------------------
 
   // A hidden tab gets no animation frames, so the game waits; its sound
-  // would go on. It stops with the tab and comes back with it.
+  // would go on. It stops with the tab and comes back with it, and so does
+  // the player's time in a level.
   document.addEventListener('visibilitychange', function() {
     if (Module['plumbixAudio']) Module['plumbixAudio'](!document.hidden);
+    if (state === 'running' && Module['_plumbix_page_shown']) Module['_plumbix_page_shown'](document.hidden ? 0 : 1);
   });
 
   // ---- Offline ------------------------------------------------------------------
