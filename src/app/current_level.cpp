@@ -389,11 +389,15 @@ const SolveEarned &EarnSolve()
     const SolvedLevelEarns earns = WhatSolvingEarns(GameType, LevelType, LevelNumber, progress ? *progress : 0);
     // A solve that took a hint keeps no record, of its moves or its time; a
     // daily puzzle keeps its records by day; other random levels keep none.
-    const RecordedLevel level =
-        facts.daily ? RecordedDaily(facts.gameType, facts.date)
-                    : RecordedLevelOf(GameType, LevelType, LevelNumber, LevelFileHash(GameType, LevelType, LevelNumber));
-    latest.recordOutcome = hints > 0 ? RECORD_NONE : TakeRecordOf(level, moves);
-    latest.timeOutcome = hints > 0 || latest.ms < 0 ? RECORD_NONE : TakeTimeRecordOf(level, latest.ms);
+    latest.recordOutcome = hints > 0    ? RECORD_NONE
+                           : facts.daily ? TakeDailyRecord(facts.gameType, facts.date, moves)
+                                         : TakeRecord(GameType, LevelType, LevelNumber, moves);
+    if (hints == 0 && latest.ms >= 0) {
+        const RecordedLevel level = facts.daily ? RecordedDaily(facts.gameType, facts.date)
+                                                : RecordedLevelOf(GameType, LevelType, LevelNumber,
+                                                                  LevelFileHash(GameType, LevelType, LevelNumber));
+        latest.timeOutcome = TakeTimeRecordOf(level, latest.ms);
+    }
     TakeHints(facts.gameType, facts.levelType, facts.daily, hints);
     latest.newBest = latest.recordOutcome == RECORD_BEATEN;
     latest.record = CurrentLevel().record;

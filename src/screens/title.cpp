@@ -33,7 +33,7 @@ static const SDL_Rect HELP_BUTTON = {294, 4, 22, 22};
 // The word "Statistics" in the top left corner, beside the menu's items,
 // names the page for every device (S opens it from the keys) and takes a
 // click.
-static void DrawHelpButton(SDL_Surface *frame)
+static void DrawBesideTheItems(SDL_Surface *frame)
 {
     if (IsPointerDevice(LastInputDevice()))
         DrawPicture(frame, ImgHelpButton, HELP_BUTTON.x, HELP_BUTTON.y);
@@ -76,5 +76,5 @@ void TitleScreen()
         } else if (!HandlePictureMoving(input, &lHeld)) {
             HandleSkinAndVolume(input);
         }
-    }, DrawHelpButton);
+    }, DrawBesideTheItems);
 }
