@@ -113,6 +113,15 @@ async function tapToTutorialSelector(page) {
   await waitFrames(page, 15);
 }
 
+// The page opened, the first tutorial level played from its selector, faded in.
+async function openTutorialLevel(page) {
+  await openGame(page, site.server.url);
+  await tapToTutorialSelector(page);
+  await press(page, 'Enter');
+  await waitScreen(page, SCREEN.GAME);
+  await waitFrames(page, 15);
+}
+
 test('the picture fills a phone screen upright and turned, sharp, beside buttons that leave it free', async () => {
   await withPhone(async (page) => {
     await openGame(page, site.server.url);
@@ -195,11 +204,7 @@ test('on a phone the intro asks for a tap, the menus for taps on their arrows, a
 
 test('on a phone a tap on the play panel\'s Undo takes the move back', async () => {
   await withPhone(async (page) => {
-    await openGame(page, site.server.url);
-    await tapToTutorialSelector(page);
-    await press(page, 'Enter');
-    await waitScreen(page, SCREEN.GAME);
-    await waitFrames(page, 15);
+    await openTutorialLevel(page);
     // The panel's words Undo and Redo are its thirteenth line, in the
     // font's line skip (SDL_ttf's rounding, as sdl_web.js measures it).
     const skip = await page.evaluate(() => {
@@ -287,11 +292,7 @@ test('on a phone a level is solved with a tap and a long press, and Back leaves 
 
 test('on a phone the page\'s Hint button alone solves a level, a move a tap', async () => {
   await withPhone(async (page) => {
-    await openGame(page, site.server.url);
-    await tapToTutorialSelector(page);
-    await press(page, 'Enter');
-    await waitScreen(page, SCREEN.GAME);
-    await waitFrames(page, 15);
+    await openTutorialLevel(page);
     const {turns} = solveRotating(path.join(TUTORIAL, 'level1.lev'));
     const par = turns.length;  // its shortest way turns each of these tiles the shorter way round once
     const button = await rectOf(page, '#give-hint');
@@ -309,11 +310,7 @@ test('on a phone the page\'s Hint button alone solves a level, a move a tap', as
 
 test('on a phone the page\'s Hint, Undo and Restart buttons keep the panels naming taps', async () => {
   await withPhone(async (page) => {
-    await openGame(page, site.server.url);
-    await tapToTutorialSelector(page);
-    await press(page, 'Enter');
-    await waitScreen(page, SCREEN.GAME);
-    await waitFrames(page, 15);
+    await openTutorialLevel(page);
     assert.equal(await panelWords(page), 'Arrow Keys', 'Enter is a keyboard\'s');
     // A tap on the panel's first line, which takes no tap: the finger's words.
     const canvas = await rectOf(page, '#screen');
@@ -364,11 +361,7 @@ test('on a phone the Levels button opens the map of the set from the selector on
 
 test('a short touch that wanders off is no tap, and a long press stays one turn', async () => {
   await withPhone(async (page) => {
-    await openGame(page, site.server.url);
-    await tapToTutorialSelector(page);
-    await press(page, 'Enter');
-    await waitScreen(page, SCREEN.GAME);
-    await waitFrames(page, 15);
+    await openTutorialLevel(page);
     const at = await tileCentre(page, 6, 4);
     const shown = await page.evaluate(() => Module.plumbixFrames);
     // A swipe across the tile turns nothing and scrolls nothing: a long one,
