@@ -83,14 +83,22 @@ struct FactsKey {
     }
 };
 
+// A set's progress entry; null for a set without one.
+int *ProgressEntry(int gameType, int levelType)
+{
+    return KeepsProgress(gameType, levelType) ? &Progress[gameType][levelType] : nullptr;
+}
+
 int ProgressOf(int gameType, int levelType)
 {
-    return KeepsProgress(gameType, levelType) ? Progress[gameType][levelType] : 0;
+    const int *progress = ProgressEntry(gameType, levelType);
+    return progress ? *progress : 0;
 }
 
 bool LevelOpen(int gameType, int levelType, int levelNumber)
 {
-    return !KeepsProgress(gameType, levelType) || Progress[gameType][levelType] >= levelNumber;
+    const int *progress = ProgressEntry(gameType, levelType);
+    return !progress || *progress >= levelNumber;
 }
 
 // A code counts for a random set's level only: a level from a file has none.
@@ -109,7 +117,7 @@ Stopwatch solveTime;
 
 int *ChosenProgress()
 {
-    return KeepsProgress(GameType, LevelType) ? &Progress[GameType][LevelType] : nullptr;
+    return ProgressEntry(GameType, LevelType);
 }
 
 void ForgetOrigin()
@@ -248,10 +256,11 @@ static bool PutCode(const LevelCode &code, int source, const DailyDate *daily)
 
 void OpenNewRandomLevel()
 {
-    ForgetOrigin();
     const LevelTypeFacts *set = LevelTypeOf(LevelType);
-    if (!GameBoard || !GameTypeOf(GameType) || !set || set->randomSize < 0)
+    if (!GameBoard || !GameTypeOf(GameType) || !set || set->randomSize < 0) {
+        ForgetOrigin();
         return;  // the other level types come from files
+    }
     // Each new level has a seed of its own, from the C library's rand()
     // (seeded from the clock at start-up): the seed and the size are its code.
     PutCode(RandomLevelCode(GameType, LevelType, (uint32_t)rand() % LEVEL_SEED_LIMIT), LEVEL_FROM_RANDOM, nullptr);
