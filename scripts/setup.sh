@@ -14,6 +14,8 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   # ... cut to the characters the game draws for the web page and the port
   python3-fonttools
+  # the catalogues of the game's words in other languages: xgettext, msgfmt
+  gettext
   # the asset tool: pictures with cairo, sound and music with libsndfile
   libcairo2-dev libsndfile1-dev
   # the end-to-end test: a real X window, real key presses, screenshots

@@ -14,6 +14,7 @@
 #include "app/state.h"
 #include "app/statistics.h"
 #include "assets/images.h"
+#include "assets/language.h"
 #include "assets/sound.h"
 #include "platform/audio_chunk.h"
 #include "platform/buttons.h"
@@ -217,6 +218,20 @@ static int StartDevice(int argc, char **argv)
     return device;
 }
 
+// `--language NAME` (or `--language=NAME`): the web page's and the port's
+// launcher's choice, before desktop.dat's. Null without one.
+static const char *LanguageArgument(int argc, char **argv)
+{
+    const char *language = nullptr;
+    for (int i = 1; i < argc; i++) {
+        if (strcmp(argv[i], "--language") == 0 && i + 1 < argc)
+            language = argv[++i];
+        else if (strncmp(argv[i], "--language=", 11) == 0)
+            language = argv[i] + 11;
+    }
+    return language;
+}
+
 // True when the command line holds `word` itself.
 static bool HasArgument(int argc, char **argv, const char *word)
 {
@@ -248,6 +263,9 @@ int GameMain(int argc, char **argv)
         fprintf(stderr, "plumbix: \"%s\" is no level code: %s\n", play, why.c_str());
         return EXIT_FAILURE;
     }
+    // The words and the pictures of words are the language's from the first frame.
+    const char *language = LanguageArgument(argc, argv);
+    StartLanguage(language ? language : ReadDesktopFile(false).language);
     // A launcher, a package's check or a handheld's log can tell a failed
     // start-up from a game played and quit only by the status.
     if (!StartUp())

@@ -18,6 +18,9 @@ std::vector<std::string> TextLines(const char *text, int length);
 // One line as DrawText renders it (the caller frees it); null for an empty
 // line, which only takes its place, or when the font cannot render it.
 SDL_Surface *RenderTextLine(TTF_Font *font, const std::string &line, SDL_Color color);
+// The width and height RenderTextLine's line takes; false when the font
+// cannot measure it.
+bool SizeTextLine(TTF_Font *font, const std::string &line, int *w, int *h);
 // Blends a rendered line onto the surface with its top-left corner at (x, y),
 // as DrawText does; a null line draws nothing.
 void BlitTextLine(SDL_Surface *surface, SDL_Surface *rendered, int x, int y);

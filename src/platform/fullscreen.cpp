@@ -17,6 +17,8 @@ const long PREFERENCES_MAX = 4096;
 
 bool fullscreen = false;
 bool timer = false;
+// The player's "Language=" as the file held it, written back unchanged.
+std::string language;
 
 void ReportDamaged()
 {
@@ -32,12 +34,14 @@ bool WritePreferences()
     std::string text = fullscreen ? "Fullscreen=1\n" : "Fullscreen=0\n";
     if (timer)
         text += "Timer=1\n";
+    if (!language.empty())
+        text += "Language=" + language + "\n";
     return SaveFileDurably(PREFERENCES_FILE, text, &why);
 }
 
 }  // namespace
 
-DesktopPreferences ReadDesktopFile()
+DesktopPreferences ReadDesktopFile(bool reportDamage)
 {
     DesktopPreferences wanted;
     std::string text;
@@ -47,6 +51,11 @@ DesktopPreferences ReadDesktopFile()
     // Keys of a later version are passed over; anything that is no entry,
     // or a Fullscreen or Timer that is neither 0 nor 1, makes the file damaged.
     const int damaged = ReadEntries(text, cutShort, [&wanted](const std::string &key, const std::string &value) {
+        // Any language name is taken: one with no catalogue is English.
+        if (key == "Language" || key == "language") {
+            wanted.language = value;
+            return true;
+        }
         bool *preference = key == "Fullscreen" ? &wanted.fullscreen : key == "Timer" ? &wanted.timer : nullptr;
         if (!preference)
             return true;
@@ -56,7 +65,8 @@ DesktopPreferences ReadDesktopFile()
         return true;
     });
     if (cutShort || damaged > 0) {
-        ReportDamaged();
+        if (reportDamage)
+            ReportDamaged();
         return DesktopPreferences();
     }
     return wanted;
@@ -72,6 +82,7 @@ void StartFullscreenIfWanted()
     SDL_Surface *screen = SDL_GetVideoSurface();
     const DesktopPreferences wanted = ReadDesktopFile();
     timer = wanted.timer;
+    language = wanted.language;
     if (screen && wanted.fullscreen && SDL_WM_ToggleFullScreen(screen))
         fullscreen = true;
 }
@@ -95,6 +106,7 @@ void ForgetFullscreen()
 {
     fullscreen = false;
     timer = false;
+    language.clear();
 }
 
 bool TimerWanted()

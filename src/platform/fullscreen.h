@@ -5,19 +5,25 @@
 // page's cover writes it there).
 //
 // desktop.dat is text, one "Key=Value" line per preference: "Fullscreen=1"
-// or "Fullscreen=0", and "Timer=1" or "Timer=0" (off without the line).
+// or "Fullscreen=0", "Timer=1" or "Timer=0" (off without the line), and
+// "Language=fr", the language the player wants the game in (the
+// environment's without the line; written back as it was read).
 // Lines with keys this version does not know are passed over (a later
 // version's preferences). A missing file means windowed without the timer;
 // a damaged one (a line that is no "Key=Value", a value other than 0 or 1)
 // too, with one line on stderr naming the file.
 #pragma once
+#include <string>
 
 struct DesktopPreferences {
     bool fullscreen = false;
     bool timer = false;
+    std::string language;  // "" without the line
 };
-// Reads "./desktop.dat".
-DesktopPreferences ReadDesktopFile();
+// Reads "./desktop.dat"; a damaged file is named on stderr unless
+// `reportDamage` is false (the language is read before the window opens,
+// and the file is named once, as the window opens).
+DesktopPreferences ReadDesktopFile(bool reportDamage = true);
 // Reads "./desktop.dat"; true when it asks for fullscreen.
 bool ReadDesktopPreferences();
 
