@@ -1,4 +1,5 @@
 # Installing for desktop players: `cmake --install BUILD --prefix PREFIX`.
+#   PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo   the game's words in each language
 #   PREFIX/lib/plumbix/plumbix            the game
 #   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins
 #   PREFIX/bin/plumbix                    the launcher: prepares the player's own folder and starts the game there
@@ -32,6 +33,10 @@ endforeach()
 # The launcher, with the folders filled in and the display check carried
 # inside, so that bin/plumbix stands on its own.
 file(RELATIVE_PATH PLUMBIX_BIN_TO_PREFIX /prefix/${CMAKE_INSTALL_BINDIR} /prefix)
+set(PLUMBIX_INSTALL_LOCALEDIR ${CMAKE_INSTALL_LOCALEDIR})
+if(IS_ABSOLUTE "${PLUMBIX_INSTALL_LOCALEDIR}")
+  message(FATAL_ERROR "CMAKE_INSTALL_LOCALEDIR must be relative to the prefix: the launcher finds the catalogues from its own place")
+endif()
 file(READ ${CMAKE_SOURCE_DIR}/dist/need-display.sh PLUMBIX_DISPLAY_CHECK)
 string(REGEX REPLACE "^#![^\n]*\n" "" PLUMBIX_DISPLAY_CHECK "${PLUMBIX_DISPLAY_CHECK}")
 string(STRIP "${PLUMBIX_DISPLAY_CHECK}" PLUMBIX_DISPLAY_CHECK)
@@ -67,6 +72,11 @@ install(FILES ${PLUMBIX_RUN_DIR}/icon.png DESTINATION ${PLUMBIX_INSTALL_DATADIR}
 foreach(dir graphics skins sound music levels)
   install(DIRECTORY ${PLUMBIX_RUN_DIR}/${dir} DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 endforeach()
+# The catalogues of the game's words where the system keeps every program's
+# (PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo); the launcher links the
+# player's folder's "locale" to them.
+install(DIRECTORY ${PLUMBIX_RUN_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR} OPTIONAL
+  FILES_MATCHING PATTERN "plumbix.mo")
 install(CODE "
   if(NOT EXISTS \"${PLUMBIX_RUN_DIR}/graphics\")
     message(WARNING \"Installing Plumbix without its pictures (${PLUMBIX_RUN_DIR}/graphics): build with PLUMBIX_TOOLS=ON first\")
@@ -74,7 +84,7 @@ install(CODE "
 
 # The menu entry, its icons at every size (drawn by the asset tool) and the
 # software centres' page (AppStream).
-install(FILES ${CMAKE_SOURCE_DIR}/dist/plumbix.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PLUMBIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
 include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
 install(FILES ${PLUMBIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -48,4 +48,24 @@ string(REGEX REPLACE "/$" "" PLUMBIX_SCREENSHOTS_URL "${PROJECT_HOMEPAGE_URL}")
 set(PLUMBIX_SCREENSHOTS_URL ${PLUMBIX_SCREENSHOTS_URL}/screenshots)
 
 set(PLUMBIX_METAINFO ${CMAKE_BINARY_DIR}/dist/${PLUMBIX_APPSTREAM_ID}.metainfo.xml)
-configure_file(${CMAKE_SOURCE_DIR}/dist/plumbix.metainfo.xml.in ${PLUMBIX_METAINFO} @ONLY)
+set(PLUMBIX_DESKTOP_ENTRY ${CMAKE_BINARY_DIR}/dist/plumbix.desktop)
+# The name, summary, description and captions, and the menu entry's words,
+# in every language of po/ (msgfmt's XML and desktop modes); English alone
+# without msgfmt.
+set(plumbix_english_metainfo ${CMAKE_BINARY_DIR}/dist/english/${PLUMBIX_APPSTREAM_ID}.metainfo.xml)
+configure_file(${CMAKE_SOURCE_DIR}/dist/plumbix.metainfo.xml.in ${plumbix_english_metainfo} @ONLY)
+if(PLUMBIX_MSGFMT)
+  add_custom_command(OUTPUT ${PLUMBIX_METAINFO} ${PLUMBIX_DESKTOP_ENTRY}
+    COMMAND ${PLUMBIX_MSGFMT} --xml --template=${plumbix_english_metainfo} -d ${CMAKE_SOURCE_DIR}/po
+      -o ${PLUMBIX_METAINFO}
+    COMMAND ${PLUMBIX_MSGFMT} --desktop --template=${CMAKE_SOURCE_DIR}/dist/plumbix.desktop
+      -d ${CMAKE_SOURCE_DIR}/po -o ${PLUMBIX_DESKTOP_ENTRY}
+    DEPENDS ${plumbix_english_metainfo} ${CMAKE_SOURCE_DIR}/dist/plumbix.desktop ${PLUMBIX_PO_FILES}
+      ${CMAKE_SOURCE_DIR}/po/LINGUAS
+    COMMENT "Translating the AppStream file and the menu entry"
+    VERBATIM)
+else()
+  configure_file(${plumbix_english_metainfo} ${PLUMBIX_METAINFO} COPYONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/plumbix.desktop ${PLUMBIX_DESKTOP_ENTRY} COPYONLY)
+endif()
+add_custom_target(plumbix_metainfo ALL DEPENDS ${PLUMBIX_METAINFO} ${PLUMBIX_DESKTOP_ENTRY})

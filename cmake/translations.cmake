@@ -2,7 +2,8 @@
 # po/LINGUAS, compiled with msgfmt into the run directory's
 # "./locale/LANG/LC_MESSAGES/plumbix.mo", where the game reads them.
 # `cmake --build build --target plumbix-pot` makes the template po/plumbix.pot
-# from the sources with xgettext; msgmerge then brings each po file up to it.
+# with xgettext from the sources, the AppStream file and the menu entry;
+# msgmerge then brings each po file up to it.
 find_program(PLUMBIX_MSGFMT msgfmt)
 find_program(PLUMBIX_XGETTEXT xgettext)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS PLUMBIX_LANGUAGES REGEX "^[^#]")
@@ -26,15 +27,26 @@ else()
   message(STATUS "msgfmt (gettext) not found: the game speaks English only")
 endif()
 
-if(PLUMBIX_XGETTEXT)
+# The rules that tell xgettext which words of an AppStream file are shown.
+file(GLOB plumbix_its_folders /usr/share/gettext-*/its)
+find_file(PLUMBIX_METAINFO_ITS metainfo.its PATHS ${plumbix_its_folders} /usr/share/gettext/its NO_DEFAULT_PATH)
+find_program(PLUMBIX_MSGCAT msgcat)
+if(PLUMBIX_XGETTEXT AND PLUMBIX_MSGCAT AND PLUMBIX_METAINFO_ITS)
   file(GLOB_RECURSE PLUMBIX_WORD_SOURCES CONFIGURE_DEPENDS
     RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   list(FILTER PLUMBIX_WORD_SOURCES EXCLUDE REGEX "^src/platform/web/")
   list(SORT PLUMBIX_WORD_SOURCES)
   add_custom_target(plumbix-pot
-    COMMAND ${PLUMBIX_XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=NTr:1,2 --keyword=N_
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
+    COMMAND ${PLUMBIX_XGETTEXT} --force-po --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=NTr:1,2 --keyword=N_
       --add-comments=TRANSLATORS: --package-name=plumbix --msgid-bugs-address=plumbix@localhost
-      --sort-by-file -o ${CMAKE_SOURCE_DIR}/po/plumbix.pot ${PLUMBIX_WORD_SOURCES}
+      --sort-by-file -o ${CMAKE_BINARY_DIR}/po/game.pot ${PLUMBIX_WORD_SOURCES}
+    COMMAND ${PLUMBIX_XGETTEXT} --its=${PLUMBIX_METAINFO_ITS} --package-name=plumbix
+      -o ${CMAKE_BINARY_DIR}/po/metainfo.pot dist/plumbix.metainfo.xml.in
+    COMMAND ${PLUMBIX_XGETTEXT} --language=Desktop --package-name=plumbix
+      -o ${CMAKE_BINARY_DIR}/po/desktop.pot dist/plumbix.desktop
+    COMMAND ${PLUMBIX_MSGCAT} --sort-by-file -o ${CMAKE_SOURCE_DIR}/po/plumbix.pot
+      ${CMAKE_BINARY_DIR}/po/game.pot ${CMAKE_BINARY_DIR}/po/metainfo.pot ${CMAKE_BINARY_DIR}/po/desktop.pot
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Making the template po/plumbix.pot from the sources"
     VERBATIM)

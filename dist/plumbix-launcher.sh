@@ -8,6 +8,7 @@
 #   levels/<type>/custom/           a real folder for the player's own levels
 #   skins/                          a real folder for the player's own skins
 #   desktop.dat                     whether the window was fullscreen (the game writes it)
+#   locale                          a link to the installed catalogues of the game's words
 #   graphics, sound, music, font.ttf, icon.png, levels/<type>/<tutorial|easy|medium|hard>
 #                                   links to the installed data
 # The custom levels and skins that come with the game are put into the real
@@ -103,6 +104,20 @@ seed() {
 for name in graphics sound music font.ttf icon.png; do
     link "$name"
 done
+
+# The catalogues live where the system keeps every program's, not in the
+# game's data: "locale" leads there (the game reads
+# ./locale/LANG/LC_MESSAGES/plumbix.mo). A link left by an installation
+# elsewhere is renewed; anything else the player put there is left alone.
+locales="$prefix/@PLUMBIX_INSTALL_LOCALEDIR@"
+if [ -L "$home/locale" ]; then
+    case "$(readlink "$home/locale")" in
+    */@PLUMBIX_INSTALL_LOCALEDIR@) [ "$(readlink "$home/locale")" = "$locales" ] || rm -f "$home/locale" ;;
+    esac
+fi
+if [ ! -e "$home/locale" ] && [ ! -L "$home/locale" ] && [ -d "$locales" ]; then
+    ln -s "$locales" "$home/locale"
+fi
 
 for type in rotating sliding slidingrotating; do
     mkdir -p "$home/levels/$type/custom"

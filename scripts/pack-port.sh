@@ -21,7 +21,7 @@ rm -rf "$stage"
 mkdir -p "$port/licenses"
 
 # What the game reads; nothing a test run may have left in the run directory.
-for item in font.ttf graphics skins sound music levels; do
+for item in font.ttf graphics skins sound music levels locale; do
   if [ ! -e "$run_dir/$item" ]; then
     echo "pack-port: $run_dir/$item is missing: build with the asset tools first" >&2
     exit 1

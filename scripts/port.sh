@@ -37,7 +37,7 @@ if [ "$what" != test ]; then
   if [ -z "${PLUMBIX_PORT_DATA:-}" ]; then
     echo "== the port's data: the native build's asset tools (nothing to do when built)"
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    nice -n 5 cmake --build build -j2 --target plumbix_art plumbix_sounds plumbix_font plumbix_font_subset plumbix_levels
+    nice -n 5 cmake --build build -j2 --target plumbix_art plumbix_sounds plumbix_font plumbix_font_subset plumbix_levels plumbix_catalogues
     # The pars read the copied levels.
     nice -n 5 cmake --build build -j2 --target plumbix_par
   fi

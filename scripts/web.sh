@@ -33,7 +33,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 echo "== the game's data (native build in build/)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j2 --target plumbix_art plumbix_sounds plumbix_font plumbix_font_subset plumbix_levels \
+cmake --build build -j2 --target plumbix_art plumbix_sounds plumbix_font plumbix_font_subset plumbix_levels plumbix_catalogues \
   plumbix-page-check
 
 echo "== the page (build-web/)"

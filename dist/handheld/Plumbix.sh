@@ -102,6 +102,40 @@ plumbix_arch() {
     esac
 }
 
+# The language the device's own menus are set to, "fr_FR" or "de": nothing
+# when the firmware sets none (the game then follows LANG and LANGUAGE, and
+# speaks English without them). PLUMBIX_LANGUAGE overrides it; Batocera and
+# Knulli keep it in batocera.conf ("system.language=fr_FR"), the systems with
+# EmulationStation in its es_settings.cfg (<string name="Language" value="fr_FR" />).
+# PLUMBIX_ROOT stands for / and HOME for the player's folder (the tests'
+# stand-ins). Only letters, digits and "_" are passed on.
+plumbix_language() {
+    if [ -n "${PLUMBIX_LANGUAGE:-}" ]; then
+        found=$PLUMBIX_LANGUAGE
+    else
+        found=
+        for conf in "${PLUMBIX_ROOT:-}/userdata/system/batocera.conf"; do
+            [ -r "$conf" ] || continue
+            found=$(sed -n 's/^[[:space:]]*system\.language[[:space:]]*=[[:space:]]*\([^[:space:]]*\).*/\1/p' "$conf" | tail -n 1)
+            [ -n "$found" ] && break
+        done
+        if [ -z "$found" ]; then
+            for settings in "${HOME:-/root}/.emulationstation/es_settings.cfg" \
+                "${PLUMBIX_ROOT:-}/storage/.emulationstation/es_settings.cfg" \
+                "${PLUMBIX_ROOT:-}/userdata/system/.emulationstation/es_settings.cfg"; do
+                [ -r "$settings" ] || continue
+                found=$(sed -n 's/.*<string[[:space:]]*name="Language"[[:space:]]*value="\([^"]*\)".*/\1/p' "$settings" | tail -n 1)
+                [ -n "$found" ] && break
+            done
+        fi
+    fi
+    found=${found%%[.@]*}
+    case $found in
+    "" | *[!A-Za-z0-9_]*) ;;
+    *) echo "$found" ;;
+    esac
+}
+
 # PortMaster's folder, where its control.txt is; fails without one.
 plumbix_portmaster() {
     for folder in /opt/system/Tools/PortMaster /opt/tools/PortMaster \
@@ -178,6 +212,14 @@ plumbix_main() {
     # The game's own preference file (F11 on a keyboard switches and keeps
     # it): fullscreen unless a player chose otherwise.
     [ -e desktop.dat ] || echo "Fullscreen=1" >desktop.dat
+
+    # The device's language, where its firmware sets one, before the
+    # player's own arguments (a --language given by hand comes later and wins).
+    language=$(plumbix_language)
+    if [ -n "$language" ]; then
+        echo "Plumbix: the device's language is $language"
+        set -- --language "$language" "$@"
+    fi
 
     # --buttons: the player holds the handheld's pad, whose buttons the
     # panels name from the first frame on, not a keyboard's.

@@ -14,6 +14,7 @@
 #include "app/state.h"
 #include "app/statistics.h"
 #include "assets/images.h"
+#include "assets/catalogue.h"
 #include "assets/language.h"
 #include "assets/sound.h"
 #include "platform/audio_chunk.h"
@@ -265,7 +266,10 @@ int GameMain(int argc, char **argv)
     }
     // The words and the pictures of words are the language's from the first frame.
     const char *language = LanguageArgument(argc, argv);
-    StartLanguage(language ? language : ReadDesktopFile(false).language);
+    // A player's report then says which catalogue spoke; English says nothing.
+    const std::string spoken = StartLanguage(language ? language : ReadDesktopFile(false).language);
+    if (!spoken.empty())
+        printf("Speaking %s: %s\n", spoken.c_str(), CataloguePath(spoken).c_str());
     // A launcher, a package's check or a handheld's log can tell a failed
     // start-up from a game played and quit only by the status.
     if (!StartUp())

@@ -42,7 +42,8 @@ for f in /usr/games/plumbix /usr/games/plumbix-level /usr/lib/games/plumbix/plum
   /usr/share/applications/plumbix.desktop /usr/share/icons/hicolor/16x16/apps/plumbix.png \
   /usr/share/icons/hicolor/256x256/apps/plumbix.png /usr/share/icons/hicolor/scalable/apps/plumbix.svg \
   /usr/share/man/man6/plumbix.6.gz /usr/share/man/man6/plumbix-level.6.gz \
-  /usr/share/doc/plumbix/copyright /usr/share/doc/plumbix/changelog.gz; do
+  /usr/share/doc/plumbix/copyright /usr/share/doc/plumbix/changelog.gz \
+  /usr/share/locale/fr/LC_MESSAGES/plumbix.mo /usr/share/locale/ru/LC_MESSAGES/plumbix.mo; do
   grep -qxF "$f" "$OUT/files.txt" || e2e_fail "the package does not hold $f"
 done
 ls /usr/share/metainfo/*.metainfo.xml >/dev/null 2>&1 || e2e_fail "no AppStream file installed"
@@ -90,6 +91,22 @@ e2e_wait_exit
 [ "$(readlink "$PLAYER/graphics")" = /usr/share/games/plumbix/graphics ] ||
   e2e_fail "graphics in the player's folder: $(readlink "$PLAYER/graphics")"
 
+# --- 3b. The same player in French: the installed catalogue is found ---------
+(cd "$HOME_DIR" && exec "${AS_PLAYER[@]}" HOME="$HOME_DIR" SDL_AUDIODRIVER=dummy LANGUAGE=fr LANG=fr_FR.UTF-8 \
+  plumbix >"$OUT/stdout-fr.txt" 2>"$OUT/stderr-fr.txt") &
+GAME_PID=$!
+e2e_wait_window >/dev/null
+sleep 1
+e2e_shot package-french
+e2e_close
+e2e_wait_exit
+[ "$GAME_STATUS" = 0 ] || e2e_fail "the French game ended with status $GAME_STATUS: $(cat "$OUT/stderr-fr.txt")"
+[ "$(readlink "$PLAYER/locale")" = /usr/share/locale ] ||
+  e2e_fail "locale in the player's folder: $(readlink "$PLAYER/locale")"
+grep -qxF "Speaking fr: ./locale/fr/LC_MESSAGES/plumbix.mo" "$OUT/stdout-fr.txt" ||
+  e2e_fail "the installed game did not take the French catalogue: $(cat "$OUT/stdout-fr.txt")"
+! grep -q "^Speaking" "$OUT/stdout.txt" || e2e_fail "the English game named a catalogue: $(cat "$OUT/stdout.txt")"
+
 # --- 4. Purged: nothing of the package is left ----------------------------------
 purge || e2e_fail "apt-get purge: $(tail -n 5 "$OUT/purge.log")"
 ! dpkg-query -W plumbix >/dev/null 2>&1 || e2e_fail "dpkg still knows plumbix: $(dpkg-query -W -f='${Status}' plumbix)"
@@ -106,4 +123,4 @@ done <"$OUT/files.txt"
 # The player's own folder stays (apt never touches homes).
 [ -s "$PLAYER/settings.dat" ] || e2e_fail "the purge touched the player's settings"
 
-echo "debian: installed with apt ($(wc -l <"$OUT/files.txt") paths), plumbix and plumbix-level from PATH, window closed with settings.dat kept, purged clean"
+echo "debian: installed with apt ($(wc -l <"$OUT/files.txt") paths), plumbix and plumbix-level from PATH, window closed with settings.dat kept, the French catalogue found, purged clean"

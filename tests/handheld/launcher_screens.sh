@@ -96,8 +96,36 @@ aarch64 armv7l root32 aarch64
 - x86_64 root64 x86_64
 ARCHES
 
+# The device's language: the override, Batocera's and Knulli's batocera.conf,
+# then EmulationStation's settings; nothing where the firmware sets none, and
+# nothing that is not a plain language name.
+lang_root() { # NAME BATOCERA_LINE ES_VALUE: a stand-in root and home
+  local root=$work/lang-$1
+  mkdir -p "$root/userdata/system" "$root/home/.emulationstation"
+  [ -z "$2" ] || printf '# the system\n%s\naudio.volume=80\n' "$2" >"$root/userdata/system/batocera.conf"
+  [ -z "$3" ] || printf '<?xml version="1.0"?>\n<config>\n<string name="Language" value="%s" />\n</config>\n' "$3" \
+    >"$root/home/.emulationstation/es_settings.cfg"
+}
+while read -r name override batocera es expected; do
+  [ "$override" = - ] && override=
+  [ "$batocera" = - ] && batocera=
+  [ "$es" = - ] && es=
+  [ "$expected" = - ] && expected=
+  lang_root "$name" "$batocera" "$es"
+  got=$(env -i PATH="$PATH" PLUMBIX_LAUNCHER_FUNCTIONS_ONLY=1 PLUMBIX_ROOT="$work/lang-$name" \
+    HOME="$work/lang-$name/home" ${override:+PLUMBIX_LANGUAGE="$override"} sh -c '. "$0"; plumbix_language' "$launcher")
+  [ "$got" = "$expected" ] || fail "language ($name): got '$got', expected '$expected'"
+done <<'LANGUAGES'
+batocera - system.language=fr_FR - fr_FR
+es - - de_DE.UTF-8 de_DE
+both - system.language=pt_BR ru_RU pt_BR
+override es - ru_RU es
+none - - - -
+unsafe - system.language=../../x - -
+LANGUAGES
+
 if [ "$failures" -gt 0 ]; then
   echo "launcher_screens: $failures check(s) failed" >&2
   exit 1
 fi
-echo "launcher_screens: the picture fits 640x480, 720x720, 1280x720, 854x480 and 480x320; the build fits the system"
+echo "launcher_screens: the picture fits 640x480, 720x720, 1280x720, 854x480 and 480x320; the build fits the system; the device's language is read"
