@@ -2,7 +2,8 @@
 # po/LINGUAS, compiled with msgfmt into the run directory's
 # "./locale/LANG/LC_MESSAGES/plumbix.mo", where the game reads them.
 # `cmake --build build --target plumbix-pot` makes the template po/plumbix.pot
-# with xgettext from the sources, the AppStream file and the menu entry;
+# with xgettext from the sources, the web page's scripts, the AppStream file
+# and the menu entry;
 # msgmerge then brings each po file up to it.
 find_program(PLUMBIX_MSGFMT msgfmt)
 find_program(PLUMBIX_XGETTEXT xgettext)
@@ -41,12 +42,15 @@ if(PLUMBIX_XGETTEXT AND PLUMBIX_MSGCAT AND PLUMBIX_METAINFO_ITS)
     COMMAND ${PLUMBIX_XGETTEXT} --force-po --from-code=UTF-8 --language=C++ --keyword=Tr --keyword=NTr:1,2 --keyword=N_
       --add-comments=TRANSLATORS: --package-name=plumbix --msgid-bugs-address=plumbix@localhost
       --sort-by-file -o ${CMAKE_BINARY_DIR}/po/game.pot ${PLUMBIX_WORD_SOURCES}
+    COMMAND ${PLUMBIX_XGETTEXT} --force-po --from-code=UTF-8 --language=JavaScript --keyword=tr --keyword=trWith
+      --keyword=N_ --add-comments=TRANSLATORS: --package-name=plumbix
+      -o ${CMAKE_BINARY_DIR}/po/page.pot src/platform/web/page/load.js src/platform/web/page/page.js
     COMMAND ${PLUMBIX_XGETTEXT} --its=${PLUMBIX_METAINFO_ITS} --package-name=plumbix
       -o ${CMAKE_BINARY_DIR}/po/metainfo.pot dist/plumbix.metainfo.xml.in
     COMMAND ${PLUMBIX_XGETTEXT} --language=Desktop --package-name=plumbix
       -o ${CMAKE_BINARY_DIR}/po/desktop.pot dist/plumbix.desktop
     COMMAND ${PLUMBIX_MSGCAT} --sort-by-file -o ${CMAKE_SOURCE_DIR}/po/plumbix.pot
-      ${CMAKE_BINARY_DIR}/po/game.pot ${CMAKE_BINARY_DIR}/po/metainfo.pot ${CMAKE_BINARY_DIR}/po/desktop.pot
+      ${CMAKE_BINARY_DIR}/po/game.pot ${CMAKE_BINARY_DIR}/po/page.pot ${CMAKE_BINARY_DIR}/po/metainfo.pot ${CMAKE_BINARY_DIR}/po/desktop.pot
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Making the template po/plumbix.pot from the sources"
     VERBATIM)

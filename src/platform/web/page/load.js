@@ -20,6 +20,98 @@
 // worker later takes those from the browser's HTTP cache where the server
 // lets it keep them.
 (function() {
+  // ---- The page's words, in the player's language -------------------------
+
+  // The translations of the page's own words from po/, put here by the
+  // build (tools/pagewords): {languages: [...], words: {LANGUAGE: {English: word}}}.
+  var PAGE_WORDS = {languages: [], words: {}};  // @PAGE_WORDS@
+  // The language the player chose on the cover ("en" for English); without
+  // one, the browser's.
+  var LANGUAGE_KEY = 'plumbix-language';
+
+  // A language of po/ for a browser's tag ("pt-BR" gives pt_BR, "fr-CA" fr);
+  // '' for English, null for one the page does not have.
+  function languageOf(tag) {
+    var name = String(tag || '').replace('-', '_');
+    var primary = name.split('_')[0].toLowerCase();
+    if (primary === 'en') return '';
+    var languages = PAGE_WORDS.languages;
+    for (var i = 0; i < languages.length; i++) {
+      if (languages[i].toLowerCase() === name.toLowerCase()) return languages[i];
+    }
+    return languages.indexOf(primary) >= 0 ? primary : null;
+  }
+  function storedChoice() {
+    try { return localStorage.getItem(LANGUAGE_KEY); } catch (e) { return null; }
+  }
+  function startLanguage() {
+    var chosen = storedChoice();
+    if (chosen === 'en') return '';
+    if (chosen && PAGE_WORDS.languages.indexOf(chosen) >= 0) return chosen;
+    var asked = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language];
+    for (var i = 0; i < asked.length; i++) {
+      var found = languageOf(asked[i]);
+      if (found !== null) return found;
+    }
+    return '';
+  }
+
+  // The words of index.html, by element: English as the page holds them.
+  // (Each is marked for the template, as page.js's are.)
+  var PAGE_TEXT = {
+    'cover-text': N_('Loading Plumbix…'),
+    'save-progress': N_('Save progress to a file'),
+    'load-progress': N_('Load progress from a file'),
+    'daily': N_("Today's puzzle"),
+    'timer-words': N_('Show the time while playing'),
+    'language-words': N_('Language'),
+    'back': N_('Back'),
+    'undo': N_('Undo'),
+    'restart': N_('Restart'),
+    'give-hint': N_('Hint'),
+    'levels': N_('Levels'),
+    'share': N_('Share'),
+  };
+  function N_(english) { return english; }
+
+  var words = window.plumbixWords = {
+    // The languages of po/, and the one in use ('' for English).
+    languages: PAGE_WORDS.languages,
+    language: startLanguage(),
+    // The page's word in the language in use; English where it has none.
+    tr: function(english) {
+      var table = PAGE_WORDS.words[words.language];
+      return (table && table[english]) || english;
+    },
+    // A language's own name, as its translators wrote it ("Deutsch").
+    name: function(language) {
+      if (!language) return 'English';
+      var table = PAGE_WORDS.words[language];
+      // TRANSLATORS: the name of your language in your language ("Deutsch", "Français"): the page lists it among the languages to choose from.
+      return (table && table[N_('English')]) || language;
+    },
+    // Takes the player's choice ('' for English) and keeps it for the
+    // next visit; the page's words change at once, the game's as it starts.
+    choose: function(language) {
+      words.language = PAGE_WORDS.languages.indexOf(language) >= 0 ? language : '';
+      try { localStorage.setItem(LANGUAGE_KEY, words.language || 'en'); } catch (e) {}
+      words.translatePage();
+    },
+    translatePage: function() {
+      document.documentElement.lang = (words.language || 'en').replace('_', '-');
+      Object.keys(PAGE_TEXT).forEach(function(id) {
+        var element = document.getElementById(id);
+        if (!element) return;
+        var shown = words.tr(PAGE_TEXT[id]);
+        // The cover's first line is the loader's until the game takes it.
+        if (id === 'cover-text' && element.getAttribute('data-shown') === 'game') return;
+        element.textContent = shown;
+        if (element.hasAttribute('aria-label')) element.setAttribute('aria-label', shown);
+      });
+    },
+  };
+  words.translatePage();
+
   var workers = navigator.serviceWorker;
   var firstVisit = Boolean(workers && !workers.controller);
   window.plumbixFirstVisit = firstVisit;
@@ -52,7 +144,7 @@
 
   function failed(e) {
     document.getElementById('cover').className = '';
-    document.getElementById('cover-text').textContent = 'Plumbix could not be loaded: ' + e;
+    document.getElementById('cover-text').textContent = words.tr('Plumbix could not be loaded: ') + e;
   }
   function get(file) {
     return fetch(file).then(function(response) {

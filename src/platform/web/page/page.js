@@ -14,6 +14,11 @@ var Module = (function() {
   var progressNote = document.getElementById('progress-note');
   var pad = document.getElementById('pad');
   var hint = document.getElementById('hint');
+  // The page's words in the player's language (load.js).
+  var words = window.plumbixWords;
+  function tr(english) { return words.tr(english); }
+  // A word with one "%s" filled in.
+  function trWith(english, value) { return tr(english).replace('%s', value); }
 
   // loading -> ready (cover waits) -> running -> ending -> ended (cover
   // offers a new game)
@@ -294,7 +299,7 @@ var Module = (function() {
       return;
     }
     navigator.clipboard.writeText(line + '\n' + link).then(function() {
-      noteShared('Copied: ' + code);
+      noteShared(trWith('Copied: %s', code));
     }, function() {
       noteShared(line + ' ' + link);
     });
@@ -314,7 +319,12 @@ var Module = (function() {
 
   // ---- The cover ----------------------------------------------------------
 
+  // What the cover says, again in the language the player chooses on it.
+  var coverWords = null;
   function showCover(text, waiting) {
+    coverWords = typeof text === 'function' ? text : null;
+    if (coverWords) text = coverWords();
+    coverText.setAttribute('data-shown', 'game');
     coverText.textContent = '';
     text.split('\n').forEach(function(line, i) {
       if (i) coverText.appendChild(document.createElement('br'));
@@ -376,8 +386,33 @@ var Module = (function() {
     cover.hidden = true;
     times.started = performance.now();
     keepStorage();
-    Module['callMain']((touchScreen() ? ['--touch'] : []).concat(args || requestedLevel()));
+    // The game speaks the page's language: English is asked for by name, so
+    // that a desktop.dat from another machine does not choose.
+    var language = ['--language', words.language || 'en'];
+    Module['callMain']((touchScreen() ? ['--touch'] : []).concat(language, args || requestedLevel()));
   }
+
+  // The language: the browser's, or the one chosen here, which the page
+  // keeps (load.js). The page's words change at once; the game speaks it
+  // from its next start.
+  var languageChoice = document.getElementById('language');
+  ['' ].concat(words.languages).forEach(function(language) {
+    var option = document.createElement('option');
+    option.value = language;
+    option.textContent = words.name(language);
+    languageChoice.appendChild(option);
+  });
+  languageChoice.value = words.language;
+  languageChoice.addEventListener('change', function() {
+    words.choose(languageChoice.value);
+    if (coverWords) showCover(coverWords, cover.className === 'waiting');
+  });
+  // A choice on the cover is no click to start the game.
+  ['click', 'mousedown', 'mouseup', 'keydown', 'keyup', 'touchstart', 'touchend'].forEach(function(type) {
+    document.getElementById('language-choice').addEventListener(type, function(event) {
+      event.stopPropagation();
+    });
+  });
 
   document.getElementById('daily').addEventListener('click', function() {
     if (state === 'ready') start(['--play', 'daily']);
@@ -468,7 +503,7 @@ var Module = (function() {
     try {
       bytes = Module['FS'].readFile(progressPath());
     } catch (e) {
-      progressNote.textContent = 'Nothing to save yet: no level has been won in this browser.';
+      progressNote.textContent = tr('Nothing to save yet: no level has been won in this browser.');
       return;
     }
     var link = document.createElement('a');
@@ -480,7 +515,7 @@ var Module = (function() {
     setTimeout(function() {
       URL.revokeObjectURL(link.href);
     }, 10000);
-    progressNote.textContent = 'Progress saved as plumbix-progress.dat.';
+    progressNote.textContent = trWith('Progress saved as %s.', 'plumbix-progress.dat');
   });
 
   var chooser = document.getElementById('progress-file');
@@ -496,10 +531,10 @@ var Module = (function() {
       Module['plumbixStore'].keep(progressPath());
       return Module['plumbixStore'].written();
     }).then(function() {
-      progressNote.textContent = 'Progress loaded from ' + file.name + '.';
+      progressNote.textContent = trWith('Progress loaded from %s.', file.name);
       times.progressLoaded = performance.now();
     }, function(e) {
-      progressNote.textContent = 'That file could not be read (' + e + ').';
+      progressNote.textContent = trWith('That file could not be read (%s).', e);
     });
   });
 
@@ -611,7 +646,7 @@ var Module = (function() {
         receive(instance);
       }, function(e) {
         state = 'failed';
-        showCover('Plumbix could not start: ' + e, false);
+        showCover(trWith('Plumbix could not start: %s', e), false);
       });
       return {};
     },
@@ -630,8 +665,9 @@ var Module = (function() {
         times.ready = performance.now();
         state = 'ready';
         var asked = requestedLevel();
-        showCover(asked.length ? 'click or press a key to play ' + asked[1] : 'click or press a key to start',
-                  false);
+        showCover(function() {
+          return asked.length ? trWith('click or press a key to play %s', asked[1]) : tr('click or press a key to start');
+        }, false);
         keepSiteOffline();
         decodePicturesBehindCover();
       });
@@ -646,18 +682,18 @@ var Module = (function() {
       showPanelText('');
       if (status) {
         state = 'failed';
-        showCover('Plumbix could not start: ' + lastLine, false);
+        showCover(trWith('Plumbix could not start: %s', lastLine), false);
         return;
       }
       state = 'ending';
       Module['plumbixStore'].written().then(function() {
         state = 'ended';
-        showCover('Plumbix has ended.\nClick or press a key to play again.', false);
+        showCover(function() { return tr('Plumbix has ended.\nClick or press a key to play again.'); }, false);
       });
     },
     onAbort: function(what) {
       state = 'failed';
-      showCover('Plumbix has stopped: ' + what, false);
+      showCover(trWith('Plumbix has stopped: %s', what), false);
     },
   };
 })();
