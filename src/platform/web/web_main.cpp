@@ -18,6 +18,7 @@
 #include "app/state.h"
 #include "platform/clock.h"
 #include "platform/input.h"
+#include "assets/language.h"
 #include "assets/panel_words.h"
 
 extern "C" {
@@ -122,6 +123,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char *plumbix_share_line()
 extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_page_shown(int shown)
 {
     SetWindowShown(shown != 0);
+}
+
+// The language the page's cover speaks, taken by the game before it
+// starts too, so that the words it gives the cover (the daily streak) are
+// the page's; the game takes it again from `--language` as it starts.
+extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_speak(const char *language)
+{
+    if (chdir(RUN_DIR) == 0)
+        StartLanguage(language ? language : "");
 }
 
 // The daily streak the cover shows under "Today's puzzle", from records.dat

@@ -347,6 +347,8 @@ var Module = (function() {
   // browser's storage has put in the run directory) and today's date.
   var streak = document.getElementById('streak');
   function showStreak() {
+    // In the cover's language: the game speaks it before it starts.
+    if (Module['_plumbix_speak']) Module['ccall']('plumbix_speak', null, ['string'], [words.language || 'en']);
     var line = Module['_plumbix_daily_streak'];
     streak.textContent = line ? Module['UTF8ToString'](line()) : '';
   }
@@ -406,6 +408,7 @@ var Module = (function() {
   languageChoice.addEventListener('change', function() {
     words.choose(languageChoice.value);
     if (coverWords) showCover(coverWords, cover.className === 'waiting');
+    else if (!progress.hidden) showStreak();
   });
   // A choice on the cover is no click to start the game.
   ['click', 'mousedown', 'mouseup', 'keydown', 'keyup', 'touchstart', 'touchend'].forEach(function(type) {
