@@ -332,8 +332,10 @@ mergeInto(LibraryManager.library, {
   // The shipped one does nothing (the screen's surface draws on the page's
   // canvas itself). The game flips only a frame that differs from the one
   // shown (PresentFrame): the page hears of it, for the parts of the
-  // picture it shows on canvases of its own.
+  // picture it shows on canvases of its own (Module.plumbixFlips counts
+  // them for the browser tests).
   SDL_Flip: function(surf) {
+    Module['plumbixFlips'] = (Module['plumbixFlips'] || 0) + 1;
     if (Module['plumbixFlipped']) Module['plumbixFlipped']();
     return 0;
   },
