@@ -84,9 +84,9 @@ install(CODE "
 
 # The menu entry, its icons at every size (drawn by the asset tool) and the
 # software centres' page (AppStream).
+include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
 install(FILES ${PLUMBIX_DESKTOP_ENTRY} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY ${CMAKE_BINARY_DIR}/desktop/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons OPTIONAL)
-include(${CMAKE_SOURCE_DIR}/cmake/metainfo.cmake)
 install(FILES ${PLUMBIX_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
 # The manual pages, compressed as man and Debian expect them.

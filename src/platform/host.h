@@ -36,3 +36,23 @@ unsigned SurfacePictureId(SDL_Surface *surface);
 // the page keeps them in a live region that screen readers announce as the
 // lines change. Nothing on a desktop or the handheld.
 void ShowPanelText(const char *text);
+
+// Where the frame's parts lie, for a machine that can show them apart: a
+// page on a phone held upright puts the text panel's lines under the board
+// instead of beside it. All in the frame's pixels; `panelX` 0 for a picture
+// that is shown whole (every screen but the three with the board and its
+// panel, and the help pages over any screen).
+struct FrameParts {
+    int panelX = 0;     // the board is the columns left of it, the panel the rest
+    int firstLine = 0;  // the top of the panel's first line of text
+    int lineSkip = 0;   // from one line's top to the next one's
+
+    bool operator==(const FrameParts &o) const
+    {
+        return panelX == o.panelX && firstLine == o.firstLine && lineSkip == o.lineSkip;
+    }
+};
+
+// Told before every frame is presented, with the parts of that frame. Nothing
+// on a desktop or the handheld.
+void ShowFrameParts(const FrameParts &parts);

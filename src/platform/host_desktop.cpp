@@ -33,6 +33,8 @@ void KeepSavedFile(const char *) {}
 
 void ShowPanelText(const char *) {}
 
+void ShowFrameParts(const FrameParts &) {}
+
 unsigned SurfacePictureId(SDL_Surface *)
 {
     return 0;

@@ -6,6 +6,15 @@
 #include "assets/text.h"
 #include "screens/screen_common.h"
 
+FrameParts BoardAndPanelParts()
+{
+    FrameParts parts;
+    parts.panelX = GRID_PIXELS * Scale;
+    parts.firstLine = PANEL_Y * Scale;
+    parts.lineSkip = SmallFont ? TTF_FontLineSkip(SmallFont) : 0;
+    return parts;
+}
+
 PanelBackground::~PanelBackground()
 {
     Forget();

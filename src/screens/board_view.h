@@ -10,6 +10,7 @@
 
 #include "app/current_level.h"
 #include "assets/panel_words.h"
+#include "platform/host.h"
 #include "puzzle/game_types.h"
 
 // The panel texts exactly as the screens draw them, from the level's facts
@@ -47,6 +48,12 @@ const int GRID_PIXELS = 10 * CELL_PIXELS;
 // columns left of it, so nothing of the board ever lies under the text.
 const int PANEL_X = 243;
 const int PANEL_Y = 1;
+
+// The frame's parts on the three screens that show the board: the board in
+// the grid's columns, the panel from there to the right edge (the gap
+// beside the grid with it, where a long hint's answer starts), its lines
+// from PANEL_Y a line skip of the small font apart.
+FrameParts BoardAndPanelParts();
 
 // The background picture with the text panel drawn on it.
 //

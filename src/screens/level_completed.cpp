@@ -194,6 +194,7 @@ void LevelCompletedScreen()
     // No fade here: the letters move from the first frame on, one step
     // every frame.
     ScreenLoop loop(STATE_LEVEL_DONE, NO_MUSIC);
+    loop.parts = BoardAndPanelParts();
     loop.fadeIn = false;
     loop.handle = [&acknowledge, opened](const Input &input) {
         if (IsQuit(input)) {

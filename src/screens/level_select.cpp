@@ -261,6 +261,7 @@ void LevelSelectScreen()
     PanelBackground panel;
     PointerOver over;
     ScreenLoop loop(STATE_LEVEL_SELECT, MUSIC_TITLE);
+    loop.parts = BoardAndPanelParts();
     loop.offersHelp = true;
     loop.handle = [&panel, &over](const Input &input) {
         over.Follow(input);

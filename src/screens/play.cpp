@@ -374,6 +374,7 @@ void PlayScreen()
     // The running time as the panel shows it now ("" without the timer).
     std::string timeShown;
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
+    loop.parts = BoardAndPanelParts();
     loop.offersHelp = true;
     // The time in play stands still while the help pages show.
     loop.helpShown = [](bool shown) { HoldSolveTime(shown); };

@@ -159,6 +159,7 @@ void ScreenLoop::Run()
                 DrawChangeNote(frame);
                 FadeStep(work, &fade);
             }
+            ShowFrameParts(helpPage > 0 ? FrameParts() : parts);
             // Nothing drawn: Buffer holds this very picture already, so it
             // is neither copied again nor composed and compared.
             if (compose)

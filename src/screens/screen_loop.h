@@ -19,6 +19,7 @@
 #include "app/state.h"
 #include "assets/sound.h"
 #include "platform/clock.h"
+#include "platform/host.h"
 #include "platform/input.h"
 #include "screens/screen_common.h"
 
@@ -54,6 +55,12 @@ struct ScreenLoop {
     // back press, the screen is as it was (whatever it holds is untouched:
     // a level in play goes on where it was).
     bool offersHelp = false;
+    // Where the board and its text panel lie in the screen's frame (the
+    // play screen, the selector, Level Completed: BoardAndPanelParts in
+    // board_view.h); left empty, the frame is one picture. The help pages
+    // over the screen are one picture all the same (platform/host.h:
+    // ShowFrameParts).
+    FrameParts parts;
     // Told as the help pages open over the screen (true) and close (false):
     // the play screen's time stands still meanwhile. May be left empty.
     std::function<void(bool)> helpShown;

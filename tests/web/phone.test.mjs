@@ -8,8 +8,8 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
 import {
-  ROOT, SCREEN, newPage, openGame, panelWords, press, screen, sharedSite, shot, sleep, solveRotating, tileCentre,
-  waitFrames, waitScreen
+  ROOT, SCREEN, newPage, openGame, panelWords, pointOnPage, press, screen, sharedSite, shot, sleep, solveRotating,
+  tileCentre, waitFrames, waitScreen
 } from './lib/browser.mjs';
 
 const TUTORIAL = path.join(ROOT, 'data/levels/rotating/tutorial');
@@ -65,11 +65,9 @@ async function tapPast(page, next) {
   await waitScreen(page, next);
 }
 
-// Where a point of the 320x240 picture is on the page.
-async function pictureAt(page, x, y) {
-  const canvas = await rectOf(page, '#screen');
-  return {x: canvas.left + (x * canvas.width) / 320, y: canvas.top + (y * canvas.height) / 240};
-}
+// Where a point of the 320x240 picture is on the page (held upright in a
+// level, the panel's points are under the board).
+const pictureAt = pointOnPage;
 
 // How many pixels of the rows `top` to `bottom` of a picture file of the
 // game's data (drawn at (x, y) of the picture, its magenta and see-through
@@ -313,8 +311,8 @@ test('on a phone the page\'s Hint, Undo and Restart buttons keep the panels nami
     await openTutorialLevel(page);
     assert.equal(await panelWords(page), 'Arrow Keys', 'Enter is a keyboard\'s');
     // A tap on the panel's first line, which takes no tap: the finger's words.
-    const canvas = await rectOf(page, '#screen');
-    await tap(page, canvas.left + (canvas.width * 280) / 320, canvas.top + (canvas.height * 4) / 240);
+    const first = await pictureAt(page, 280, 4);
+    await tap(page, first.x, first.y);
     assert.equal(await panelWords(page), 'Tap');
     for (const id of ['#give-hint', '#undo', '#restart']) {
       const button = await rectOf(page, id);

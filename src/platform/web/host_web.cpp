@@ -11,6 +11,7 @@ void plumbix_wait_frame();
 void plumbix_keep_file(const char *path);
 unsigned plumbix_picture_id(SDL_Surface *surface);
 void plumbix_panel_text(const char *text);
+void plumbix_frame_parts(int panelX, int firstLine, int lineSkip);
 }
 
 void WaitForNextFrame()
@@ -39,4 +40,15 @@ void ShowPanelText(const char *text)
         return;
     shown = text;
     plumbix_panel_text(text);
+}
+
+// Told every frame; the page hears only a change, as the frame that shows it
+// is presented.
+void ShowFrameParts(const FrameParts &parts)
+{
+    static FrameParts shown;
+    if (shown == parts)
+        return;
+    shown = parts;
+    plumbix_frame_parts(parts.panelX, parts.firstLine, parts.lineSkip);
 }

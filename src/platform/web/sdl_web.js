@@ -329,6 +329,17 @@ mergeInto(LibraryManager.library, {
     return result;
   },
 
+  // The shipped one does nothing (the screen's surface draws on the page's
+  // canvas itself). The game flips only a frame that differs from the one
+  // shown (PresentFrame): the page hears of it, for the parts of the
+  // picture it shows on canvases of its own (Module.plumbixFlips counts
+  // them for the browser tests).
+  SDL_Flip: function(surf) {
+    Module['plumbixFlips'] = (Module['plumbixFlips'] || 0) + 1;
+    if (Module['plumbixFlipped']) Module['plumbixFlipped']();
+    return 0;
+  },
+
   // ---- Pictures -------------------------------------------------------------
 
   // The shipped IMG_Load draws only pictures the browser decoded while the
@@ -664,6 +675,12 @@ mergeInto(LibraryManager.library, {
   // The panel's words changed: the page's live region takes them.
   plumbix_panel_text: function(text) {
     if (Module['plumbixPanelText']) Module['plumbixPanelText'](UTF8ToString(text));
+  },
+
+  // Where the board and the panel lie in the frame about to be presented
+  // (panelX 0: one picture): the page lays them out for a phone held upright.
+  plumbix_frame_parts: function(panelX, firstLine, lineSkip) {
+    if (Module['plumbixFrameParts']) Module['plumbixFrameParts']({panelX: panelX, firstLine: firstLine, lineSkip: lineSkip});
   },
 
   plumbix_screen_changed: function(state) {

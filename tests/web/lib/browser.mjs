@@ -213,6 +213,13 @@ export async function tileCentre(page, x, y) {
   };
 }
 
+// Where the page shows a point of the 320x240 picture, in CSS pixels of
+// the window (null where it shows none): on the game's canvas, or held
+// upright on the panel's canvas under the board.
+export function pointOnPage(page, x, y) {
+  return page.evaluate((px, py) => Module.plumbixPointOnPage(px, py), x, y);
+}
+
 // A rotating level's solution, from the end-to-end tests' solver: the key
 // presses that play it (the cursor starts on the source), and the clockwise
 // turns each tile needs.

@@ -60,11 +60,188 @@ var Module = (function() {
   // much as the largest size that fits.
   var WHOLE_STEP_SHARE = 0.95;
 
+  // A touch screen's scale: a whole number of device pixels per picture
+  // pixel when that fills nearly as much as `largest`, else `largest`.
+  function touchStep(largest) {
+    var whole = Math.floor(largest);
+    return whole >= 1 && whole / largest >= WHOLE_STEP_SHARE ? whole : Math.max(largest, 0.25);
+  }
+
+  // ---- Held upright -----------------------------------------------------------
+
+  // Fitted whole to a phone held upright, the picture is as wide as the
+  // phone and the panel's text too small to read (its capitals 8.5 CSS
+  // pixels tall on a phone 390 wide). Where the frame is the board with its
+  // text panel beside it (play, the selector, Level Completed: the game
+  // says so before every frame, plumbixFrameParts), the page then shows the
+  // board on top, the game's canvas cut to the board's columns, and under it
+  // the panel on a canvas of its own: the panel's lines in blocks of whole
+  // lines side by side, as wide as the screen. The game draws its one frame
+  // as everywhere; the page copies the panel's column into its canvas only
+  // when the game flips a new frame (plumbixFlipped), and taps on the
+  // panel's canvas reach the game at the point of the picture they show.
+  var panelView = document.getElementById('panel-view');
+  var panelContext = panelView.getContext('2d');
+  // The frame's parts as the game told them last: the panel from column
+  // panelX to the right edge (0: a picture shown whole), its lines lineSkip
+  // apart from firstLine down.
+  var parts = {panelX: 0, firstLine: 0, lineSkip: 0};
+  // The layout in use upright (null: the picture whole): the scales of the
+  // board and the panel in device pixels per picture pixel, the number of
+  // blocks and the lines in each.
+  var upright = null;
+  // The panel's small font draws capitals this many picture pixels tall;
+  // held upright they are to be at least LEGIBLE_CAPITAL CSS pixels.
+  var CAPITAL_PIXELS = 7;
+  var LEGIBLE_CAPITAL = 11;
+  // More blocks than this side by side would make lines too short to read
+  // across (each block is a column of the panel's width).
+  var MOST_BLOCKS = 4;
+
+  // The upright layout for a window `width` x `height` (device pixels) with
+  // `room` kept under it for the buttons, or null when there is none that
+  // makes the panel's capitals legible with the board at least `least`
+  // (today's whole picture's scale). Of the ways to cut the panel, the one
+  // with the largest board, then the largest text.
+  function uprightLayout(width, height, room, dpr, least) {
+    var pictureW = canvas.width, pictureH = canvas.height;
+    var boardW = parts.panelX, panelW = pictureW - parts.panelX, skip = parts.lineSkip;
+    if (boardW <= 0 || panelW <= 0 || skip <= 0) return null;
+    var lines = Math.ceil((pictureH - parts.firstLine) / skip);
+    var best = null;
+    for (var blocks = 1; blocks <= MOST_BLOCKS && blocks <= lines; blocks++) {
+      var perBlock = Math.ceil(lines / blocks);
+      if ((blocks - 1) * perBlock >= lines) continue;  // one block would be empty
+      var panel = touchStep(width / (panelW * blocks));
+      // More blocks are only narrower and smaller.
+      if (panel * CAPITAL_PIXELS / dpr < LEGIBLE_CAPITAL) break;
+      var board = touchStep(Math.min(width / boardW, (height - room - perBlock * skip * panel) / pictureH));
+      if (board < least) continue;
+      if (!best || board > best.board || (board === best.board && panel > best.panel)) {
+        best = {board: board, panel: panel, blocks: blocks, lines: perBlock};
+      }
+    }
+    return best;
+  }
+
+  // The panel's lines into its canvas, block by block; what the last block
+  // has below the picture's bottom takes the panel's bottom row.
+  function copyPanel() {
+    if (!upright) return;
+    var panelW = canvas.width - parts.panelX, blockH = upright.lines * parts.lineSkip;
+    for (var i = 0; i < upright.blocks; i++) {
+      var top = parts.firstLine + i * blockH;
+      var shown = Math.min(blockH, canvas.height - top);
+      panelContext.drawImage(canvas, parts.panelX, top, panelW, shown, i * panelW, 0, panelW, shown);
+      if (shown < blockH) {
+        panelContext.drawImage(canvas, parts.panelX, canvas.height - 1, panelW, 1, i * panelW, shown, panelW,
+                               blockH - shown);
+      }
+    }
+    Module['plumbixPanelCopies']++;
+  }
+
+  // The point of the game's picture that the page shows at (x, y) (CSS
+  // pixels of the window) on `element`, the game's canvas or the panel's;
+  // null where it shows none.
+  function pictureAt(element, x, y) {
+    var r = element.getBoundingClientRect();
+    if (!r.width || !r.height) return null;
+    var u = (x - r.left) * element.width / r.width, v = (y - r.top) * element.height / r.height;
+    if (element === canvas) return {x: u, y: v};
+    if (element !== panelView || !upright) return null;
+    var panelW = canvas.width - parts.panelX;
+    var block = Math.floor(u / panelW);
+    var py = parts.firstLine + block * upright.lines * parts.lineSkip + v;
+    if (block < 0 || block >= upright.blocks || py >= canvas.height) return null;
+    return {x: parts.panelX + u - block * panelW, y: py};
+  }
+
+  // Where the game hears a click on (x, y) of `element`: the window's point
+  // over its canvas's place for the picture's point shown there (the
+  // canvas is laid out whole even where the page cuts it). Null for none.
+  function toGame(element, x, y) {
+    if (element === canvas) return {x: x, y: y};
+    var at = pictureAt(element, x, y);
+    if (!at) return null;
+    var r = canvas.getBoundingClientRect();
+    return {x: r.left + at.x * r.width / canvas.width, y: r.top + at.y * r.height / canvas.height};
+  }
+
+  // Where the page shows the picture's point (x, y), in CSS pixels of the
+  // window, or null where it does not: for the browser tests, which tap the
+  // panel's words wherever the page has put them.
+  function pointOnPage(x, y) {
+    var r;
+    if (!upright || x < parts.panelX) {
+      r = canvas.getBoundingClientRect();
+      if (upright && y >= canvas.height) return null;
+      return {x: r.left + x * r.width / canvas.width, y: r.top + y * r.height / canvas.height};
+    }
+    var blockH = upright.lines * parts.lineSkip, panelW = canvas.width - parts.panelX;
+    var block = Math.floor((y - parts.firstLine) / blockH);
+    if (y < parts.firstLine || block >= upright.blocks || x >= canvas.width) return null;
+    r = panelView.getBoundingClientRect();
+    var u = block * panelW + x - parts.panelX, v = y - parts.firstLine - block * blockH;
+    return {x: r.left + u * r.width / panelView.width, y: r.top + v * r.height / panelView.height};
+  }
+  // Which layout the page shows, for the browser tests.
+  function layoutShown() {
+    return upright ? {upright: true, board: upright.board, panel: upright.panel, blocks: upright.blocks,
+                      lines: upright.lines} : {upright: false};
+  }
+
+  // The board on top, the panel under it and the buttons under that, in
+  // the middle of the window.
+  function placeUpright(width, height, room, dpr) {
+    var boardW = Math.floor(parts.panelX * upright.board), pictureW = Math.floor(canvas.width * upright.board);
+    var pictureH = Math.floor(canvas.height * upright.board);
+    var panelW = canvas.width - parts.panelX;
+    var viewW = panelW * upright.blocks, viewH = upright.lines * parts.lineSkip;
+    var shownW = Math.floor(viewW * upright.panel), shownH = Math.floor(viewH * upright.panel);
+    var top = Math.max(0, Math.floor((height - pictureH - shownH - room) / 2));
+    var style = frame.style;
+    style.position = 'absolute';
+    style.overflow = 'hidden';
+    style.width = (boardW / dpr) + 'px';
+    style.height = (pictureH / dpr) + 'px';
+    style.left = (Math.max(0, Math.floor((width - boardW) / 2)) / dpr) + 'px';
+    style.top = (top / dpr) + 'px';
+    canvas.style.width = (pictureW / dpr) + 'px';
+    canvas.style.height = (pictureH / dpr) + 'px';
+    if (panelView.width !== viewW || panelView.height !== viewH) {
+      panelView.width = viewW;
+      panelView.height = viewH;
+    }
+    var ps = panelView.style;
+    ps.width = (shownW / dpr) + 'px';
+    ps.height = (shownH / dpr) + 'px';
+    ps.left = (Math.max(0, Math.floor((width - shownW) / 2)) / dpr) + 'px';
+    ps.top = ((top + pictureH) / dpr) + 'px';
+    panelView.hidden = false;
+    pad.hidden = false;
+    var pad_ = pad.style;
+    pad_.flexDirection = 'row';
+    pad_.left = '0px';
+    pad_.top = ((top + pictureH + shownH) / dpr) + 'px';
+    pad_.width = (width / dpr) + 'px';
+    pad_.height = (room / dpr) + 'px';
+    copyPanel();
+  }
+
+  function partsTold(told) {
+    parts = told;
+    fit();
+  }
+
   // The 320x240 picture placed on whole device pixels. With a mouse, at the
   // largest whole number of device pixels per picture pixel that fits the
   // window. On a touch screen, in the largest size that fits beside or under
   // the buttons (whichever leaves the larger picture), sharp all the same:
   // the canvas is enlarged nearest-neighbour (image-rendering: pixelated).
+  // Held upright (a touch screen taller than wide, whose whole picture
+  // would draw the panel's capitals under LEGIBLE_CAPITAL CSS pixels), a
+  // frame with the board and its panel is laid out apart instead (above).
   function fit() {
     var dpr = window.devicePixelRatio || 1;
     var width = Math.round(window.innerWidth * dpr);
@@ -81,9 +258,23 @@ var Module = (function() {
       beside = side > under;
       if (beside) areaW = width - room;
       else areaH = height - room;
-      var largest = Math.max(under, side);
-      var whole = Math.floor(largest);
-      scale = whole >= 1 && whole / largest >= WHOLE_STEP_SHARE ? whole : Math.max(largest, 0.25);
+      scale = touchStep(Math.max(under, side));
+    }
+    var wasUpright = upright;
+    upright = null;
+    if (touch && height > width && parts.panelX > 0 && state === 'running' && cover.hidden &&
+        scale * CAPITAL_PIXELS / dpr < LEGIBLE_CAPITAL) {
+      upright = uprightLayout(width, height, room, dpr, scale);
+    }
+    if (upright) {
+      placeUpright(width, height, room, dpr);
+      return;
+    }
+    if (wasUpright) {
+      frame.style.overflow = '';
+      canvas.style.width = '';
+      canvas.style.height = '';
+      panelView.hidden = true;
     }
     var picW = Math.floor(320 * scale), picH = Math.floor(240 * scale);
     // The picture and its buttons together, in the middle of the window.
@@ -118,7 +309,7 @@ var Module = (function() {
   fit();
 
   // A right click turns a tile clockwise: it opens no menu.
-  [canvas, cover, pad].forEach(function(element) {
+  [canvas, cover, pad, panelView].forEach(function(element) {
     element.addEventListener('contextmenu', function(event) {
       event.preventDefault();
     });
@@ -150,14 +341,25 @@ var Module = (function() {
     hint.className = '';
   }
 
-  frame.addEventListener('touchstart', function(event) {
+  // The game's picture is its canvas, and upright the panel's canvas too.
+  function onPicture(event) {
+    return state === 'running' && (event.target === canvas || event.target === panelView);
+  }
+
+  // A click at the finger's place on `element`, where the game hears it.
+  function clickAt(button, element, x, y) {
+    var at = toGame(element, x, y);
+    if (at) Module['plumbixClick'](button, at.x, at.y);
+  }
+
+  function touchStart(event) {
     if (!touchSeen) {
       touchSeen = true;
       fit();
       if (state === 'running') tellTouch();
     }
     // The cover takes its tap as a click of its own.
-    if (state !== 'running' || event.target !== canvas) return;
+    if (!onPicture(event)) return;
     event.preventDefault();
     event.stopPropagation();
     if (press || event.touches.length !== 1) {
@@ -166,17 +368,17 @@ var Module = (function() {
       return;
     }
     var touch = event.changedTouches[0];
-    press = {id: touch.identifier, x: touch.clientX, y: touch.clientY, long: false};
+    press = {id: touch.identifier, x: touch.clientX, y: touch.clientY, long: false, on: event.target};
     press.timer = setTimeout(function() {
       if (!press) return;
       press.long = true;
       hintAt(press.x, press.y, true);
-      Module['plumbixClick'](3, press.x, press.y);
+      clickAt(3, press.on, press.x, press.y);
     }, LONG_PRESS_MS);
-  }, {capture: true, passive: false});
+  }
 
-  frame.addEventListener('touchmove', function(event) {
-    if (state !== 'running' || event.target !== canvas) return;
+  function touchMove(event) {
+    if (!onPicture(event)) return;
     event.preventDefault();
     event.stopPropagation();
     if (!press) return;
@@ -187,20 +389,32 @@ var Module = (function() {
         endPress();
       }
     }
-  }, {capture: true, passive: false});
+  }
 
   function touchEnd(event) {
-    if (state !== 'running' || event.target !== canvas) return;
+    if (!onPicture(event)) return;
     event.preventDefault();
     event.stopPropagation();
     if (!press) return;
     var tapped = !press.long && event.type === 'touchend';
-    var x = press.x, y = press.y;
+    var x = press.x, y = press.y, on = press.on;
     endPress();
-    if (tapped) Module['plumbixClick'](1, x, y);
+    if (tapped) clickAt(1, on, x, y);
   }
-  frame.addEventListener('touchend', touchEnd, {capture: true, passive: false});
-  frame.addEventListener('touchcancel', touchEnd, {capture: true, passive: false});
+  [frame, panelView].forEach(function(element) {
+    element.addEventListener('touchstart', touchStart, {capture: true, passive: false});
+    element.addEventListener('touchmove', touchMove, {capture: true, passive: false});
+    element.addEventListener('touchend', touchEnd, {capture: true, passive: false});
+    element.addEventListener('touchcancel', touchEnd, {capture: true, passive: false});
+  });
+
+  // The game's canvas hears a mouse itself; on the panel's canvas a mouse
+  // button's release is its click there.
+  panelView.addEventListener('mouseup', function(event) {
+    if (!onPicture(event)) return;
+    event.preventDefault();
+    clickAt(event.button + 1, panelView, event.clientX, event.clientY);
+  });
 
   // The keys the buttons stand for (browser key codes): Escape goes back,
   // Backspace undoes a move, R restarts the level, G makes a hint's move,
@@ -334,6 +548,7 @@ var Module = (function() {
     progress.hidden = waiting || !Module['FS'];
     progressNote.textContent = '';
     cover.hidden = false;
+    fit();
     document.getElementById('back').hidden = true;
     if (!progress.hidden) {
       showStreak();
@@ -676,6 +891,12 @@ var Module = (function() {
       });
     },
     plumbixScreenChanged: screenChanged,
+    plumbixFrameParts: partsTold,
+    plumbixFlipped: copyPanel,
+    // Copies of the panel into its own canvas, for the browser tests.
+    plumbixPanelCopies: 0,
+    plumbixPointOnPage: pointOnPage,
+    plumbixLayout: layoutShown,
     plumbixPanelText: showPanelText,
     // Quit on the title menu: the saves are in, the picture is not left
     // standing as if the game had frozen. A game that could not start says
