@@ -194,7 +194,7 @@ const Control *TakenFrom(const Control *rows, const char *skip, int entry, const
         const Control *w = Winner(rows, skip, key.code, mod, true);
         if (!w || SameMeaning(*w, mine)) {
             acts = true;
-        } else if (Demands(w->mods) >= Demands(key.mods)) {
+        } else if (Demands(key.mods) >= Demands(w->mods)) {
             return w;
         } else {
             firstOther = firstOther ? firstOther : w;
@@ -203,12 +203,15 @@ const Control *TakenFrom(const Control *rows, const char *skip, int entry, const
     return acts ? nullptr : firstOther;
 }
 
-// What a row does, for the line that says its key is taken.
-std::string WhatItDoes(const Control &c)
+// What a row does, for the line that says its key is taken; with the
+// entry's name when it is an entry's own row (`entry`, else -1).
+std::string WhatItDoes(const Control &c, int entry)
 {
+    if (entry >= 0)
+        return std::string(KEY_ENTRIES[entry].what) + ", " + KEY_ENTRIES[entry].entry;
     for (int e = 0; e < KEY_ENTRY_COUNT; e++) {
         if (KEY_ENTRIES[e].button == c.button && KEY_ENTRIES[e].command == c.command)
-            return std::string(KEY_ENTRIES[e].what) + ", " + KEY_ENTRIES[e].entry;
+            return KEY_ENTRIES[e].what;
     }
     switch (c.button) {
     case BUTTON_UP: return "moving up";
@@ -256,6 +259,12 @@ std::string Trimmed(const std::string &text)
 
 std::string KeyName(const Key &key)
 {
+    // A key of the table by the table's name ("Alt+Enter", "Ctrl+Shift+Z").
+    for (int i = 0; i < CONTROL_COUNT; i++) {
+        const Control &c = CONTROLS[i];
+        if (c.kind == CONTROL_KEY && c.code == key.code && c.mods == key.mods)
+            return c.name;
+    }
     const char *chord = key.mods == MODS_CTRL_SHIFT                           ? "Ctrl+Shift+"
                         : key.mods == MODS_CTRL || key.mods == MODS_CTRL_NO_SHIFT ? "Ctrl+"
                         : key.mods == MODS_ALT                                ? "Alt+"
@@ -388,12 +397,16 @@ DesktopKeys ReadKeyEntries(const std::vector<std::string> &lines, std::vector<st
             // The row's name is the table's, or the key of an entry's row.
             const int at = (int)(taken - rows);
             std::string takenName = taken->name;
+            int takenEntry = -1;
             for (int other = 0; other < KEY_ENTRY_COUNT; other++) {
-                if (EntryRow(other) == at)
+                if (EntryRow(other) == at) {
                     takenName = KeyName(keys.keys[other]);
+                    takenEntry = other;
+                }
             }
             complaints->push_back("desktop.dat: " + std::string(KEY_ENTRIES[e].entry) + "=" + values[e] +
-                                  ": that key is taken by " + takenName + " (" + WhatItDoes(*taken) + ")" + stays(e));
+                                  ": that key is taken by " + takenName + " (" + WhatItDoes(*taken, takenEntry) +
+                                  ")" + stays(e));
             keys.keys[e] = defaults.keys[e];
             again = true;
         }
