@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "assets/panel_words.h"
 #include "harness/harness.h"
 #include "platform/buttons.h"
 #include "platform/desktop_keys.h"
 #include "platform/fullscreen.h"
 #include "platform/input.h"
+#include "screens/screen_loop.h"
 
 namespace {
 
@@ -256,6 +258,73 @@ TEST_F(DesktopKeysFile, TheRealInputPathReadsThePlayersKeys)
     Input in;
     ASSERT_TRUE(ReadInput(&in));
     EXPECT_TRUE(Pressed(in, BUTTON_B));
+}
+
+}  // namespace
+
+namespace {
+
+// The third help page as it read before the keys could change: with the
+// defaults the game writes it byte for byte.
+const char *const MORE_CONTROLS_WITH_DEFAULTS =
+    "More Controls\n"
+    "\n"
+    "Level Selector: Left, Right step; Home the first,\n"
+    "   End the last open level; Tab (Up on the handheld,\n"
+    "   the page's Levels button) all levels of the set\n"
+    "All Levels: arrows or pointer choose, Return or\n"
+    "   a click goes there, Escape or a right click back\n"
+    "Play with the mouse: click Undo, Redo, Restart,\n"
+    "   Hint, Back; middle click or C locks the tile\n"
+    "Touch screen: a tap is a click, a held finger a\n"
+    "   right click; Back, Undo, Restart, Hint, Levels\n"
+    "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
+    "Statistics: S (title menu, All Levels); Left, Right\n"
+    "   turn its pages, Escape closes it\n"
+    "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
+    "Full screen: F11 or Alt+Enter\n"
+    "Help: F1 or H; Left, Right or the mouse buttons\n"
+    "   turn the pages; F1, H or Escape close them";
+
+// The help page and the keyboard's panel words name the keys in use: the
+// defaults' words as they always were, the player's keys in their place.
+TEST_F(DesktopKeysFile, TheHelpPageAndThePanelWordsNameTheKeysInUse)
+{
+    Start();
+    EXPECT_EQ(MORE_CONTROLS_WITH_DEFAULTS, MoreControlsText());
+    const DeviceHints &defaults = HintsText(HINTS_KEYBOARD);
+    const DeviceHints &table = DEVICE_HINTS[HINTS_KEYBOARD];
+    for (auto field : {&DeviceHints::selectStep, &DeviceHints::selectPlay, &DeviceHints::playMove,
+                       &DeviceHints::playAct, &DeviceHints::overview, &DeviceHints::daily,
+                       &DeviceHints::overviewChoose})
+        EXPECT_STREQ(table.*field, defaults.*field);
+
+    dir_.Write("desktop.dat", AllEntries({{"KeyCounterClockwise", "Q"},
+                                          {"KeyClockwise", "Space"},
+                                          {"KeyHint", "left ctrl"},
+                                          {"KeyLock", "L"},
+                                          {"KeyHelp", "F2"},
+                                          {"KeyFullscreen", "F12"},
+                                          {"KeyBack", "Delete"}}));
+    ForgetFullscreen();
+    ASSERT_EQ("", Start());
+    const DeviceHints &players = HintsText(HINTS_KEYBOARD);
+    EXPECT_STREQ("Space or Q", players.playAct);
+    EXPECT_STREQ("Arrows: choose   Return: go   Delete: back", players.overviewChoose);
+    EXPECT_STREQ(table.selectPlay, players.selectPlay);
+    std::string page = MORE_CONTROLS_WITH_DEFAULTS;
+    for (const auto &change : std::vector<std::pair<std::string, std::string>>{
+             {"Escape or a right click", "Delete or a right click"},
+             {"middle click or C locks", "middle click or L locks"},
+             {"Hint: G (hold", "Hint: Left Ctrl (hold"},
+             {"pages, Escape closes", "pages, Delete closes"},
+             {"Full screen: F11 or Alt+Enter", "Full screen: F12 or Alt+Enter"},
+             {"Help: F1 or H;", "Help: F2 or H;"},
+             {"F1, H or Escape close", "F2, H or Delete close"}}) {
+        ASSERT_NE(std::string::npos, page.find(change.first)) << change.first;
+        page.replace(page.find(change.first), change.first.size(), change.second);
+    }
+    EXPECT_EQ(page, MoreControlsText());
 }
 
 }  // namespace
