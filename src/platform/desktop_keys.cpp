@@ -181,7 +181,7 @@ const Control *Winner(const Control *rows, const char *skip, int code, int mod, 
 // control among `rows`: one of another meaning that asks for as much or less
 // where both are held, or the one that leaves the key nothing to do. Null
 // when the key is free for it.
-const Control *TakenFrom(const Control *rows, const char *skip, int entry, const Key &key)
+const Control *TakenFrom(const Control *rows, const char *skip, int entry, const DesktopKey &key)
 {
     Control mine = rows[EntryRow(entry)];
     mine.code = key.code;
@@ -233,18 +233,42 @@ std::string WhatItDoes(const Control &c, int entry)
     return "another control";
 }
 
-std::vector<Control> inUse;
-std::string namesInUse[KEY_ENTRY_COUNT];
-DesktopKeys keysInUse;
-int version = 0;
-bool started = false;
+// The keys in use, made on first use (a table of a test's cases may ask for
+// the panels' words before main).
+struct InUse {
+    std::vector<Control> rows;
+    std::string names[KEY_ENTRY_COUNT];
+    DesktopKeys keys;
+    int version = 0;
+};
 
-void StartOnce()
+void Use(InUse &in, const DesktopKeys &keys);
+
+InUse &Keys()
 {
-    if (started)
-        return;
-    started = true;
-    UseDesktopKeys(DefaultKeys());
+    static InUse in;
+    static bool started = false;
+    if (!started) {
+        started = true;
+        Use(in, DefaultKeys());
+    }
+    return in;
+}
+
+void Use(InUse &in, const DesktopKeys &keys)
+{
+    in.keys = keys;
+    in.rows.assign(CONTROLS, CONTROLS + CONTROL_COUNT);
+    const DesktopKeys defaults = DefaultKeys();
+    for (int e = 0; e < KEY_ENTRY_COUNT; e++) {
+        Control &row = in.rows[EntryRow(e)];
+        row.code = keys.keys[e].code;
+        row.mods = keys.keys[e].mods;
+        // The table's own name while the key is the default ("Ctrl+Y").
+        in.names[e] = keys.keys[e] == defaults.keys[e] ? row.name : KeyName(keys.keys[e]);
+        row.name = in.names[e].c_str();
+    }
+    in.version++;
 }
 
 std::string Trimmed(const std::string &text)
@@ -257,7 +281,7 @@ std::string Trimmed(const std::string &text)
 
 }  // namespace
 
-std::string KeyName(const Key &key)
+std::string KeyName(const DesktopKey &key)
 {
     // A key of the table by the table's name ("Alt+Enter", "Ctrl+Shift+Z").
     for (int i = 0; i < CONTROL_COUNT; i++) {
@@ -272,7 +296,7 @@ std::string KeyName(const Key &key)
     return chord + BaseName(key.code);
 }
 
-bool ParseKey(const std::string &text, int entry, Key *key, std::string *why)
+bool ParseKey(const std::string &text, int entry, DesktopKey *key, std::string *why)
 {
     std::string rest = Trimmed(text);
     if (rest.empty()) {
@@ -424,37 +448,22 @@ std::string KeyEntriesText(const DesktopKeys &keys)
 
 void UseDesktopKeys(const DesktopKeys &keys)
 {
-    started = true;
-    keysInUse = keys;
-    inUse.assign(CONTROLS, CONTROLS + CONTROL_COUNT);
-    const DesktopKeys defaults = DefaultKeys();
-    for (int e = 0; e < KEY_ENTRY_COUNT; e++) {
-        Control &row = inUse[EntryRow(e)];
-        row.code = keys.keys[e].code;
-        row.mods = keys.keys[e].mods;
-        // The table's own name while the key is the default ("Ctrl+Y").
-        namesInUse[e] = keys.keys[e] == defaults.keys[e] ? row.name : KeyName(keys.keys[e]);
-        row.name = namesInUse[e].c_str();
-    }
-    version++;
+    Use(Keys(), keys);
 }
 
 const DesktopKeys &DesktopKeysInUse()
 {
-    StartOnce();
-    return keysInUse;
+    return Keys().keys;
 }
 
 int DesktopKeysVersion()
 {
-    StartOnce();
-    return version;
+    return Keys().version;
 }
 
 const Control *ControlsInUse()
 {
-    StartOnce();
-    return inUse.data();
+    return Keys().rows.data();
 }
 
 const Control *KeyRowInUse(int code, int mod, bool withFullscreen)

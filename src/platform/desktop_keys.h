@@ -50,26 +50,26 @@ struct KeyEntry {
 extern const KeyEntry KEY_ENTRIES[KEY_ENTRY_COUNT];
 
 // A key with the modifiers its row wants held (MODS_*).
-struct Key {
+struct DesktopKey {
     int code;
     int mods;
-    bool operator==(const Key &o) const { return code == o.code && mods == o.mods; }
-    bool operator!=(const Key &o) const { return !(*this == o); }
+    bool operator==(const DesktopKey &o) const { return code == o.code && mods == o.mods; }
+    bool operator!=(const DesktopKey &o) const { return !(*this == o); }
 };
 
 // How the panels and desktop.dat name a key: "Ctrl+Y", "Space", "Left Ctrl".
-std::string KeyName(const Key &key);
+std::string KeyName(const DesktopKey &key);
 
 // The key `text` names for `entry` (KEY_*); false, with why in `*why`
 // ("no key has that name"), when it names none the entry can take. A key
 // alone wants Ctrl not held when it stands for a command (as R for restart),
 // and whatever is held when it stands for a button (as Z for A).
-bool ParseKey(const std::string &text, int entry, Key *key, std::string *why);
+bool ParseKey(const std::string &text, int entry, DesktopKey *key, std::string *why);
 
 // The keys of every entry, as desktop.dat gave them or as they are by
 // default.
 struct DesktopKeys {
-    Key keys[KEY_ENTRY_COUNT];
+    DesktopKey keys[KEY_ENTRY_COUNT];
     // The file had a key entry: the game writes every entry back with it,
     // so that a player finds them all to edit.
     bool inFile = false;

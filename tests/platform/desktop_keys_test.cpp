@@ -4,7 +4,9 @@
 // keys in use as the real input path reads them.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -70,8 +72,8 @@ std::string ChangedInUse()
 {
     std::string text;
     for (int e = 0; e < KEY_ENTRY_COUNT; e++) {
-        const Key key = DesktopKeysInUse().keys[e];
-        if (key != Key{KEY_ENTRIES[e].code, KEY_ENTRIES[e].mods})
+        const DesktopKey key = DesktopKeysInUse().keys[e];
+        if (key != DesktopKey{KEY_ENTRIES[e].code, KEY_ENTRIES[e].mods})
             text += std::string(KEY_ENTRIES[e].entry) + "=" + KeyName(key) + "\n";
     }
     return text;
@@ -325,6 +327,39 @@ TEST_F(DesktopKeysFile, TheHelpPageAndThePanelWordsNameTheKeysInUse)
         page.replace(page.find(change.first), change.first.size(), change.second);
     }
     EXPECT_EQ(page, MoreControlsText());
+}
+
+}  // namespace
+
+namespace {
+
+// README's table of the key entries: each entry once, in the entries' order,
+// with its default key as the game names it.
+TEST(DesktopKeysNamed, ReadmesTableGivesEveryEntryWithItsDefault)
+{
+    std::ifstream in(std::string(PLUMBIX_SOURCE_DIR) + "/README.md");
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::istringstream lines(text.str());
+    std::vector<std::string> rows;
+    bool inTable = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (!inTable) {
+            inTable = line.compare(0, 27, "| entry | its default key |") == 0;
+            continue;
+        }
+        if (line.compare(0, 4, "|---") == 0)
+            continue;
+        if (line.empty() || line[0] != '|')
+            break;
+        rows.push_back(line);
+    }
+    ASSERT_EQ((size_t)KEY_ENTRY_COUNT, rows.size());
+    for (int e = 0; e < KEY_ENTRY_COUNT; e++) {
+        const std::string starts =
+            std::string("| `") + KEY_ENTRIES[e].entry + "` | `" + KeyName({KEY_ENTRIES[e].code, KEY_ENTRIES[e].mods}) + "` |";
+        EXPECT_EQ(0, rows[e].compare(0, starts.size(), starts)) << rows[e] << "\ndoes not start " << starts;
+    }
 }
 
 }  // namespace
