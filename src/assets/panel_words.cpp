@@ -1,5 +1,10 @@
 #include "assets/panel_words.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/desktop_keys.h"
 #include "platform/input.h"
 #include "platform/pad_mapping.h"
 
@@ -23,10 +28,45 @@ const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
      "D-pad: choose   A: go   Back: back", false},
 };
 
+namespace {
+
+// The keyboard's row with the keys desktop.dat gave the turns and back in
+// place of Z, X and Escape (the same words as DEVICE_HINTS's with the
+// defaults); made again whenever the keys in use change.
+struct KeyboardWords {
+    int version = -1;
+    std::string playAct, overviewChoose;
+    DeviceHints row;
+};
+
+const DeviceHints &KeyboardRow()
+{
+    static KeyboardWords words;
+    if (words.version == DesktopKeysVersion())
+        return words.row;
+    words.version = DesktopKeysVersion();
+    std::vector<std::string> turns = {"Space"};
+    for (int entry : {KEY_COUNTER_CLOCKWISE, KEY_CLOCKWISE}) {
+        const std::string name = KeyNameInUse(entry);
+        if (std::find(turns.begin(), turns.end(), name) == turns.end())
+            turns.push_back(name);
+    }
+    words.playAct = OrList(turns);
+    words.overviewChoose = "Arrows: choose   Return: go   " + KeyNameInUse(KEY_BACK) + ": back";
+    words.row = DEVICE_HINTS[HINTS_KEYBOARD];
+    words.row.playAct = words.playAct.c_str();
+    words.row.overviewChoose = words.overviewChoose.c_str();
+    return words.row;
+}
+
+}  // namespace
+
 const DeviceHints &HintsText(int hints)
 {
     if (hints < 0 || hints >= HINTS_COUNT)
         hints = HINTS_HANDHELD;
+    if (hints == HINTS_KEYBOARD)
+        return KeyboardRow();
     return DEVICE_HINTS[hints];
 }
 

@@ -3,31 +3,41 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "display/display.h"
 #include "assets/images.h"
 #include "assets/text.h"
+#include "platform/desktop_keys.h"
 #include "platform/host.h"
 #include "screens/change_note.h"
 
-const char *const MORE_CONTROLS =
-    "More Controls\n"
-    "\n"
-    "Level Selector: Left, Right step; Home the first,\n"
-    "   End the last open level; Tab (Up on the handheld,\n"
-    "   the page's Levels button) all levels of the set\n"
-    "All Levels: arrows or pointer choose, Return or\n"
-    "   a click goes there, Escape or a right click back\n"
-    "Play with the mouse: click Undo, Redo, Restart,\n"
-    "   Hint, Back; middle click or C locks the tile\n"
-    "Touch screen: a tap is a click, a held finger a\n"
-    "   right click; Back, Undo, Restart, Hint, Levels\n"
-    "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
-    "Statistics: S (title menu, All Levels); Left, Right\n"
-    "   turn its pages, Escape closes it\n"
-    "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
-    "Full screen: F11 or Alt+Enter\n"
-    "Help: F1 or H; Left, Right or the mouse buttons\n"
-    "   turn the pages; F1, H or Escape close them";
+std::string MoreControlsText()
+{
+    const std::string back = OrList(KeyNamesInUse(BUTTON_SELECT, COMMAND_NONE));
+    std::vector<std::string> closing = KeyNamesInUse(-1, COMMAND_HELP);
+    for (const std::string &name : KeyNamesInUse(BUTTON_SELECT, COMMAND_NONE))
+        closing.push_back(name);
+    return "More Controls\n"
+           "\n"
+           "Level Selector: Left, Right step; Home the first,\n"
+           "   End the last open level; Tab (Up on the handheld,\n"
+           "   the page's Levels button) all levels of the set\n"
+           "All Levels: arrows or pointer choose, Return or\n"
+           "   a click goes there, " + back + " or a right click back\n"
+           "Play with the mouse: click Undo, Redo, Restart,\n"
+           "   Hint, Back; middle click or " + OrList(KeyNamesInUse(-1, COMMAND_LOCK)) + " locks the tile\n"
+           "Touch screen: a tap is a click, a held finger a\n"
+           "   right click; Back, Undo, Restart, Hint, Levels\n"
+           "Hint: " + OrList(KeyNamesInUse(-1, COMMAND_HINT)) + " (hold Start)   Daily puzzle: D (random sets)\n"
+           "Statistics: S (title menu, All Levels); Left, Right\n"
+           "   turn its pages, " + back + " closes it\n"
+           "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
+           "Full screen: " + OrList(KeyNamesInUse(-1, COMMAND_FULLSCREEN)) + "\n"
+           "Help: " + OrList(KeyNamesInUse(-1, COMMAND_HELP)) + "; Left, Right or the mouse buttons\n"
+           "   turn the pages; " + OrList(closing) + " close them";
+}
 
 namespace {
 
@@ -99,7 +109,8 @@ void DrawHelpPage(SDL_Surface *frame, int page)
         DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
     } else {
         FillWithPanelColour(frame);
-        DrawText(frame, SmallFont, MORE_CONTROLS, (int)strlen(MORE_CONTROLS), 8 * Scale, 8 * Scale, 1, TextColor);
+        const std::string text = MoreControlsText();
+        DrawText(frame, SmallFont, text.c_str(), (int)text.size(), 8 * Scale, 8 * Scale, 1, TextColor);
     }
     // Which page of how many, in the bottom right corner.
     char number[16];
