@@ -224,23 +224,6 @@ int main(int argc, char **argv)
     }
     ok &= ReportMisfits();
 
-    // Each language's copies of the pictures with words, of the default set
-    // and of every skin that has such pictures of its own.
-    for (const Language &language : languages) {
-        Catalogue catalogue;
-        if (!ReadLanguage(language, &catalogue)) {
-            ok = false;
-            continue;
-        }
-        UseCatalogue(language.name, catalogue);
-        const std::string dir = runDir + "/locale/" + language.name;
-        ok &= WriteLanguageCopies(DefaultTheme(), {}, defaults, dir + "/graphics");
-        for (size_t i = 0; i < skinPictures.size(); i++)
-            ok &= WriteLanguageCopies(*skins[i].theme, skins[i].files, skinPictures[i],
-                                      dir + "/skins/" + skins[i].theme->name);
-        ok &= ReportMisfits();
-    }
-    UseCatalogue(std::string(), Catalogue());
 
     std::vector<Picture> desktop;
     {
@@ -270,6 +253,26 @@ int main(int argc, char **argv)
         ok &= WritePng(sheet, contactSheet);
         cairo_surface_destroy(sheet);
     }
+
+    // Each language's copies of the pictures with words, of the default set
+    // and of every skin that has such pictures of its own. They come last:
+    // the vector icon's file numbers what cairo drew before it, so drawing
+    // them first would change its bytes with the languages given.
+    for (const Language &language : languages) {
+        Catalogue catalogue;
+        if (!ReadLanguage(language, &catalogue)) {
+            ok = false;
+            continue;
+        }
+        UseCatalogue(language.name, catalogue);
+        const std::string dir = runDir + "/locale/" + language.name;
+        ok &= WriteLanguageCopies(DefaultTheme(), {}, defaults, dir + "/graphics");
+        for (size_t i = 0; i < skinPictures.size(); i++)
+            ok &= WriteLanguageCopies(*skins[i].theme, skins[i].files, skinPictures[i],
+                                      dir + "/skins/" + skins[i].theme->name);
+        ok &= ReportMisfits();
+    }
+    UseCatalogue(std::string(), Catalogue());
 
     FreePictures(&desktop);
     FreePictures(&defaults);
