@@ -1,6 +1,6 @@
 # Installing for desktop players: `cmake --install BUILD --prefix PREFIX`.
 #   PREFIX/lib/plumbix/plumbix            the game
-#   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins
+#   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins, locale
 #   PREFIX/bin/plumbix                    the launcher: prepares the player's own folder and starts the game there
 #   PREFIX/bin/plumbix-level              the level tool
 #   PREFIX/share/applications/plumbix.desktop, PREFIX/share/metainfo/ (AppStream),
@@ -64,7 +64,8 @@ else()
 endif()
 # The window's icon (the menu icon, copied there by the asset tool's step).
 install(FILES ${PLUMBIX_RUN_DIR}/icon.png DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
-foreach(dir graphics skins sound music levels)
+# locale: each language's catalogue and its pictures with words.
+foreach(dir graphics skins sound music levels locale)
   install(DIRECTORY ${PLUMBIX_RUN_DIR}/${dir} DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 endforeach()
 install(CODE "

@@ -28,6 +28,11 @@ for item in font.ttf graphics skins sound music levels; do
   fi
   cp -R "$run_dir/$item" "$port/"
 done
+# The languages: each one's catalogue and its pictures with words
+# (locale/LANG/LC_MESSAGES, graphics, skins); a build without gettext has none.
+if [ -d "$run_dir/locale" ]; then
+  cp -R "$run_dir/locale" "$port/"
+fi
 # The font cut to the characters the game draws (the native build's
 # plumbix_font_subset), in place of Debian's whole file.
 font=${PLUMBIX_PORT_FONT:-$run_dir/../font-subset/font.ttf}
