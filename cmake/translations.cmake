@@ -2,8 +2,10 @@
 # po/LINGUAS, compiled with msgfmt into the run directory's
 # "./locale/LANG/LC_MESSAGES/plumbix.mo", where the game reads them.
 # `cmake --build build --target plumbix-pot` makes the template po/plumbix.pot
-# with xgettext from the sources, the AppStream file and the menu entry;
-# msgmerge then brings each po file up to it.
+# with xgettext from the sources (the game's, and the asset tool's, whose
+# words are drawn into each language's pictures: tools/artgen), the web
+# page's scripts, the AppStream file and the menu entry; msgmerge then brings
+# each po file up to it.
 find_program(PLUMBIX_MSGFMT msgfmt)
 find_program(PLUMBIX_XGETTEXT xgettext)
 file(STRINGS ${CMAKE_SOURCE_DIR}/po/LINGUAS PLUMBIX_LANGUAGES REGEX "^[^#]")
@@ -33,7 +35,9 @@ find_file(PLUMBIX_METAINFO_ITS metainfo.its PATHS ${plumbix_its_folders} /usr/sh
 find_program(PLUMBIX_MSGCAT msgcat)
 if(PLUMBIX_XGETTEXT AND PLUMBIX_MSGCAT AND PLUMBIX_METAINFO_ITS)
   file(GLOB_RECURSE PLUMBIX_WORD_SOURCES CONFIGURE_DEPENDS
-    RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
+    RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h
+    # the words the asset tool draws into pictures
+    ${CMAKE_SOURCE_DIR}/tools/artgen/*.cpp ${CMAKE_SOURCE_DIR}/tools/artgen/*.h)
   list(FILTER PLUMBIX_WORD_SOURCES EXCLUDE REGEX "^src/platform/web/")
   list(SORT PLUMBIX_WORD_SOURCES)
   add_custom_target(plumbix-pot
