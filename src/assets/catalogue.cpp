@@ -5,7 +5,9 @@
 // generated.
 #include "assets/catalogue.h"
 
+#include <stdarg.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -323,6 +325,16 @@ bool ReadCatalogue(const std::string &bytes, Catalogue *catalogue)
     }
     *catalogue = read;
     return true;
+}
+
+std::string Printed(const char *format, ...)
+{
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    const int n = vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return n < 0 ? std::string() : std::string(text);
 }
 
 const char *Tr(const char *english)

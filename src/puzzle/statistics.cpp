@@ -1,5 +1,7 @@
 #include "puzzle/statistics.h"
 
+#include <stdio.h>
+
 #include <algorithm>
 
 #include "puzzle/solve_time.h"
@@ -31,34 +33,43 @@ std::string TimeCell(const SetTally &set)
 
 }  // namespace
 
-std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType)
+std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType, const Words &words)
 {
-    std::vector<std::vector<std::string>> rows = {{"Set", "Solved", "In par", "Moves", "Time", "Hints"}};
+    // TRANSLATORS: column head. The statistics table's heads, each over a narrow
+    // column: no wider than the English.
+    std::vector<std::vector<std::string>> rows = {{words.Tr("Set"), words.Tr("Solved"), words.Tr("In par"),
+                                                   words.Tr("Moves"), words.Tr("Time"), words.Tr("Hints")}};
     if (gameType < 0 || gameType >= GAME_TYPE_COUNT)
         return rows;
     const GameTally &game = stats.games[gameType];
     for (int type = 0; type < LEVEL_TYPE_COUNT; type++) {
         const SetTally &set = game.sets[type];
         if (!set.fromFiles) {
-            rows.push_back({LevelTypeName(type), NOT_COUNTED, NOT_COUNTED, NOT_COUNTED, NOT_COUNTED,
+            rows.push_back({words.Tr(LevelTypeName(type)), NOT_COUNTED, NOT_COUNTED, NOT_COUNTED, NOT_COUNTED,
                             std::to_string(set.hints)});
             continue;
         }
-        rows.push_back({LevelTypeName(type), std::to_string(set.solved) + "/" + std::to_string(set.levels),
+        rows.push_back({words.Tr(LevelTypeName(type)), std::to_string(set.solved) + "/" + std::to_string(set.levels),
                         std::to_string(set.withinPar), std::to_string(set.moves), TimeCell(set),
                         std::to_string(set.hints)});
     }
     const SetTally &daily = game.dailies;
-    rows.push_back({"Daily", std::to_string(daily.solved), NOT_COUNTED, std::to_string(daily.moves), TimeCell(daily),
+    // TRANSLATORS: panel line. The daily puzzles: a level type's name on the panels, a row of the statistics.
+    rows.push_back({words.Tr("Daily"), std::to_string(daily.solved), NOT_COUNTED, std::to_string(daily.moves), TimeCell(daily),
                     std::to_string(daily.hints)});
     return rows;
 }
 
-const char *const STATISTICS_LEGEND = "In par: solved within par.  Moves, Time: your bests, added up.";
+// TRANSLATORS: page line. Under the statistics table: what its columns "In par",
+// "Moves" and "Time" hold.
+const char *const STATISTICS_LEGEND = N_("In par: solved within par.  Moves, Time: your bests, added up.");
 
-std::string StatisticsTitle(int gameType)
+std::string StatisticsTitle(int gameType, const Words &words)
 {
-    return std::string("Statistics: ") + GameTypeName(gameType);
+    // TRANSLATORS: page line. The statistics page's title; %s is the game type.
+    char title[128];
+    snprintf(title, sizeof title, words.Tr("Statistics: %s"), words.Tr(GameTypeName(gameType)));
+    return title;
 }
 
 std::string StatisticsText(const Statistics &stats)

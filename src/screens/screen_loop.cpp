@@ -4,12 +4,16 @@
 #include <string.h>
 
 #include "display/display.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/text.h"
 #include "platform/host.h"
 #include "screens/change_note.h"
 
-const char *const MORE_CONTROLS =
+// TRANSLATORS: help page. The third help page, every line drawn as it is from the page's left
+// edge: keep the lines as they are broken (no more lines, none wider than the page).
+// The keys (Tab, Home, End, G, D, S, C, PgUp, F1, ...) are the keyboard's names.
+const char *const MORE_CONTROLS = N_(
     "More Controls\n"
     "\n"
     "Level Selector: Left, Right step; Home the first,\n"
@@ -27,7 +31,7 @@ const char *const MORE_CONTROLS =
     "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
     "Full screen: F11 or Alt+Enter\n"
     "Help: F1 or H; Left, Right or the mouse buttons\n"
-    "   turn the pages; F1, H or Escape close them";
+    "   turn the pages; F1, H or Escape close them");
 
 namespace {
 
@@ -99,7 +103,8 @@ void DrawHelpPage(SDL_Surface *frame, int page)
         DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
     } else {
         FillWithPanelColour(frame);
-        DrawText(frame, SmallFont, MORE_CONTROLS, (int)strlen(MORE_CONTROLS), 8 * Scale, 8 * Scale, 1, TextColor);
+        const char *text = Tr(MORE_CONTROLS);
+        DrawText(frame, SmallFont, text, (int)strlen(text), 8 * Scale, 8 * Scale, 1, TextColor);
     }
     // Which page of how many, in the bottom right corner.
     char number[16];
