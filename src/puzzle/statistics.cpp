@@ -35,10 +35,22 @@ std::string TimeCell(const SetTally &set)
 
 std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType, const Words &words)
 {
-    // TRANSLATORS: column head. The statistics table's heads, each over a narrow
-    // column: no wider than the English.
-    std::vector<std::vector<std::string>> rows = {{words.Tr("Set"), words.Tr("Solved"), words.Tr("In par"),
-                                                   words.Tr("Moves"), words.Tr("Time"), words.Tr("Hints")}};
+    // The statistics table's heads, each right-aligned over a narrow column
+    // (the first left-aligned), where a wider word would meet its neighbour.
+    std::vector<std::vector<std::string>> rows = {{
+        // TRANSLATORS: column head 40 px. The statistics table's column of the sets' names.
+        words.Tr("Set"),
+        // TRANSLATORS: column head 60 px. Levels solved of the set's count ("12/20").
+        words.Tr("Solved"),
+        // TRANSLATORS: column head 32 px. Levels solved in no more moves than their par.
+        words.Tr("In par"),
+        // TRANSLATORS: column head 36 px. The records' moves, added up.
+        words.Tr("Moves"),
+        // TRANSLATORS: column head 52 px. The best times, added up.
+        words.Tr("Time"),
+        // TRANSLATORS: column head 38 px. The hints taken.
+        words.Tr("Hints"),
+    }};
     if (gameType < 0 || gameType >= GAME_TYPE_COUNT)
         return rows;
     const GameTally &game = stats.games[gameType];
