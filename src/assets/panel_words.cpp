@@ -13,33 +13,94 @@
 // Today's puzzle has a key of its own, D, which a desktop has beside its
 // mouse; a phone has the page's "Today's puzzle" on its cover instead.
 // The words are marked for the template (N_) and looked up where a panel
-// draws them.
-//
-// TRANSLATORS: panel line. The panels' words for each device: a selector's
-// "Select with:" line, then "To Play:", then play's "Select with:" line, its line under
-// "To Rotate:", the way to the map of the set, the way to today's puzzle,
-// and the map's own last line (page line).
+// draws them; each comment says the line it is.
 const DeviceHints DEVICE_HINTS[HINTS_COUNT] = {
-    {N_("Left or Right"), N_("Press Button"), N_("Joystick"), N_("Press Button"), "", "",
-     // TRANSLATORS: page line. The map of the set's last line on the handheld: choose, go, go back.
-     N_("Joystick: choose   Button: go   Select: back"), false},
-    // TRANSLATORS: panel line. The keyboard's words; "Tab" and "D" are keys.
-    {N_("Left or Right"), N_("Return"), N_("Arrow Keys"), N_("Space, Z or X"), N_("Tab: All Levels"),
-     N_("D: Today's Puzzle"),
-     // TRANSLATORS: page line. The map of the set's last line at the keyboard.
-     N_("Arrows: choose   Return: go   Escape: back"), false},
-    // TRANSLATORS: panel line. The mouse's words; "All Levels" is clicked.
-    {N_("Arrows or Wheel"), N_("Click Board"), N_("Mouse"), N_("Click"), N_("All Levels"), N_("D: Today's Puzzle"),
-     // TRANSLATORS: page line. The map of the set's last line with the mouse.
-     N_("Click: go   Wheel: rows   Right click: back"), true},
-    // TRANSLATORS: panel line. A touch screen's words: the page has buttons named Back and Levels.
-    {N_("Tap Arrows"), N_("Tap Board"), N_("Tap"), N_("Tap or Hold"), N_("Levels Button"), "",
-     // TRANSLATORS: page line. The map of the set's last line on a touch screen.
-     N_("Tap: go   Back button: back"), true},
-    // TRANSLATORS: panel line. A game pad's words: A, B, X, Y, Start and Up are its buttons.
-    {N_("D-pad"), N_("A, B, X, Y or Start"), N_("D-pad"), N_("A, B, X or Y"), N_("Up: All Levels"), "",
-     // TRANSLATORS: page line. The map of the set's last line with a pad.
-     N_("D-pad: choose   A: go   Back: back"), false},
+    // The handheld's words
+    {
+        // TRANSLATORS: panel line. The handheld's words: the selector's line under "Select with:": the keys that step to another level.
+        N_("Left or Right"),
+        // TRANSLATORS: panel line. The handheld's words: the selector's line under "To Play:".
+        N_("Press Button"),
+        // TRANSLATORS: panel line. The handheld's words: play's line under "Select with:": what moves the cursor.
+        N_("Joystick"),
+        // TRANSLATORS: panel line. The handheld's words: play's line under "To Rotate:" (or "To Slide:"): what makes the move.
+        N_("Press Button"),
+        "",
+        "",
+        // TRANSLATORS: page line. The handheld's words: the map of the set's last line: how to choose, go there and go back.
+        N_("Joystick: choose   Button: go   Select: back"),
+        false,
+    },
+    // The keyboard's words
+    {
+        // TRANSLATORS: panel line. The keyboard's words: the selector's line under "Select with:": the keys that step to another level.
+        N_("Left or Right"),
+        // TRANSLATORS: panel line. The keyboard's words: the selector's line under "To Play:".
+        N_("Return"),
+        // TRANSLATORS: panel line. The keyboard's words: play's line under "Select with:": what moves the cursor.
+        N_("Arrow Keys"),
+        // TRANSLATORS: panel line. The keyboard's words: play's line under "To Rotate:" (or "To Slide:"): what makes the move.
+        N_("Space, Z or X"),
+        // TRANSLATORS: panel line. The keyboard's words: the selector's way to the map of the set, which shows every level.
+        N_("Tab: All Levels"),
+        // TRANSLATORS: panel line. The keyboard's words: the selector's way to today's daily puzzle, in a random set.
+        N_("D: Today's Puzzle"),
+        // TRANSLATORS: page line. The keyboard's words: the map of the set's last line: how to choose, go there and go back.
+        N_("Arrows: choose   Return: go   Escape: back"),
+        false,
+    },
+    // The mouse's words
+    {
+        // TRANSLATORS: panel line. The mouse's words: the selector's line under "Select with:": the keys that step to another level.
+        N_("Arrows or Wheel"),
+        // TRANSLATORS: panel line. The mouse's words: the selector's line under "To Play:".
+        N_("Click Board"),
+        // TRANSLATORS: panel line. The mouse's words: play's line under "Select with:": what moves the cursor.
+        N_("Mouse"),
+        // TRANSLATORS: panel line. The mouse's words: play's line under "To Rotate:" (or "To Slide:"): what makes the move.
+        N_("Click"),
+        // TRANSLATORS: panel line. The mouse's words: the selector's way to the map of the set, which shows every level.
+        N_("All Levels"),
+        // TRANSLATORS: panel line. The mouse's words: the selector's way to today's daily puzzle, in a random set.
+        N_("D: Today's Puzzle"),
+        // TRANSLATORS: page line. The mouse's words: the map of the set's last line: how to choose, go there and go back.
+        N_("Click: go   Wheel: rows   Right click: back"),
+        true,
+    },
+    // A touch screen's (the page has buttons named Back and Levels) words
+    {
+        // TRANSLATORS: panel line. A touch screen's words: the selector's line under "Select with:": the keys that step to another level.
+        N_("Tap Arrows"),
+        // TRANSLATORS: panel line. A touch screen's words: the selector's line under "To Play:".
+        N_("Tap Board"),
+        // TRANSLATORS: panel line. A touch screen's words: play's line under "Select with:": what moves the cursor.
+        N_("Tap"),
+        // TRANSLATORS: panel line. A touch screen's words: play's line under "To Rotate:" (or "To Slide:"): what makes the move.
+        N_("Tap or Hold"),
+        // TRANSLATORS: panel line. A touch screen's words: the selector's way to the map of the set, which shows every level.
+        N_("Levels Button"),
+        "",
+        // TRANSLATORS: page line. A touch screen's words: the map of the set's last line: how to choose, go there and go back.
+        N_("Tap: go   Back button: back"),
+        true,
+    },
+    // A game pad's (A, B, X, Y, Start, Up and Back are its buttons) words
+    {
+        // TRANSLATORS: panel line. A game pad's words: the selector's line under "Select with:": the keys that step to another level.
+        N_("D-pad"),
+        // TRANSLATORS: panel line. A game pad's words: the selector's line under "To Play:".
+        N_("A, B, X, Y or Start"),
+        // TRANSLATORS: panel line. A game pad's words: play's line under "Select with:": what moves the cursor.
+        N_("D-pad"),
+        // TRANSLATORS: panel line. A game pad's words: play's line under "To Rotate:" (or "To Slide:"): what makes the move.
+        N_("A, B, X or Y"),
+        // TRANSLATORS: panel line. A game pad's words: the selector's way to the map of the set, which shows every level.
+        N_("Up: All Levels"),
+        "",
+        // TRANSLATORS: page line. A game pad's words: the map of the set's last line: how to choose, go there and go back.
+        N_("D-pad: choose   A: go   Back: back"),
+        false,
+    },
 };
 
 const DeviceHints &HintsText(int hints)

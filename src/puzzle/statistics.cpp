@@ -78,8 +78,8 @@ const char *const STATISTICS_LEGEND = N_("In par: solved within par.  Moves, Tim
 
 std::string StatisticsTitle(int gameType, const Words &words)
 {
-    // TRANSLATORS: page line. The statistics page's title; %s is the game type.
     char title[128];
+    // TRANSLATORS: page line. The statistics page's title; %s is the game type.
     snprintf(title, sizeof title, words.Tr("Statistics: %s"), words.Tr(GameTypeName(gameType)));
     return title;
 }

@@ -64,7 +64,7 @@ void DrawChangeNote(SDL_Surface *frame)
         // The bar: its length is the volume, 0..128 over the strip's room
         // (a settings file may hold any number: the mixer takes it as 0 or
         // 128 beyond them, and so does the bar).
-        // TRANSLATORS: note. Before the volume's bar in the note at the top: 45 pixels of room.
+        // TRANSLATORS: note label. Before the volume's bar in the note at the top: 44 pixels of room.
         text = Tr("Volume");
         const int room = NOTE_W - 56;
         const int level = Volume < 0 ? 0 : Volume > 128 ? 128 : Volume;

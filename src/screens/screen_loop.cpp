@@ -13,8 +13,7 @@
 // TRANSLATORS: help page. The third help page, every line drawn as it is from the page's left
 // edge: keep the lines as they are broken (no more lines, none wider than the page).
 // The keys (Tab, Home, End, G, D, S, C, PgUp, F1, ...) are the keyboard's names.
-const char *const MORE_CONTROLS = N_(
-    "More Controls\n"
+const char *const MORE_CONTROLS = N_("More Controls\n"
     "\n"
     "Level Selector: Left, Right step; Home the first,\n"
     "   End the last open level; Tab (Up on the handheld,\n"
