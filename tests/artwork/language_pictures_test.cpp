@@ -54,11 +54,17 @@ struct ToolRun {
     std::string errors;
 };
 
-ToolRun RunTool(const std::string &dir, const std::map<std::string, std::string> &messages)
+// The tool run for the language "xx" whose catalogue holds `messages` as
+// the pictures' words (in the context "picture"), and `plain` without it.
+ToolRun RunTool(const std::string &dir, const std::map<std::string, std::string> &messages,
+                const std::map<std::string, std::string> &plain = {})
 {
     {
+        std::map<std::string, std::string> all = plain;
+        for (const auto &m : messages)
+            all[std::string("picture") + '\004' + m.first] = m.second;
         std::ofstream mo(dir + "/xx.mo", std::ios::binary);
-        mo << MoFile(messages);
+        mo << MoFile(all);
     }
     const std::string cmd = std::string("'") + ARTGEN_EXE + "' --run-dir '" + dir + "/run' --language 'xx=" + dir +
                             "/xx.mo' >/dev/null 2>'" + dir + "/errors.txt'";
@@ -145,6 +151,16 @@ TEST(LanguagePictures, AWordWiderThanItsRoomFailsTheRunNamingIt)
 }
 
 // A catalogue the game could not read fails the run with its name.
+// The game's own words ("Quit" on no picture's room) are not the pictures':
+// a translation without the context "picture" is drawn nowhere.
+TEST(LanguagePictures, OnlyThePicturesContextIsDrawn)
+{
+    harness::TempFolder temp("plumbix-artgen-context");
+    const ToolRun run = RunTool(temp.path(), {}, {{"Quit", "A word far too wide for any menu item of the title"}});
+    EXPECT_EQ(0, run.status) << run.errors;
+    EXPECT_TRUE(FilesIn(temp.path() + "/run/locale/xx/graphics").empty());
+}
+
 TEST(LanguagePictures, ACatalogueThatIsNoneFailsTheRun)
 {
     harness::TempFolder dir("plumbix-artgen-language");

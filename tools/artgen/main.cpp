@@ -23,6 +23,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "assets/catalogue.h"
@@ -113,6 +114,15 @@ bool ReadLanguage(const Language &language, Catalogue *catalogue)
         fprintf(stderr, "artgen: %s is no catalogue\n", language.catalogue.c_str());
         return false;
     }
+    // The pictures' words are the catalogue's in the context "picture": a
+    // word the game's text shares has its own translation for its room in
+    // a picture. Only those are drawn.
+    const std::string context = std::string("picture") + '\004';
+    std::unordered_map<std::string, std::string> pictureWords;
+    for (const auto &message : catalogue->messages)
+        if (message.first.compare(0, context.size(), context) == 0)
+            pictureWords[message.first.substr(context.size())] = message.second;
+    catalogue->messages = pictureWords;
     return true;
 }
 
