@@ -1,7 +1,7 @@
 # Installing for desktop players: `cmake --install BUILD --prefix PREFIX`.
 #   PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo   the game's words in each language
 #   PREFIX/lib/plumbix/plumbix            the game
-#   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins
+#   PREFIX/share/plumbix/                 its data: font.ttf, graphics, sound, music, levels, skins, locale
 #   PREFIX/bin/plumbix                    the launcher: prepares the player's own folder and starts the game there
 #   PREFIX/bin/plumbix-level              the level tool
 #   PREFIX/share/applications/plumbix.desktop, PREFIX/share/metainfo/ (AppStream),
@@ -72,9 +72,13 @@ install(FILES ${PLUMBIX_RUN_DIR}/icon.png DESTINATION ${PLUMBIX_INSTALL_DATADIR}
 foreach(dir graphics skins sound music levels)
   install(DIRECTORY ${PLUMBIX_RUN_DIR}/${dir} DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL)
 endforeach()
+# locale: each language's pictures with words (locale/LANG/graphics, skins);
+# its catalogue goes where the system keeps every program's (below), and the
+# launcher joins the two in the player's folder.
+install(DIRECTORY ${PLUMBIX_RUN_DIR}/locale DESTINATION ${PLUMBIX_INSTALL_DATADIR} OPTIONAL
+  PATTERN LC_MESSAGES EXCLUDE)
 # The catalogues of the game's words where the system keeps every program's
-# (PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo); the launcher links the
-# player's folder's "locale" to them.
+# (PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo).
 install(DIRECTORY ${PLUMBIX_RUN_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR} OPTIONAL
   FILES_MATCHING PATTERN "plumbix.mo")
 install(CODE "

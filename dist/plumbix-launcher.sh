@@ -8,7 +8,7 @@
 #   levels/<type>/custom/           a real folder for the player's own levels
 #   skins/                          a real folder for the player's own skins
 #   desktop.dat                     whether the window was fullscreen (the game writes it)
-#   locale                          a link to the installed catalogues of the game's words
+#   locale/LANG/                    links to each language's installed catalogue and pictures with words
 #   graphics, sound, music, font.ttf, icon.png, levels/<type>/<tutorial|easy|medium|hard>
 #                                   links to the installed data
 # The custom levels and skins that come with the game are put into the real
@@ -105,18 +105,37 @@ for name in graphics sound music font.ttf icon.png; do
     link "$name"
 done
 
-# The catalogues live where the system keeps every program's, not in the
-# game's data: "locale" leads there (the game reads
-# ./locale/LANG/LC_MESSAGES/plumbix.mo). A link left by an installation
-# elsewhere is renewed; anything else the player put there is left alone.
+# Each language's catalogue lives where the system keeps every program's
+# (PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo), its pictures with words
+# in the game's data (locale/LANG/graphics, skins): the player's folder's
+# locale/LANG joins the two, as the game reads them
+# (./locale/LANG/LC_MESSAGES/plumbix.mo, ./locale/LANG/graphics/...).
 locales="$prefix/@PLUMBIX_INSTALL_LOCALEDIR@"
+# A link left by an earlier version of this script for the whole folder.
 if [ -L "$home/locale" ]; then
     case "$(readlink "$home/locale")" in
-    */@PLUMBIX_INSTALL_LOCALEDIR@) [ "$(readlink "$home/locale")" = "$locales" ] || rm -f "$home/locale" ;;
+    */@PLUMBIX_INSTALL_LOCALEDIR@) rm -f "$home/locale" ;;
     esac
 fi
-if [ ! -e "$home/locale" ] && [ ! -L "$home/locale" ] && [ -d "$locales" ]; then
-    ln -s "$locales" "$home/locale"
+if [ ! -L "$home/locale" ]; then
+    for catalogue in "$locales"/*/LC_MESSAGES/plumbix.mo; do
+        [ -e "$catalogue" ] || continue
+        messages=${catalogue%/plumbix.mo}
+        language=${messages%/LC_MESSAGES}
+        language=${language##*/}
+        mkdir -p "$home/locale/$language"
+        if [ -L "$home/locale/$language/LC_MESSAGES" ]; then
+            [ "$(readlink "$home/locale/$language/LC_MESSAGES")" = "$messages" ] ||
+                rm -f "$home/locale/$language/LC_MESSAGES"
+        fi
+        [ -e "$home/locale/$language/LC_MESSAGES" ] || ln -s "$messages" "$home/locale/$language/LC_MESSAGES"
+    done
+    for pictures in "$shipped/locale"/*/graphics "$shipped/locale"/*/skins; do
+        [ -e "$pictures" ] || continue
+        name=locale/${pictures#"$shipped/locale/"}
+        mkdir -p "$home/${name%/*}"
+        link "$name"
+    done
 fi
 
 for type in rotating sliding slidingrotating; do

@@ -21,6 +21,8 @@ rm -rf "$stage"
 mkdir -p "$port/licenses"
 
 # What the game reads; nothing a test run may have left in the run directory.
+# locale: each language's catalogue and its pictures with words
+# (locale/LANG/LC_MESSAGES, graphics, skins).
 for item in font.ttf graphics skins sound music levels locale; do
   if [ ! -e "$run_dir/$item" ]; then
     echo "pack-port: $run_dir/$item is missing: build with the asset tools first" >&2

@@ -144,7 +144,11 @@ LevelFacts SetLevelFacts(int gameType, int levelType, int levelNumber)
         return f;
     f.open = LevelOpen(gameType, levelType, levelNumber);
     if (KeepsProgress(gameType, levelType))
-        f.lockLine = f.open ? "Unocked" : "Locked";
+        // TRANSLATORS: panel line. Under the level's number: the level may be played.
+        // The English is spelt so on purpose; translate it as "Unlocked".
+        f.lockLine = f.open ? N_("Unocked")
+                            // TRANSLATORS: panel line. Under the level's number: not reached yet.
+                            : N_("Locked");
     f.record = RecordFor(gameType, levelType, levelNumber);
     f.par.moves = ParFor(gameType, levelType, levelNumber);
     f.parText = RandomParText(f.par);
@@ -173,7 +177,7 @@ LevelFacts CodeLevelFacts(int gameType, int levelType, const LevelCode &code, co
         f.source = LEVEL_FROM_DAILY;
         f.daily = true;
         f.date = *daily;
-        f.levelTypeName = "Daily";
+        f.levelTypeName = N_("Daily");
         f.number = DailyDateText(*daily);
         f.record = DailyRecordFor(gameType, *daily);
         f.solved = f.record >= 0;

@@ -5,9 +5,13 @@
 // generated.
 #include "assets/catalogue.h"
 
+#include <stdarg.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include <vector>
 
 #include "platform/durable_save.h"
 
@@ -323,6 +327,27 @@ bool ReadCatalogue(const std::string &bytes, Catalogue *catalogue)
     }
     *catalogue = read;
     return true;
+}
+
+std::string Printed(const char *format, ...)
+{
+    // Most lines fit the first try; a help page's text is measured first.
+    char text[512];
+    va_list args, again;
+    va_start(args, format);
+    va_copy(again, args);
+    const int n = vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    std::string printed;
+    if (n >= 0 && n < (int)sizeof text) {
+        printed = text;
+    } else if (n >= 0) {
+        std::vector<char> longer((size_t)n + 1);
+        vsnprintf(longer.data(), longer.size(), format, again);
+        printed.assign(longer.data(), (size_t)n);
+    }
+    va_end(again);
+    return printed;
 }
 
 const char *Tr(const char *english)

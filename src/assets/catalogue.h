@@ -44,6 +44,9 @@ const char *Tr(const char *english);
 // `plural` otherwise, or the catalogue's form for `n`.
 const char *NTr(const char *singular, const char *plural, unsigned long n);
 
+// A format the catalogue gave (Tr("Moves: %d")) with its values in place.
+std::string Printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
 // Where the catalogues are, relative to the working directory like all the
 // game's data: "./locale/LANG/LC_MESSAGES/plumbix.mo".
 std::string CataloguePath(const std::string &language);

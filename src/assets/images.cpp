@@ -1,6 +1,7 @@
 // The picture set: the 54 picture files of PICTURE_FILES, loaded for the
-// current skin with "./graphics/" as the fallback, converted to the display
-// format once so that every draw is a plain rectangle copy.
+// current skin with "./graphics/" as the fallback, each in the language in
+// use where it has a copy there, converted to the display format once so
+// that every draw is a plain rectangle copy.
 #include "assets/images.h"
 
 #include <stdio.h>
@@ -9,6 +10,7 @@
 
 #include <SDL_image.h>
 
+#include "assets/catalogue.h"
 #include "display/display.h"
 #include "assets/picture_table.h"
 #include "assets/keyed_cells.h"
@@ -34,13 +36,34 @@ std::string SkinFolder()
     return std::string("./skins/") + SkinName + "/";
 }
 
-// The skin's own file when it has one that loads, else the default picture.
+// A language's copy of a picture: null, silently, when there is none; a
+// copy that is there but does not load is named in one line, and the
+// picture then comes from where English takes it.
+SDL_Surface *LoadLanguageCopy(const std::string &path)
+{
+    if (!FileExists(path.c_str()))
+        return nullptr;
+    SDL_Surface *loaded = IMG_Load(path.c_str());
+    if (!loaded)
+        printf("Failed to load picture %s: the English one is used\n", path.c_str());
+    return loaded;
+}
+
+// The skin's own file when it has one that loads, else the default picture;
+// each in the language in use first (LanguagePictureFolder).
 SDL_Surface *LoadPictureFile(const char *file)
 {
     SDL_Surface *loaded = nullptr;
-    const std::string skinPath = SkinFolder() + file;
-    if (FileExists(skinPath.c_str()))
-        loaded = IMG_Load(skinPath.c_str());
+    const std::string language = LanguageInUse();
+    if (SkinName[0]) {
+        if (!language.empty())
+            loaded = LoadLanguageCopy(LanguagePictureFolder(language, SkinName) + file);
+        const std::string skinPath = SkinFolder() + file;
+        if (!loaded && FileExists(skinPath.c_str()))
+            loaded = IMG_Load(skinPath.c_str());
+    }
+    if (!loaded && !language.empty())
+        loaded = LoadLanguageCopy(LanguagePictureFolder(language, "") + file);
     if (!loaded)
         loaded = IMG_Load((std::string("./graphics/") + file).c_str());
     return loaded;
@@ -82,6 +105,12 @@ SDL_Surface *Prepare(SDL_Surface *loaded, PictureTreatment treatment)
 }
 
 }  // namespace
+
+std::string LanguagePictureFolder(const std::string &language, const char *skin)
+{
+    const std::string folder = "./locale/" + language + "/";
+    return skin && *skin ? folder + "skins/" + skin + "/" : folder + "graphics/";
+}
 
 // "R=", "G=" and "B=" lines; a component the file does not hold stays 255.
 void ReadTextColor()

@@ -1,7 +1,20 @@
 // The picture set and the skins: one global surface per picture file,
 // loaded from the current skin's folder with "./graphics/" as the fallback.
+//
+// The pictures that hold words have a copy in each language the asset tool
+// drew them for, beside the language's catalogue: "./locale/LANG/graphics/"
+// for the default set and "./locale/LANG/skins/<skin>/" for a skin's own
+// pictures. In a language (LanguageInUse()) a picture is taken from the
+// first of: the skin's language copy, the skin's own picture, the default
+// set's language copy, "./graphics/". So a skin's look comes before the
+// language (a player's skin drawn only in English keeps its pictures), and
+// a picture or a language without a copy is the English picture, silently.
+// A copy that is there but does not load is named in one line on stdout and
+// passed over.
 #pragma once
 #include <SDL.h>
+
+#include <string>
 
 const int MAX_SKINS = 100;
 const int SKIN_NAME_SIZE = 4096;
@@ -42,6 +55,10 @@ void ReleaseImages();
 // white where the file or a line is missing. Part of LoadImages.
 void ReadTextColor();
 extern char MissingImage[64];
+
+// Where the copies of `language` ("fr") are: of the default set for an
+// empty `skin`, else of that skin; ends with "/".
+std::string LanguagePictureFolder(const std::string &language, const char *skin);
 
 SDL_Surface *ScaleSurface(SDL_Surface *surface, int factor);
 bool FileExists(const char *path);

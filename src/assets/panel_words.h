@@ -26,8 +26,11 @@ struct DeviceHints {
     const char *overviewChoose;  // the map's own last line: how to choose, go and go back
     bool pointer;                // the panels' words and arrows take the pointer
 };
+// The words with the default keys.
 extern const DeviceHints DEVICE_HINTS[HINTS_COUNT];
-// The row of `hints`; the handheld's for a number that names no device.
+// The row of `hints`; the handheld's for a number that names no device. The
+// keyboard's names the keys in use (platform/desktop_keys.h): a player's
+// own key for a turn or for back in place of Z, X or Escape.
 const DeviceHints &HintsText(int hints);
 
 // The hints for the device the player used last (DEVICE_* of platform/input.h):

@@ -6,15 +6,18 @@
 #include <SDL_gfxPrimitives.h>
 
 #include "display/display.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/skin_switch.h"
 #include "assets/text.h"
 
 namespace {
 
-const char BANNER_TITLE[] = "Please Wait Loading Skin:\n";
+// TRANSLATORS: banner. In the big font over the top of the picture while a skin loads;
+// the skin's name follows on the next line.
+const char *const BANNER_TITLE = N_("Please Wait Loading Skin:");
 // The banner text is kept within 512 characters; a longer skin name is cut.
-const int BANNER_NAME_ROOM = 512 - (int)sizeof BANNER_TITLE;
+const int BANNER_NAME_ROOM = 400;
 
 void ShowBanner(const char *text)
 {
@@ -38,10 +41,11 @@ void UseSkin(int index)
     char banner[512];
     if (SkinIndex == -1) {
         SkinName[0] = 0;
-        snprintf(banner, sizeof banner, "%sDefault Skin", BANNER_TITLE);
+        // TRANSLATORS: banner. The game's own look, under "Please Wait Loading Skin:".
+        snprintf(banner, sizeof banner, "%s\n%s", Tr(BANNER_TITLE), Tr("Default Skin"));
     } else {
         snprintf(SkinName, sizeof SkinName, "%s", SkinList[SkinIndex]);
-        snprintf(banner, sizeof banner, "%s%.*s", BANNER_TITLE, BANNER_NAME_ROOM, SkinName);
+        snprintf(banner, sizeof banner, "%s\n%.*s", Tr(BANNER_TITLE), BANNER_NAME_ROOM, SkinName);
     }
     ShowBanner(banner);
     // A picture that cannot be loaded stays null; the game goes on without it.

@@ -11,14 +11,23 @@
 // Lines with keys this version does not know are passed over (a later
 // version's preferences). A missing file means windowed without the timer;
 // a damaged one (a line that is no "Key=Value", a value other than 0 or 1)
-// too, with one line on stderr naming the file.
+// too, with one line on stderr naming the file. The keys a player may change
+// ("KeyUndo=Backspace", desktop_keys.h) are read line by line beside them:
+// a bad key entry costs only itself (one line on stdout), and a damaged
+// file keeps its good key entries.
 #pragma once
 #include <string>
+#include <vector>
+
+#include "platform/desktop_keys.h"
 
 struct DesktopPreferences {
     bool fullscreen = false;
     bool timer = false;
     std::string language;  // "" without the line
+    DesktopKeys keys = DefaultKeys();
+    // One line for each key entry refused or missing, as stdout gets them.
+    std::vector<std::string> keyComplaints;
 };
 // Reads "./desktop.dat"; a damaged file is named on stderr unless
 // `reportDamage` is false (the language is read before the window opens,
@@ -28,7 +37,8 @@ DesktopPreferences ReadDesktopFile(bool reportDamage = true);
 bool ReadDesktopPreferences();
 
 // After the video mode is set: switches to fullscreen when desktop.dat asks
-// for it, and takes its timer. Nothing is written.
+// for it, and takes its timer and its keys (printing a line on stdout for
+// each key entry refused or missing). Nothing is written.
 void StartFullscreenIfWanted();
 
 // Switches the window to fullscreen or back and writes the new state into
@@ -37,8 +47,8 @@ void ToggleFullscreen();
 
 // Whether the game believes its window is fullscreen.
 bool FullscreenOn();
-// Back to windowed without the timer, as a new run starts (nothing is
-// switched or written).
+// Back to windowed without the timer and with the default keys, as a new
+// run starts (nothing is switched or written).
 void ForgetFullscreen();
 
 // Whether the play panel shows the running time: desktop.dat's "Timer=1"

@@ -15,9 +15,9 @@ int lastDevice = DEVICE_BUTTONS;
 bool touchScreen = false;  // the web page's picture is on a touch screen
 int pictureX = 0, pictureY = 0, pictureScale = 1;
 bool redrawRequested = false;
-// Alt+Enter switched fullscreen: the Return that comes up afterwards is part
-// of the chord, not a release of the button Return stands for.
-bool swallowReturnRelease = false;
+// A chord switched fullscreen (Alt+Enter): its key coming up afterwards is
+// part of the chord, not a release of the button the key stands for alone.
+int swallowReleaseOf = SDLK_UNKNOWN;
 bool cursorShown = false;
 
 // The direction held down last, which steps again while it stays down.
@@ -149,8 +149,8 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
     if (IsAltKey(sym))
         return true;
     if (key.type == SDL_KEYUP) {
-        if (sym == SDLK_RETURN && swallowReturnRelease) {
-            swallowReturnRelease = false;
+        if (sym != SDLK_UNKNOWN && sym == swallowReleaseOf) {
+            swallowReleaseOf = SDLK_UNKNOWN;
             return true;
         }
         // F11's release is the window's too; Return's is B's unless its
@@ -160,7 +160,7 @@ bool HandleWindowKey(const SDL_KeyboardEvent &key)
     if (IsFullscreenKey(sym, key.keysym.mod)) {
         ToggleFullscreen();
         RequestRedraw();
-        swallowReturnRelease = sym == SDLK_RETURN;
+        swallowReleaseOf = IsFullscreenKey(sym, KMOD_NONE) ? SDLK_UNKNOWN : sym;
         return true;
     }
     return false;

@@ -1,6 +1,20 @@
 #include "puzzle/daily_streak.h"
 
+#include <stdio.h>
+
 #include <algorithm>
+
+namespace {
+
+// `format` (two %s) with the two texts in their places.
+std::string Both(const char *format, const std::string &first, const std::string &second)
+{
+    char text[256];
+    snprintf(text, sizeof text, format, first.c_str(), second.c_str());
+    return text;
+}
+
+}  // namespace
 
 DailyStreak CountDailyStreak(const std::vector<DailyDate> &solved, const DailyDate &today)
 {
@@ -30,14 +44,19 @@ DailyStreak CountDailyStreak(const std::vector<DailyDate> &solved, const DailyDa
     return streak;
 }
 
-std::string DaysText(int days)
+std::string DaysText(int days, const Words &words)
 {
-    return std::to_string(days) + (days == 1 ? " day" : " days");
+    // TRANSLATORS: panel line. A count of days (the daily streak's).
+    return WithNumber(words.NTr("%d day", "%d days", (unsigned long)(days < 0 ? 0 : days)), days);
 }
 
-std::string DailyStreakLine(const DailyStreak &streak)
+std::string DailyStreakLine(const DailyStreak &streak, const Words &words)
 {
     if (streak.longest <= 0)
-        return "Daily streak: none yet";
-    return "Daily streak: " + DaysText(streak.current) + ", longest " + DaysText(streak.longest);
+        // TRANSLATORS: page line. Under the statistics table, before any daily puzzle was solved.
+        return words.Tr("Daily streak: none yet");
+    // TRANSLATORS: page line. Under the statistics table: the days solved one after
+    // another up to today, then the longest such run ever; each %s is a count of days.
+    return Both(words.Tr("Daily streak: %s, longest %s"), DaysText(streak.current, words),
+                DaysText(streak.longest, words));
 }

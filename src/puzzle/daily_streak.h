@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "puzzle/daily_date.h"
+#include "puzzle/words.h"
 
 struct DailyStreak {
     int current;  // days in a row up to today, or up to yesterday while today is not over
@@ -20,8 +21,8 @@ struct DailyStreak {
 // day missed ends a run. Among several such runs, the longest counts.
 DailyStreak CountDailyStreak(const std::vector<DailyDate> &solved, const DailyDate &today);
 
-// "1 day", "3 days".
-std::string DaysText(int days);
+// "1 day", "3 days" (in the words handed in: puzzle/words.h).
+std::string DaysText(int days, const Words &words = ENGLISH_WORDS);
 // "Daily streak: 3 days, longest 5 days": what the web page's cover and the
 // statistics say; "Daily streak: none yet" before any daily was solved.
-std::string DailyStreakLine(const DailyStreak &streak);
+std::string DailyStreakLine(const DailyStreak &streak, const Words &words = ENGLISH_WORDS);

@@ -2,29 +2,57 @@
 
 #include <string.h>
 
+#include "puzzle/words.h"
+
 namespace {
 
 // One row per game type and per level type, in the order of their numbers:
 // the sizes are checked, so a type added to the enum without its row does not build.
+// The shown name and the two labels are words of the panels (N_: looked up
+// where they are drawn).
 constexpr GameTypeFacts GAME_TYPES[] = {
-    {"rotating", "Rotating", true, false, "Turns:", "To Rotate:", {5, 7, 9}, 'R', "rotating"},
-    {"sliding", "Sliding", false, true, "Slides:", "To Slide:", {3, 5, 7}, 'S', "sliding"},
-    {"slidingrotating", "Slide & Rotate", true, true, "Slides + Turns:", "To Slide/Rotate:", {3, 5, 7}, 'B', "both"},
+    // TRANSLATORS: panel line. A game type's name; also the statistics page's title and the map's title line.
+    {"rotating", N_("Rotating"), true, false,
+     // TRANSLATORS: panel line. The play panel's move counter label; the count is on the next line.
+     N_("Turns:"),
+     // TRANSLATORS: panel line. Over the line that says which button turns a tile.
+     N_("To Rotate:"), {5, 7, 9}, 'R', "rotating"},
+    // TRANSLATORS: panel line. A game type's name.
+    {"sliding", N_("Sliding"), false, true,
+     // TRANSLATORS: panel line. The play panel's move counter label.
+     N_("Slides:"),
+     // TRANSLATORS: panel line. Over the line that says which button slides a row.
+     N_("To Slide:"), {3, 5, 7}, 'S', "sliding"},
+    // TRANSLATORS: panel line. A game type's name: the tiles both slide and turn.
+    {"slidingrotating", N_("Slide & Rotate"), true, true,
+     // TRANSLATORS: panel line. The play panel's move counter label.
+     N_("Slides + Turns:"),
+     // TRANSLATORS: panel line. Over the line that says which button slides or turns.
+     N_("To Slide/Rotate:"), {3, 5, 7}, 'B', "both"},
 };
 
 static_assert(sizeof GAME_TYPES / sizeof GAME_TYPES[0] == GAME_TYPE_COUNT, "one row per game type");
 
 // folder, shown name, keeps progress, random size, steps on when solved,
 // next set, finished picture, records by file (LevelTypeFacts says what each is).
+// The shown names are panel words (N_), also the statistics' set column.
 constexpr LevelTypeFacts LEVEL_TYPES[] = {
-    {"tutorial", "Tutorial", true, -1, false, LEVEL_EASY, "tutoriallevels.png", false},
-    {"easy", "Easy", true, -1, false, LEVEL_MEDIUM, "easylevels.png", false},
-    {"medium", "Medium", true, -1, false, LEVEL_HARD, "mediumlevels.png", false},
-    {"hard", "Hard", true, -1, false, -1, "hardlevels.png", false},
-    {"custom", "Custom", false, -1, true, -1, "customlevels.png", true},
-    {nullptr, "Random Easy", false, 0, false, -1, nullptr, false},
-    {nullptr, "Random Medium", false, 1, false, -1, nullptr, false},
-    {nullptr, "Random Hard", false, 2, false, -1, nullptr, false},
+    // TRANSLATORS: panel line. A set of levels; also a row of the statistics table.
+    {"tutorial", N_("Tutorial"), true, -1, false, LEVEL_EASY, "tutoriallevels.png", false},
+    // TRANSLATORS: panel line. A set of levels.
+    {"easy", N_("Easy"), true, -1, false, LEVEL_MEDIUM, "easylevels.png", false},
+    // TRANSLATORS: panel line. A set of levels.
+    {"medium", N_("Medium"), true, -1, false, LEVEL_HARD, "mediumlevels.png", false},
+    // TRANSLATORS: panel line. A set of levels.
+    {"hard", N_("Hard"), true, -1, false, -1, "hardlevels.png", false},
+    // TRANSLATORS: panel line. The player's own levels.
+    {"custom", N_("Custom"), false, -1, true, -1, "customlevels.png", true},
+    // TRANSLATORS: panel line. Levels made anew at each step, easy ones.
+    {nullptr, N_("Random Easy"), false, 0, false, -1, nullptr, false},
+    // TRANSLATORS: panel line. Levels made anew at each step.
+    {nullptr, N_("Random Medium"), false, 1, false, -1, nullptr, false},
+    // TRANSLATORS: panel line. Levels made anew at each step.
+    {nullptr, N_("Random Hard"), false, 2, false, -1, nullptr, false},
 };
 static_assert(sizeof LEVEL_TYPES / sizeof LEVEL_TYPES[0] == LEVEL_TYPE_COUNT, "one row per level type");
 

@@ -2,15 +2,6 @@
 
 #include <stdio.h>
 
-namespace {
-
-std::string Counted(long long count, const char *unit)
-{
-    return std::to_string(count) + " " + unit + (count == 1 ? "" : "s");
-}
-
-}  // namespace
-
 std::string ClockTimeText(long long ms)
 {
     if (ms < 0)
@@ -24,15 +15,21 @@ std::string ClockTimeText(long long ms)
     return text;
 }
 
-std::string SpokenTimeText(long long ms)
+std::string SpokenTimeText(long long ms, const Words &words, const char *between)
 {
     if (ms < 0)
         return std::string();
     const long long seconds = ms / 1000;
     const long long hours = seconds / 3600, minutes = seconds / 60 % 60, rest = seconds % 60;
+    // TRANSLATORS: panel line. A solve's time in words, each unit on a line of its own.
+    const std::string h = WithNumber(words.NTr("%d hour", "%d hours", (unsigned long)hours), hours);
+    // TRANSLATORS: panel line. A solve's time in words.
+    const std::string m = WithNumber(words.NTr("%d minute", "%d minutes", (unsigned long)minutes), minutes);
+    // TRANSLATORS: panel line. A solve's time in words.
+    const std::string s = WithNumber(words.NTr("%d second", "%d seconds", (unsigned long)rest), rest);
     if (hours > 0)
-        return Counted(hours, "hour") + (minutes > 0 ? " " + Counted(minutes, "minute") : std::string());
+        return h + (minutes > 0 ? between + m : std::string());
     if (minutes > 0)
-        return Counted(minutes, "minute") + (rest > 0 ? " " + Counted(rest, "second") : std::string());
-    return Counted(rest, "second");
+        return m + (rest > 0 ? between + s : std::string());
+    return s;
 }

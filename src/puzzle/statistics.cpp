@@ -1,5 +1,7 @@
 #include "puzzle/statistics.h"
 
+#include <stdio.h>
+
 #include <algorithm>
 
 #include "puzzle/solve_time.h"
@@ -31,34 +33,55 @@ std::string TimeCell(const SetTally &set)
 
 }  // namespace
 
-std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType)
+std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType, const Words &words)
 {
-    std::vector<std::vector<std::string>> rows = {{"Set", "Solved", "In par", "Moves", "Time", "Hints"}};
+    // The statistics table's heads, each right-aligned over a narrow column
+    // (the first left-aligned), where a wider word would meet its neighbour.
+    std::vector<std::vector<std::string>> rows = {{
+        // TRANSLATORS: column head 40 px. The statistics table's column of the sets' names.
+        words.Tr("Set"),
+        // TRANSLATORS: column head 60 px. Levels solved of the set's count ("12/20").
+        words.Tr("Solved"),
+        // TRANSLATORS: column head 32 px. Levels solved in no more moves than their par.
+        words.Tr("In par"),
+        // TRANSLATORS: column head 36 px. The records' moves, added up.
+        words.Tr("Moves"),
+        // TRANSLATORS: column head 52 px. The best times, added up.
+        words.Tr("Time"),
+        // TRANSLATORS: column head 38 px. The hints taken.
+        words.Tr("Hints"),
+    }};
     if (gameType < 0 || gameType >= GAME_TYPE_COUNT)
         return rows;
     const GameTally &game = stats.games[gameType];
     for (int type = 0; type < LEVEL_TYPE_COUNT; type++) {
         const SetTally &set = game.sets[type];
         if (!set.fromFiles) {
-            rows.push_back({LevelTypeName(type), NOT_COUNTED, NOT_COUNTED, NOT_COUNTED, NOT_COUNTED,
+            rows.push_back({words.Tr(LevelTypeName(type)), NOT_COUNTED, NOT_COUNTED, NOT_COUNTED, NOT_COUNTED,
                             std::to_string(set.hints)});
             continue;
         }
-        rows.push_back({LevelTypeName(type), std::to_string(set.solved) + "/" + std::to_string(set.levels),
+        rows.push_back({words.Tr(LevelTypeName(type)), std::to_string(set.solved) + "/" + std::to_string(set.levels),
                         std::to_string(set.withinPar), std::to_string(set.moves), TimeCell(set),
                         std::to_string(set.hints)});
     }
     const SetTally &daily = game.dailies;
-    rows.push_back({"Daily", std::to_string(daily.solved), NOT_COUNTED, std::to_string(daily.moves), TimeCell(daily),
+    // TRANSLATORS: panel line. The daily puzzles: a level type's name on the panels, a row of the statistics.
+    rows.push_back({words.Tr("Daily"), std::to_string(daily.solved), NOT_COUNTED, std::to_string(daily.moves), TimeCell(daily),
                     std::to_string(daily.hints)});
     return rows;
 }
 
-const char *const STATISTICS_LEGEND = "In par: solved within par.  Moves, Time: your bests, added up.";
+// TRANSLATORS: page line. Under the statistics table: what its columns "In par",
+// "Moves" and "Time" hold.
+const char *const STATISTICS_LEGEND = N_("In par: solved within par.  Moves, Time: your bests, added up.");
 
-std::string StatisticsTitle(int gameType)
+std::string StatisticsTitle(int gameType, const Words &words)
 {
-    return std::string("Statistics: ") + GameTypeName(gameType);
+    char title[128];
+    // TRANSLATORS: page line. The statistics page's title; %s is the game type.
+    snprintf(title, sizeof title, words.Tr("Statistics: %s"), words.Tr(GameTypeName(gameType)));
+    return title;
 }
 
 std::string StatisticsText(const Statistics &stats)

@@ -10,6 +10,7 @@
 
 #include "puzzle/daily_streak.h"
 #include "puzzle/game_types.h"
+#include "puzzle/words.h"
 
 // One level of a set as it counts.
 struct LevelTally {
@@ -47,11 +48,15 @@ struct Statistics {
 // level type and one for the dailies. What a set cannot count is "-": a
 // random set counts only its hints, the dailies no par.
 const int STATISTICS_COLUMNS = 6;  // Set, Solved, In par, Moves, Time, Hints
-std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType);
+// The words are English, or those handed in (puzzle/words.h).
+std::vector<std::vector<std::string>> StatisticsRows(const Statistics &stats, int gameType,
+                                                     const Words &words = ENGLISH_WORDS);
 // "Statistics: Rotating".
-std::string StatisticsTitle(int gameType);
-// What the columns that are no plain count hold, under the table.
+std::string StatisticsTitle(int gameType, const Words &words = ENGLISH_WORDS);
+// What the columns that are no plain count hold, under the table (N_: the
+// page looks it up).
 extern const char *const STATISTICS_LEGEND;
 // Everything as plain text, every game type's table in columns padded with
-// spaces and the daily streak: what `plumbix --stats` prints.
+// spaces and the daily streak: what `plumbix --stats` prints, in English
+// whatever the language (a script may read it).
 std::string StatisticsText(const Statistics &stats);

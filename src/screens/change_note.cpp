@@ -6,6 +6,7 @@
 #include <string>
 
 #include "display/display.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -63,13 +64,17 @@ void DrawChangeNote(SDL_Surface *frame)
         // The bar: its length is the volume, 0..128 over the strip's room
         // (a settings file may hold any number: the mixer takes it as 0 or
         // 128 beyond them, and so does the bar).
-        text = "Volume";
+        // TRANSLATORS: note label. Before the volume's bar in the note at the top: 44 pixels of room.
+        text = Tr("Volume");
         const int room = NOTE_W - 56;
         const int level = Volume < 0 ? 0 : Volume > 128 ? 128 : Volume;
         FillBox(frame, NOTE_X + 50, NOTE_Y + 6, room, 8, 80, 80, 80);
         FillBox(frame, NOTE_X + 50, NOTE_Y + 6, room * level / 128, 8, 60, 160, 250);
     } else {
-        text = std::string("Skin: ") + (SkinName[0] ? SkinName : "Default");
+        // TRANSLATORS: note. The skin just chosen, in the note at the top; %s is its name.
+        text = SkinName[0] ? Printed(Tr("Skin: %s"), SkinName)
+                           // TRANSLATORS: note. The game's own look was chosen.
+                           : std::string(Tr("Skin: Default"));
     }
     if (SmallFont)
         DrawText(frame, SmallFont, text.c_str(), (int)text.size(), (NOTE_X + 5) * Scale, (NOTE_Y + 4) * Scale, 0,

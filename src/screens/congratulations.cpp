@@ -6,6 +6,7 @@
 #include "display/display.h"
 #include "app/game.h"
 #include "app/state.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/picture_table.h"
 #include "assets/sound.h"
@@ -79,7 +80,9 @@ void CongratulationsScreen()
         GameBoard->Clear();
     PlaySound(SOUND_CONGRATS);
     Pulse pulses[3] = {{0.75, -0.03}, {0.8, -0.03}, {0.85, -0.03}};
-    static const char text[] = "Levels finished!\n\n\nCongratulations !";
+    // TRANSLATORS: panel line. The panel beside the congratulations: every set of the game type is
+    // done. Keep the three line breaks: the lines stand beside the pictures.
+    const char *text = Tr("Levels finished!\n\n\nCongratulations !");
     SDL_Surface **finished = FinishedSetPicture();
 
     // The pictures pulse from the first frame on, and that frame is always
@@ -95,7 +98,7 @@ void CongratulationsScreen()
         else if (!HandleSkinAndVolume(input) && AnyPress(input))
             ContinueToNextSet();
     };
-    loop.draw = [&pulses, finished](SDL_Surface *frame) {
+    loop.draw = [&pulses, finished, text](SDL_Surface *frame) {
         for (Pulse &pulse : pulses)
             pulse.Advance();
         DrawPicture(frame, ImgBack, 0, 0);

@@ -11,6 +11,8 @@
 #include "app/game.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "app/shown_words.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -57,47 +59,81 @@ std::string ShareLines(const std::string &shareLine, bool timed)
     return lines;
 }
 
+// The same lines in the language in use: the share line itself travels in
+// English (the web page's Share), its parts on the panel are the player's.
+std::string TranslatedShareLines(const LevelFacts &level, const SolveEarned &solve)
+{
+    // TRANSLATORS: panel line. Over a daily puzzle's date on the level-completed panel.
+    std::string lines = std::string(Tr("Plumbix daily")) + "\n" + level.number + "\n" + Tr(GameTypeName(level.gameType));
+    if (solve.moves >= 0)
+        // TRANSLATORS: panel line. The moves a daily puzzle was solved in.
+        lines += "\n" + Printed(NTr("%d move", "%d moves", (unsigned long)solve.moves), solve.moves);
+    if (level.par.moves >= 0)
+        lines += "\n" + (level.par.atMost
+                             // TRANSLATORS: panel line. A daily's par known only not to be more, under its moves.
+                             ? Printed(Tr("(par at most %d)"), level.par.moves)
+                             // TRANSLATORS: panel line. A daily's par, under the moves it was solved in.
+                             : Printed(Tr("(par %d)"), level.par.moves));
+    if (solve.moves >= 0 && solve.ms >= 0)
+        lines += "\n" + SpokenTimeText(solve.ms, ShownWords(), "\n");
+    return lines;
+}
+
 }  // namespace
 
 std::string LevelCompletedPanel(const LevelFacts &level, const SolveEarned &solve)
 {
     if (!LevelTypeOf(level.levelType))
         return std::string();
-    char text[256];
-    snprintf(text, sizeof text, "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\nLevel Completed",
-             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(),
-             level.codeLine.c_str());
+    char text[512];
+    snprintf(text, sizeof text, "%s\n%s\n\n%s\n%s\n\n%s\n%s\n%s\n%s", Tr("Game Type:"),
+             Tr(GameTypeName(level.gameType)), Tr("Level Type:"), Tr(level.levelTypeName.c_str()), Tr("Level Number:"),
+             level.number.c_str(), level.codeLine.c_str(),
+             // TRANSLATORS: panel line. Under the level's number once it is solved.
+             Tr("Level Completed"));
     std::string panel = text;
     if (solve.moves < 0)
         return panel;
-    const std::string newBest = solve.newBest ? "\n\nNew best" : "";
+    // TRANSLATORS: panel line. The count beat the player's record.
+    const std::string newBest = solve.newBest ? std::string("\n\n") + Tr("New best") : "";
     if (level.daily && !solve.shareLine.empty()) {
-        panel += "\n\n" + ShareLines(solve.shareLine, solve.ms >= 0);
+        panel += "\n\n" + (LanguageInUse().empty() ? ShareLines(solve.shareLine, solve.ms >= 0)
+                                                   : TranslatedShareLines(level, solve));
         if (solve.record >= 0)
-            panel += "\nBest: " + std::to_string(solve.record);
+            panel += "\n" + Printed(Tr("Best: %d"), solve.record);
         // The daily streak on the lines left, the longest where there is
         // room (the blank line before "New best" goes first).
         if (solve.streak.current > 0) {
-            const std::string current = "\nStreak: " + DaysText(solve.streak.current);
-            const std::string longest = "\nLongest: " + DaysText(solve.streak.longest);
+            const unsigned long current = (unsigned long)solve.streak.current;
+            const unsigned long longest = (unsigned long)solve.streak.longest;
+            // TRANSLATORS: panel line. The days in a row a daily puzzle was solved, up to today.
+            const std::string currentLine = "\n" + Printed(NTr("Streak: %d day", "Streak: %d days", current),
+                                                          solve.streak.current);
+            // TRANSLATORS: panel line. The longest such run of days ever.
+            const std::string longestLine = "\n" + Printed(NTr("Longest: %d day", "Longest: %d days", longest),
+                                                          solve.streak.longest);
             std::string shownBest = newBest;
-            if (LineCount(panel + current + longest + shownBest) > PANEL_LINES && solve.newBest)
-                shownBest = "\nNew best";
-            panel += current;
-            if (LineCount(panel + longest + shownBest) <= PANEL_LINES)
-                panel += longest;
+            if (LineCount(panel + currentLine + longestLine + shownBest) > PANEL_LINES && solve.newBest)
+                shownBest = std::string("\n") + Tr("New best");
+            panel += currentLine;
+            if (LineCount(panel + longestLine + shownBest) <= PANEL_LINES)
+                panel += longestLine;
             return panel + shownBest;
         }
     } else {
-        panel += "\n\nMoves: " + std::to_string(solve.moves);
+        // TRANSLATORS: panel line. The moves the level was solved in.
+        panel += "\n\n" + Printed(Tr("Moves: %d"), solve.moves);
         if (solve.ms >= 0)
-            panel += "\nTime: " + ClockTimeText(solve.ms);
+            // TRANSLATORS: panel line. The time the level was solved in; %s is a clock ("1:23").
+            panel += "\n" + Printed(Tr("Time: %s"), ClockTimeText(solve.ms).c_str());
         if (solve.hints > 0)
-            panel += "\nHints: " + std::to_string(solve.hints);
+            // TRANSLATORS: panel line. The hints taken on the level.
+            panel += "\n" + Printed(Tr("Hints: %d"), solve.hints);
         if (solve.record >= 0)
-            panel += "\nBest: " + std::to_string(solve.record);
-        if (!level.parText.empty())
-            panel += "\nPar: " + level.parText;
+            panel += "\n" + Printed(Tr("Best: %d"), solve.record);
+        if (level.par.moves >= 0 && !level.parText.empty())
+            panel += "\n" + (level.par.atMost ? Printed(Tr("Par: at most %d"), level.par.moves)
+                                              : Printed(Tr("Par: %d"), level.par.moves));
     }
     return panel + newBest;
 }

@@ -15,6 +15,7 @@
 #include "display/display.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -165,8 +166,10 @@ struct Overview {
         FillWithPanelColour(frame);
         char title[128];
         const int pages = ((int)levels.size() + OVERVIEW_PER_PAGE - 1) / OVERVIEW_PER_PAGE;
-        snprintf(title, sizeof title, "%s: %s   Best/Par, * within par", GameTypeName(GameType),
-                 LevelTypeName(LevelType));
+        // TRANSLATORS: map line. The map of the set's title line: the game type, the set, and what
+        // a level's marks say: its record over its par, a star when the record is within par.
+        snprintf(title, sizeof title, Tr("%s: %s   Best/Par, * within par"), Tr(GameTypeName(GameType)),
+                 Tr(LevelTypeName(LevelType)));
         DrawLine(frame, title, 2, 0);
         DrawStatisticsWord(frame, MAP_STATISTICS_WORD);
         const int first = Page() * OVERVIEW_PER_PAGE;
@@ -178,7 +181,7 @@ struct Overview {
                 DrawChosenFrame(frame, x, y);
         }
         char last[128];
-        const char *choose = HintsText(HintsFor(LastInputDevice())).overviewChoose;
+        const char *choose = Tr(HintsText(HintsFor(LastInputDevice())).overviewChoose);
         if (pages > 1)
             snprintf(last, sizeof last, "%s   %d/%d", choose, Page() + 1, pages);
         else
@@ -191,7 +194,13 @@ struct Overview {
 
 std::string OverviewMarks(const LevelFacts &level)
 {
-    std::string text = level.number + (!level.open ? " Locked" : level.solved ? " Solved" : " Open");
+    // TRANSLATORS: map cell. After a level's number on the map of the set: not reached yet.
+    const char *state = !level.open ? Tr("Locked")
+                        // TRANSLATORS: map cell. After a level's number on the map: solved.
+                        : level.solved ? Tr("Solved")
+                                       // TRANSLATORS: map cell. After a level's number on the map: may be played.
+                                       : Tr("Open");
+    std::string text = level.number + " " + state;
     if (level.record >= 0) {
         // The best count against par, starred when it is within par.
         text += "\n" + std::to_string(level.record);

@@ -9,6 +9,7 @@
 #include "app/game.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -22,6 +23,18 @@
 #include "screens/screens.h"
 #include "screens/skin_and_volume.h"
 
+// The panel's "Par:" line: "Par: 19", or "Par: at most 19" where a random
+// level's par is only its scramble's length.
+std::string ParLine(const RandomPar &par)
+{
+    if (par.moves < 0)
+        return std::string();
+    // TRANSLATORS: panel line. A random level's par when it is only known not to be more.
+    return par.atMost ? Printed(Tr("Par: at most %d"), par.moves)
+                      // TRANSLATORS: panel line. The level's par: the fewest moves that solve it.
+                      : Printed(Tr("Par: %d"), par.moves);
+}
+
 std::string LevelSelectPanel(const LevelFacts &level, int hints)
 {
     // How to step and how to play, in the words of the player's controls
@@ -31,22 +44,33 @@ std::string LevelSelectPanel(const LevelFacts &level, int hints)
         return std::string();
     const bool fromFiles = LevelTypeFromFiles(level.levelType);
     // Each step through a random set makes a new level.
-    const char *select = fromFiles ? "Select" : "Select new";
+    // TRANSLATORS: panel line. Over the line that names the keys stepping to another level.
+    const char *select = fromFiles ? Tr("Select with:")
+                                   // TRANSLATORS: panel line. As "Select with:", where each step makes a new level.
+                                   : Tr("Select new with:");
     // Under the lock line: the player's record, which only a solved level
     // has, and the level's par (both in the free lines the design left).
-    const std::string best = level.record >= 0 ? "Best: " + std::to_string(level.record) : std::string();
-    const std::string parLine = level.parText.empty() ? std::string() : "Par: " + level.parText;
+    // TRANSLATORS: panel line. The player's fewest moves on this level.
+    const std::string best = level.record >= 0 ? Printed(Tr("Best: %d"), level.record) : std::string();
+    const std::string parLine = level.parText.empty() ? std::string() : ParLine(level.par);
     // The free line above the hints says how to reach the map of the set,
     // which only a set from files has, or in a random set today's puzzle.
     const char *overview = fromFiles ? words.overview : words.daily;
-    char text[512];
+    char text[1024];
     // A random level's code goes on the line under its number (a daily's
     // number is its day).
-    snprintf(text, sizeof text,
-             "Level Selector\n\nGame Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n\n%s\n%s\n%s\n"
-             "%s with:\n%s\n\nTo Play:\n%s",
-             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(), level.codeLine.c_str(),
-             level.lockLine, best.c_str(), parLine.c_str(), overview, select, words.selectStep, words.selectPlay);
+    snprintf(text, sizeof text, "%s\n\n%s\n%s\n\n%s\n%s\n\n%s\n%s\n%s\n%s\n\n%s\n%s\n%s\n%s\n%s\n\n%s\n%s",
+             // TRANSLATORS: panel line. The selector's heading.
+             Tr("Level Selector"),
+             // TRANSLATORS: panel line. Over the game type's name.
+             Tr("Game Type:"), Tr(GameTypeName(level.gameType)),
+             // TRANSLATORS: panel line. Over the set's name (Tutorial, Easy, ...).
+             Tr("Level Type:"), Tr(level.levelTypeName.c_str()),
+             // TRANSLATORS: panel line. Over the level's number (a daily's date).
+             Tr("Level Number:"), level.number.c_str(), level.codeLine.c_str(), Tr(level.lockLine), best.c_str(),
+             parLine.c_str(), Tr(overview), select, Tr(words.selectStep),
+             // TRANSLATORS: panel line. Over the line that names the button starting the level.
+             Tr("To Play:"), Tr(words.selectPlay));
     return text;
 }
 

@@ -14,6 +14,7 @@
 #include "app/game.h"
 #include "app/current_level.h"
 #include "app/state.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -33,15 +34,45 @@
 // The panel's clickable words from PLAY_WORDS_LINE on: undo and redo side
 // by side, then restart and hint, then back, and a free line before the
 // control hints, where a hint's answer shows for a moment.
-#define UNDO_WORD "Undo"
-#define RESTART_WORD "Restart"
+// TRANSLATORS: panel line. Clicked to take the last move back; "Redo" follows on its line.
+#define UNDO_WORD N_("Undo")
+// TRANSLATORS: panel line. Clicked to start the level again; "Hint" follows on its line.
+#define RESTART_WORD N_("Restart")
 #define WORD_GAP "    "
-#define PLAY_WORDS UNDO_WORD WORD_GAP "Redo\n" RESTART_WORD WORD_GAP "Hint\nBack\n"
+// TRANSLATORS: panel line. Clicked to make a move taken back again, right of "Undo".
+#define REDO_WORD N_("Redo")
+// TRANSLATORS: panel line. Clicked for a hint, right of "Restart".
+#define HINT_WORD N_("Hint")
+// TRANSLATORS: panel line. Clicked to leave the level for the selector.
+#define BACK_WORD N_("Back")
 const int PLAY_WORDS_LINE = 12;
 enum { WORD_UNDO, WORD_REDO, WORD_RESTART, WORD_HINT, WORD_BACK, WORD_COUNT };
 
-const char *const HINT_LOCKED_TEXT = "a lock is in the way";
-const char *const NO_HINT_TEXT = "No hint";
+// TRANSLATORS: hint answer. A hint found no move: a locked tile stands in its way.
+const char *const HINT_LOCKED_TEXT = N_("a lock is in the way");
+// TRANSLATORS: hint answer. A hint found no move at all.
+const char *const NO_HINT_TEXT = N_("No hint");
+
+namespace {
+
+// The width of a line as the panel draws it, in the picture's pixels
+// (scaled); 0 without a font.
+int LineWidth(const std::string &text)
+{
+    int w = 0, h = 0;
+    if (!SmallFont || !SizeTextLine(SmallFont, text, &w, &h))
+        return 0;
+    return w;
+}
+
+// The clickable words' lines: "Undo    Redo", "Restart    Hint", "Back".
+std::string PlayWords()
+{
+    return std::string(Tr(UNDO_WORD)) + WORD_GAP + Tr(REDO_WORD) + "\n" + Tr(RESTART_WORD) + WORD_GAP + Tr(HINT_WORD) +
+           "\n" + Tr(BACK_WORD) + "\n";
+}
+
+}  // namespace
 
 // Right under the count, the level's record and par, where it has them: what
 // the count is measured against while playing. A par that is only a bound
@@ -52,19 +83,22 @@ static std::string RecordAndPar(const LevelFacts &level)
 {
     std::string marks;
     if (level.record >= 0)
-        marks = "Best: " + std::to_string(level.record);
+        // TRANSLATORS: panel line. The player's fewest moves on this level.
+        marks = Printed(Tr("Best: %d"), level.record);
     if (level.par.moves < 0)
         return marks;
     if (marks.empty())
-        return "Par: " + level.parText;
+        return level.par.atMost ? Printed(Tr("Par: at most %d"), level.par.moves)
+                                : Printed(Tr("Par: %d"), level.par.moves);
     if (!level.par.atMost)
-        return marks + " Par: " + level.parText;
-    const std::string bound = "<=" + std::to_string(level.par.moves);
-    int w = 0, h = 0;
-    if (SmallFont && TTF_SizeText(SmallFont, (marks + " Par" + bound).c_str(), &w, &h) == 0 &&
-        w > (320 - PANEL_X) * Scale)
-        return marks + " " + bound;
-    return marks + " Par" + bound;
+        // TRANSLATORS: panel line. Both the player's fewest moves and the level's par, on one line.
+        return Printed(Tr("Best: %d Par: %d"), level.record, level.par.moves);
+    // TRANSLATORS: panel line. The fewest moves and a par known only not to be more ("<=": at most).
+    const std::string both = Printed(Tr("Best: %d Par<=%d"), level.record, level.par.moves);
+    if (LineWidth(both) > (320 - PANEL_X) * Scale)
+        // TRANSLATORS: panel line. As "Best: %d Par<=%d" where the numbers leave no room for "Par".
+        return Printed(Tr("Best: %d <=%d"), level.record, level.par.moves);
+    return both;
 }
 
 std::string PlayPanel(const LevelFacts &level, int moves, int hints, const std::string &time)
@@ -78,17 +112,18 @@ std::string PlayPanel(const LevelFacts &level, int moves, int hints, const std::
     const std::string marks = RecordAndPar(level);
     // With a pointer, the free lines under those hold the words a click
     // takes back, makes again, starts over or leaves the level with.
-    const char *freeLines = words.pointer ? "\n" PLAY_WORDS : "\n\n\n\n";
+    const std::string freeLines = words.pointer ? "\n" + PlayWords() : "\n\n\n\n";
     // A random level's code takes the line under its number; the running
     // time the free line before the control hints.
-    const std::string timeLine = time.empty() ? std::string() : "Time: " + time;
-    char text[512];
-    snprintf(text, sizeof text,
-             "Game Type:\n%s\n\nLevel Type:\n%s\n\nLevel Number:\n%s\n%s\n%s\n%d\n%s%s%s\n"
-             "Select with:\n%s\n\n%s\n%s",
-             GameTypeName(level.gameType), level.levelTypeName.c_str(), level.number.c_str(),
-             level.codeLine.c_str(), game ? game->counterLabel : "", moves, marks.c_str(), freeLines,
-             timeLine.c_str(), words.playMove, game ? game->actionLabel : "", words.playAct);
+    // TRANSLATORS: panel line. The time the level has been played; %s is a clock ("1:23").
+    const std::string timeLine = time.empty() ? std::string() : Printed(Tr("Time: %s"), time.c_str());
+    char text[1024];
+    snprintf(text, sizeof text, "%s\n%s\n\n%s\n%s\n\n%s\n%s\n%s\n%s\n%d\n%s%s%s\n%s\n%s\n\n%s\n%s",
+             Tr("Game Type:"), Tr(GameTypeName(level.gameType)), Tr("Level Type:"), Tr(level.levelTypeName.c_str()),
+             Tr("Level Number:"), level.number.c_str(), level.codeLine.c_str(), game ? Tr(game->counterLabel) : "",
+             moves, marks.c_str(), freeLines.c_str(), timeLine.c_str(),
+             // TRANSLATORS: panel line. Over the line that names what moves the cursor.
+             Tr("Select with:"), Tr(words.playMove), game ? Tr(game->actionLabel) : "", Tr(words.playAct));
     return text;
 }
 
@@ -192,7 +227,7 @@ void GiveHint(Play &play)
         play.markUntil = Ticks() + HINT_MARK_MS;
         play.message = "";
     } else {
-        play.message = hint.kind == HINT_LOCKED ? HINT_LOCKED_TEXT : NO_HINT_TEXT;
+        play.message = Tr(hint.kind == HINT_LOCKED ? HINT_LOCKED_TEXT : NO_HINT_TEXT);
         play.messageUntil = Ticks() + HINT_MESSAGE_MS;
     }
     play.shown = true;
@@ -215,7 +250,7 @@ void DrawHintAnswer(SDL_Surface *frame, const char *text)
     if (!*text || !SmallFont)
         return;
     int w = 0, h = 0;
-    TTF_SizeText(SmallFont, text, &w, &h);
+    SizeTextLine(SmallFont, text, &w, &h);
     const int x = std::max(GRID_PIXELS * Scale, 320 * Scale - w);
     const int y = PANEL_Y * Scale + HINT_ANSWER_LINE * TTF_FontLineSkip(SmallFont);
     DrawText(frame, SmallFont, text, (int)strlen(text), x, y, 0, TextColor);
@@ -262,10 +297,10 @@ int WordAt(const Input &input)
     const int line = (input.y - PANEL_Y) * Scale / skip - PLAY_WORDS_LINE;
     if (line == 0 || line == 1) {
         // Redo starts after Undo and half the gap, Hint after Restart.
-        const char *first = line == 0 ? UNDO_WORD : RESTART_WORD;
+        const char *first = Tr(line == 0 ? UNDO_WORD : RESTART_WORD);
         int width = 0, gap = 0, h = 0;
-        TTF_SizeText(SmallFont, first, &width, &h);
-        TTF_SizeText(SmallFont, WORD_GAP, &gap, &h);
+        SizeTextLine(SmallFont, first, &width, &h);
+        SizeTextLine(SmallFont, WORD_GAP, &gap, &h);
         const bool left = (input.x - PANEL_X) * Scale < width + gap / 2;
         if (line == 0)
             return left ? WORD_UNDO : WORD_REDO;
@@ -373,6 +408,15 @@ void PlayScreen()
     bool solved = false;
     // The running time as the panel shows it now ("" without the timer).
     std::string timeShown;
+    // The panel's words are composed again only when what they say changes:
+    // the count, the device whose words they use or the time.
+    struct PanelKey {
+        int moves, hints;
+        std::string time;
+        bool operator==(const PanelKey &o) const { return moves == o.moves && hints == o.hints && time == o.time; }
+    };
+    PanelKey composedFor = {-1, -1, std::string()};
+    std::string text;
     ScreenLoop loop(STATE_GAME, MUSIC_GAME);
     loop.parts = BoardAndPanelParts();
     loop.offersHelp = true;
@@ -411,8 +455,12 @@ void PlayScreen()
         // A hint's answer takes the running time's line for a moment.
         ForgetOldHint(play);
         timeShown = RunningTimeText();
-        const std::string text = PlayPanel(level, play.history.Moves(), HintsFor(LastInputDevice()),
-                                           *play.message ? std::string() : timeShown);
+        const PanelKey key = {play.history.Moves(), HintsFor(LastInputDevice()),
+                              *play.message ? std::string() : timeShown};
+        if (!(key == composedFor) || text.empty()) {
+            text = PlayPanel(level, key.moves, key.hints, key.time);
+            composedFor = key;
+        }
         panel.Draw(frame, text);
         ShowPanelText(WithHintAnswer(text, play.message).c_str());
         DrawHintAnswer(frame, play.message);

@@ -3,31 +3,81 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <string>
+#include <vector>
+
 #include "display/display.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/text.h"
+#include "platform/desktop_keys.h"
 #include "platform/host.h"
 #include "screens/change_note.h"
 
-const char *const MORE_CONTROLS =
-    "More Controls\n"
+// TRANSLATORS: help page. The third help page, every line drawn as it is from the page's left
+// edge: keep the lines as they are broken (no more lines, none wider than the page).
+// The keys (Tab, Home, End, D, S, PgUp, ...) are the keyboard's names; each %s is a list of
+// the keys in use for a command, which the messages "Escape", "C", "G", "F11 or Alt+Enter",
+// "F1 or H" and "F1, H or Escape" give for the keys the game comes with.
+const char *const MORE_CONTROLS = N_("More Controls\n"
     "\n"
     "Level Selector: Left, Right step; Home the first,\n"
     "   End the last open level; Tab (Up on the handheld,\n"
     "   the page's Levels button) all levels of the set\n"
     "All Levels: arrows or pointer choose, Return or\n"
-    "   a click goes there, Escape or a right click back\n"
+    "   a click goes there, %s or a right click back\n"
     "Play with the mouse: click Undo, Redo, Restart,\n"
-    "   Hint, Back; middle click or C locks the tile\n"
+    "   Hint, Back; middle click or %s locks the tile\n"
     "Touch screen: a tap is a click, a held finger a\n"
     "   right click; Back, Undo, Restart, Hint, Levels\n"
-    "Hint: G (hold Start)   Daily puzzle: D (random sets)\n"
+    "Hint: %s (hold Start)   Daily puzzle: D (random sets)\n"
     "Statistics: S (title menu, All Levels); Left, Right\n"
-    "   turn its pages, Escape closes it\n"
+    "   turn its pages, %s closes it\n"
     "Skins: PgUp, PgDn (L, R)   Volume: +, - (Vol+, Vol-)\n"
-    "Full screen: F11 or Alt+Enter\n"
-    "Help: F1 or H; Left, Right or the mouse buttons\n"
-    "   turn the pages; F1, H or Escape close them";
+    "Full screen: %s\n"
+    "Help: %s; Left, Right or the mouse buttons\n"
+    "   turn the pages; %s close them");
+
+// The lists of keys the third help page names with the keys the game comes
+// with, each a word of the catalogue (a remapped key's list is shown as the
+// keyboard names it).
+const char *const DEFAULT_KEY_LISTS[] = {
+    // TRANSLATORS: help page. The keys that go back, on the third help page, as your keyboards name them.
+    N_("Escape"),
+    // TRANSLATORS: help page. The key that locks a tile, on the third help page.
+    N_("C"),
+    // TRANSLATORS: help page. The key that gives a hint, on the third help page.
+    N_("G"),
+    // TRANSLATORS: help page. The keys that switch to full screen and back, on the third help page.
+    N_("F11 or Alt+Enter"),
+    // TRANSLATORS: help page. The keys that open the help pages, on the third help page.
+    N_("F1 or H"),
+    // TRANSLATORS: help page. The keys that close the help pages, on the third help page.
+    N_("F1, H or Escape"),
+};
+
+namespace {
+
+// A command's keys in use as the third help page lists them: in the
+// catalogue's words while they are the game's own.
+std::string KeyList(const std::vector<std::string> &names)
+{
+    return Tr(OrList(names).c_str());
+}
+
+}  // namespace
+
+std::string MoreControlsText()
+{
+    std::vector<std::string> closing = KeyNamesInUse(-1, COMMAND_HELP);
+    for (const std::string &name : KeyNamesInUse(BUTTON_SELECT, COMMAND_NONE))
+        closing.push_back(name);
+    const std::string back = KeyList(KeyNamesInUse(BUTTON_SELECT, COMMAND_NONE));
+    return Printed(Tr(MORE_CONTROLS), back.c_str(), KeyList(KeyNamesInUse(-1, COMMAND_LOCK)).c_str(),
+                   KeyList(KeyNamesInUse(-1, COMMAND_HINT)).c_str(), back.c_str(),
+                   KeyList(KeyNamesInUse(-1, COMMAND_FULLSCREEN)).c_str(), KeyList(KeyNamesInUse(-1, COMMAND_HELP)).c_str(),
+                   KeyList(closing).c_str());
+}
 
 namespace {
 
@@ -99,7 +149,8 @@ void DrawHelpPage(SDL_Surface *frame, int page)
         DrawPicture(frame, page == 1 ? ImgIntro2 : ImgIntro3, 0, 0);
     } else {
         FillWithPanelColour(frame);
-        DrawText(frame, SmallFont, MORE_CONTROLS, (int)strlen(MORE_CONTROLS), 8 * Scale, 8 * Scale, 1, TextColor);
+        const std::string text = MoreControlsText();
+        DrawText(frame, SmallFont, text.c_str(), (int)text.size(), 8 * Scale, 8 * Scale, 1, TextColor);
     }
     // Which page of how many, in the bottom right corner.
     char number[16];

@@ -12,6 +12,7 @@
 //       loop.Run();
 //   }
 #pragma once
+#include <string>
 #include <SDL.h>
 
 #include <functional>
@@ -88,8 +89,9 @@ void AskForHelp();
 
 // The third help page's text: the controls the controls picture has no room
 // for, a line each, their keys named as the controls table names them
-// (platform/controls.h).
-extern const char *const MORE_CONTROLS;
+// (platform/controls.h), with the keys desktop.dat changed in use
+// (platform/desktop_keys.h) in place of the defaults.
+std::string MoreControlsText();
 
 // Pages that turn by themselves every `pageMs` milliseconds (intro, credits).
 struct PagedTimer {

@@ -9,7 +9,9 @@
 
 #include "display/display.h"
 #include "app/state.h"
+#include "app/shown_words.h"
 #include "app/statistics.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/sound.h"
 #include "assets/text.h"
@@ -18,12 +20,14 @@
 #include "screens/screens.h"
 #include "screens/statistics_page.h"
 
-const char *const STATISTICS_WORD = "Statistics";
+// TRANSLATORS: corner word. Clicked in the title menu's top left corner and at the map's top
+// right to open the statistics page: room for about 38 pixels only.
+const char *const STATISTICS_WORD = N_("Statistics");
 
 void DrawStatisticsWord(SDL_Surface *frame, const SDL_Rect &area)
 {
-    DrawText(frame, SmallFont, STATISTICS_WORD, (int)strlen(STATISTICS_WORD), (area.x + 2) * Scale,
-             (area.y + 1) * Scale, 0, TextColor);
+    const char *word = Tr(STATISTICS_WORD);
+    DrawText(frame, SmallFont, word, (int)strlen(word), (area.x + 2) * Scale, (area.y + 1) * Scale, 0, TextColor);
 }
 
 void OpenStatistics(int from)
@@ -44,7 +48,7 @@ void DrawLine(SDL_Surface *frame, const std::string &text, int x, int y)
 int WidthOf(const std::string &text)
 {
     int w = 0, h = 0;
-    if (!SmallFont || TTF_SizeText(SmallFont, text.c_str(), &w, &h) != 0)
+    if (!SmallFont || !SizeTextLine(SmallFont, text, &w, &h))
         return 0;
     return w / Scale;
 }
@@ -53,8 +57,8 @@ void DrawPage(SDL_Surface *frame, const Statistics &stats, int page)
 {
     FillWithPanelColour(frame);
     const int pitch = SmallFont ? TTF_FontLineSkip(SmallFont) / Scale : 11;
-    DrawLine(frame, StatisticsTitle(page), STATISTICS_LEFT, STATISTICS_TITLE_Y);
-    const std::vector<std::vector<std::string>> rows = StatisticsRows(stats, page);
+    DrawLine(frame, StatisticsTitle(page, ShownWords()), STATISTICS_LEFT, STATISTICS_TITLE_Y);
+    const std::vector<std::vector<std::string>> rows = StatisticsRows(stats, page, ShownWords());
     int y = STATISTICS_TABLE_Y;
     for (const std::vector<std::string> &row : rows) {
         DrawLine(frame, row[0], STATISTICS_LEFT, y);
@@ -62,8 +66,8 @@ void DrawPage(SDL_Surface *frame, const Statistics &stats, int page)
             DrawLine(frame, row[c], STATISTICS_RIGHT_EDGES[c - 1] - WidthOf(row[c]), y);
         y += pitch;
     }
-    DrawLine(frame, STATISTICS_LEGEND, STATISTICS_LEFT, y + pitch);
-    DrawLine(frame, DailyStreakLine(stats.streak), STATISTICS_LEFT, y + 2 * pitch);
+    DrawLine(frame, Tr(STATISTICS_LEGEND), STATISTICS_LEFT, y + pitch);
+    DrawLine(frame, DailyStreakLine(stats.streak, ShownWords()), STATISTICS_LEFT, y + 2 * pitch);
     // Which page of how many, in the bottom right corner.
     char number[16];
     snprintf(number, sizeof number, "%d/%d", page + 1, STATISTICS_PAGES);

@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
 #include "display/display.h"
+#include "assets/catalogue.h"
 #include "assets/images.h"
 #include "assets/picture_table.h"
 #include "assets/sdl_spy.h"
+#include "harness/captured_stream.h"
 #include "harness/fake_art.h"
 #include "harness/harness.h"
 #include "puzzle/game_types.h"
@@ -357,6 +360,95 @@ TEST_F(PictureSetTest, ScaleTwoEnlargesEveryPictureAndKeepsItsTransparency)
             EXPECT_EQ(128, a);
         }
     }
+}
+
+// The pictures with words in the language in use: the language's copy where
+// there is one (the skin's before the skin's own English picture, the default
+// set's before "./graphics/"), the English picture everywhere else.
+class LanguagePicturesTest : public PictureSetTest {
+protected:
+    void SetUp() override
+    {
+        PictureSetTest::SetUp();
+        run.Remove("locale");  // the built copies: each test writes its own
+    }
+    void TearDown() override
+    {
+        UseCatalogue(std::string(), Catalogue());
+        PictureSetTest::TearDown();
+    }
+    // a copy of picture `index` in `folder` (under the run directory), in its own colour
+    void WriteCopy(const std::string &folder, int index, int variant)
+    {
+        ASSERT_TRUE(fakeart::WritePicture(run.path() + "/" + folder + AllPictures[index].file, ColourOf(index, variant)));
+    }
+    // Where each picture came from, by the colour variant it shows.
+    void ExpectVariants(const std::map<int, int> &variants)
+    {
+        for (int i = 0; i < PICTURE_COUNT; i++) {
+            SCOPED_TRACE(AllPictures[i].file);
+            ASSERT_NE(nullptr, *AllPictures[i].image);
+            const auto it = variants.find(i);
+            EXPECT_TRUE(PixelIs(*AllPictures[i].image, 2, 1, ColourOf(i, it == variants.end() ? 0 : it->second)));
+        }
+    }
+};
+
+TEST_F(LanguagePicturesTest, EachPictureComesFromTheFirstPlaceThatHasIt)
+{
+    const int select = IndexOf("select.png"), easy = IndexOf("easy.png"), play = IndexOf("play1.png");
+    const int tubes = IndexOf("tubes.png");
+    WriteCopy("locale/fr/graphics/", select, 2);
+    WriteCopy("locale/fr/graphics/", easy, 2);
+    WriteCopy("locale/fr/graphics/", play, 2);
+    WriteCopy("skins/mine/", easy, 1);              // the skin's own, English
+    WriteCopy("skins/mine/", play, 1);
+    WriteCopy("locale/fr/skins/mine/", play, 3);    // and its French copy
+    WriteCopy("skins/mine/", tubes, 1);
+    UseCatalogue("fr", Catalogue());
+
+    const struct {
+        const char *skin;
+        std::map<int, int> variants;  // picture -> where it came from; the rest from ./graphics/
+    } cases[] = {
+        {"", {{select, 2}, {easy, 2}, {play, 2}}},
+        {"mine", {{select, 2}, {easy, 1}, {play, 3}, {tubes, 1}}},
+        {"nosuchskin", {{select, 2}, {easy, 2}, {play, 2}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.skin);
+        UseSkin(c.skin);
+        ASSERT_TRUE(LoadImages());
+        ExpectVariants(c.variants);
+    }
+    // English takes none of the copies.
+    UseCatalogue(std::string(), Catalogue());
+    UseSkin("mine");
+    ASSERT_TRUE(LoadImages());
+    ExpectVariants({{easy, 1}, {play, 1}, {tubes, 1}});
+}
+
+TEST_F(LanguagePicturesTest, LanguageWithoutPicturesLoadsTheEnglishOnesSilently)
+{
+    WriteCopy("locale/fr/graphics/", IndexOf("select.png"), 2);
+    UseCatalogue("de", Catalogue());
+    harness::CapturedStream out(1);
+    ASSERT_TRUE(LoadImages());
+    EXPECT_EQ("", out.Text());
+    ExpectVariants({});
+}
+
+TEST_F(LanguagePicturesTest, BrokenCopyIsNamedOnceAndTheEnglishPictureTaken)
+{
+    const int select = IndexOf("select.png"), easy = IndexOf("easy.png");
+    run.Write("locale/fr/graphics/select.png", "this is not a picture");
+    WriteCopy("locale/fr/graphics/", easy, 2);
+    UseCatalogue("fr", Catalogue());
+    harness::CapturedStream out(1);
+    ASSERT_TRUE(LoadImages());
+    EXPECT_EQ("Failed to load picture ./locale/fr/graphics/select.png: the English one is used\n", out.Text());
+    ExpectVariants({{easy, 2}});
+    EXPECT_TRUE(PixelIs(ImgSelect, 2, 1, ColourOf(select, 0)));
 }
 
 }  // namespace

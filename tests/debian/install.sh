@@ -101,8 +101,13 @@ e2e_shot package-french
 e2e_close
 e2e_wait_exit
 [ "$GAME_STATUS" = 0 ] || e2e_fail "the French game ended with status $GAME_STATUS: $(cat "$OUT/stderr-fr.txt")"
-[ "$(readlink "$PLAYER/locale")" = /usr/share/locale ] ||
-  e2e_fail "locale in the player's folder: $(readlink "$PLAYER/locale")"
+[ "$(readlink "$PLAYER/locale/fr/LC_MESSAGES")" = /usr/share/locale/fr/LC_MESSAGES ] ||
+  e2e_fail "the French catalogue in the player's folder: $(ls -la "$PLAYER/locale/fr" 2>&1)"
+[ "$(readlink "$PLAYER/locale/fr/graphics")" = /usr/share/games/plumbix/locale/fr/graphics ] ||
+  e2e_fail "the French pictures in the player's folder: $(ls -la "$PLAYER/locale/fr" 2>&1)"
+# The intro's words are the French pictures'.
+differ=$(compare -metric AE "$OUT/package-first-run.png" "$OUT/package-french.png" null: 2>&1 || true)
+[ "${differ%% *}" != 0 ] || e2e_fail "the French intro looks like the English one"
 grep -qxF "Speaking fr: ./locale/fr/LC_MESSAGES/plumbix.mo" "$OUT/stdout-fr.txt" ||
   e2e_fail "the installed game did not take the French catalogue: $(cat "$OUT/stdout-fr.txt")"
 ! grep -q "^Speaking" "$OUT/stdout.txt" || e2e_fail "the English game named a catalogue: $(cat "$OUT/stdout.txt")"

@@ -186,7 +186,7 @@ TEST_F(ControlsThroughInput, EveryPadRowArrivesAsItsHandheldButton)
 // leaves to the controls picture are the only ones it does not name.
 TEST(ControlsNamed, TheHelpPageNamesEachCommandsKeysAsTheTableDoes)
 {
-    const std::string page = MORE_CONTROLS;
+    const std::string page = MoreControlsText();
     // Each "{}" is one slot: the keys of its meanings, "A, B or C".
     struct Phrase {
         std::string text;

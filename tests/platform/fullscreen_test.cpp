@@ -195,3 +195,31 @@ TEST_F(Fullscreen, TheTimerIsReadBesideTheFullscreenAndKeptWhenItSwitches)
     ForgetFullscreen();
     EXPECT_FALSE(TimerWanted());
 }
+
+// The player's language is read with the rest of the file, taken even from a
+// damaged one, and written back as it was when the window switches.
+TEST_F(Fullscreen, ThePlayersLanguageIsKeptThroughASwitch)
+{
+    const struct {
+        const char *file;
+        const char *language;
+        const char *written;
+    } cases[] = {
+        {"Fullscreen=0\nLanguage=fr\n", "fr", "Fullscreen=1\nLanguage=fr\n"},
+        {"language=pt_BR\nTimer=1\n", "pt_BR", "Fullscreen=1\nTimer=1\nLanguage=pt_BR\n"},
+        {"Fullscreen=2\nLanguage=ru\n", "ru", "Fullscreen=1\nLanguage=ru\n"},  // damaged: windowed, language kept
+        {"Fullscreen=0\n", "", "Fullscreen=1\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        ForgetFullscreen();
+        dir_.Write("desktop.dat", c.file);
+        EXPECT_EQ(c.language, ReadDesktopFile(false).language);
+        StartFullscreenIfWanted();
+        Push(harness::KeyPress(SDLK_F11));
+        Push(harness::KeyRelease(SDLK_F11));
+        Input in;
+        EXPECT_FALSE(ReadInput(&in));
+        EXPECT_EQ(c.written, dir_.Read("desktop.dat"));
+    }
+}

@@ -48,7 +48,7 @@ test('the page and the game speak the browser\'s language where the page has it'
     {languages: ['pt-BR', 'en'], language: 'pt_BR', lang: 'pt-BR', undo: 'Desfazer', daily: 'O desafio de hoje',
      cover: 'clique ou aperte uma tecla para começar'},
     // A language the page lacks is passed over for the next one asked for.
-    {languages: ['nl-NL', 'nl', 'de'], language: 'de', lang: 'de', undo: 'Rückgängig', daily: 'Heutiges Rätsel',
+    {languages: ['nl-NL', 'nl', 'de'], language: 'de', lang: 'de', undo: 'Zurück', daily: 'Heutiges Rätsel',
      cover: 'klicke oder drücke eine Taste zum Starten'},
     // English asked for first is English, whatever comes after it.
     {languages: ['en-GB', 'fr'], language: '', lang: 'en', undo: 'Undo', daily: "Today's puzzle",
@@ -90,7 +90,7 @@ test('a language chosen on the cover changes the page at once, starts the game i
     await page.select('#language', 'ru');
     const words = await pageWords(page);
     assert.equal(words.lang, 'ru');
-    assert.equal(words.undo, 'Отменить');
+    assert.equal(words.undo, 'Отмена');
     assert.equal(words.save, 'Сохранить прогресс в файл');
     assert.equal(words.timer, 'Показывать время во время игры');
     assert.equal(await coverText(page), 'щёлкните или нажмите клавишу, чтобы начать');
@@ -104,7 +104,7 @@ test('a language chosen on the cover changes the page at once, starts the game i
   await withPage(async (page) => {
     await asBrowserIn(page, ['fr-FR', 'fr']);
     await openGame(page, site.server.url);
-    assert.equal((await pageWords(page)).undo, 'Отменить');
+    assert.equal((await pageWords(page)).undo, 'Отмена');
     // English chosen is English from then on, asked of the game by name.
     await page.select('#language', '');
     assert.equal((await pageWords(page)).undo, 'Undo');

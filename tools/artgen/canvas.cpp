@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "assets/catalogue.h"
+
 bool NearKey(int r, int g, int b)
 {
     int distance = std::max(std::max(KEY_R - r, g - KEY_G), KEY_B - b);
@@ -276,4 +278,49 @@ void DrawGradientText(cairo_t *cr, const std::string &text, double x, double bas
     cairo_set_source(cr, g);
     cairo_fill(cr);
     cairo_pattern_destroy(g);
+}
+
+// ---- words -----------------------------------------------------------------
+
+namespace {
+
+std::vector<std::string> gMisfits;
+
+void NoteMisfit(const char *english, const std::string &shown, double width, double room)
+{
+    const std::string language = LanguageInUse().empty() ? "en" : LanguageInUse();
+    char line[512];
+    snprintf(line, sizeof line, "%s: \"%s\" (for \"%s\") is %.1f pixels wide, its room %.1f", language.c_str(),
+             shown.c_str(), english, width, room);
+    gMisfits.push_back(line);
+}
+
+}  // namespace
+
+std::string Fit(cairo_t *cr, const char *english, double room)
+{
+    const std::string shown = Tr(english);
+    const double width = TextWidth(cr, shown);
+    if (width > room + 0.05)
+        NoteMisfit(english, shown, width, room);
+    return shown;
+}
+
+double FitHeading(cairo_t *cr, Face face, double maxSize, double minSize, const char *english, double room)
+{
+    const std::string shown = Tr(english);
+    double size = FitSize(cr, face, maxSize, shown, room);
+    if (size < minSize) {
+        UseFont(cr, face, minSize);
+        NoteMisfit(english, shown, TextWidth(cr, shown), room);
+        size = minSize;
+    }
+    return size;
+}
+
+std::vector<std::string> TakeMisfits()
+{
+    std::vector<std::string> taken;
+    taken.swap(gMisfits);
+    return taken;
 }

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "theme.h"
 
@@ -63,3 +64,22 @@ void DrawText(cairo_t *cr, const std::string &text, double x, double baseline, d
 // glyphs' height.
 void DrawGradientText(cairo_t *cr, const std::string &text, double x, double baseline, double align,
                       Rgb top, Rgb bottom, Rgb outline, double outlineWidth);
+
+// ---- words -------------------------------------------------------------------
+//
+// The words drawn into pictures are marked N_("...") where they are written
+// (xgettext takes them into po/plumbix.pot) and looked up as they are drawn,
+// in the language whose picture set is being drawn (catalogue.h's Tr; English
+// draws the words as written).
+
+// `english` in the language being drawn, measured in the current font of `cr`
+// against `room`, the width its place in the picture has: a word wider than
+// its room is noted (NotedMisfits) and drawn all the same.
+std::string Fit(cairo_t *cr, const char *english, double room);
+// A heading that may shrink to its room, as the design's headings do, but no
+// further than `minSize`: the size to draw `english` in `face` (at most
+// `maxSize`), with a word that needs less than `minSize` noted.
+double FitHeading(cairo_t *cr, Face face, double maxSize, double minSize, const char *english, double room);
+// One line per word that did not fit since the last call, each naming the
+// language, the word, its width and its room.
+std::vector<std::string> TakeMisfits();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/catalogue.h"
 #include "canvas.h"
 
 // The screen draws the letters at x = 4, 22, 38, 54, 70, 88, 109, 127, 151,
@@ -95,15 +96,17 @@ cairo_surface_t *DrawLetter(const Theme &theme, const LetterShape &letter)
     return layer;
 }
 
-cairo_surface_t *DrawBanner(const Theme &theme, const char *text, BannerStyle style)
+cairo_surface_t *DrawBanner(const Theme &theme, const char *english, BannerStyle style)
 {
     const int w = 220, h = 40;
     cairo_surface_t *layer = NewLayer(w, h);
     cairo_t *cr = cairo_create(layer);
-    double size = FitSize(cr, Face::SansBold, style == BannerStyle::Plain ? 22 : 28, text, w - 10);
+    // A line shrinks to the picture's width as it always has, down to two
+    // thirds of its size; a longer line is one the language must shorten.
+    const double largest = style == BannerStyle::Plain ? 22 : 28;
+    double size = FitHeading(cr, Face::SansBold, largest, largest * 2 / 3, english, w - 10);
+    const std::string text = Tr(english);
     double baseline = h / 2.0 + size * 0.36;
-    cairo_text_extents_t e;
-    cairo_text_extents(cr, text, &e);
     double outline = std::max(2.5, size * 0.14);
     switch (style) {
     case BannerStyle::Gold:

@@ -20,5 +20,6 @@ const int TALL_HEIGHT = 30, SHORT_HEIGHT = 20;
 cairo_surface_t *DrawLetter(const Theme &theme, const LetterShape &letter);
 
 enum class BannerStyle { Gold, Plain, Water };
-// A line of the congratulations screen: 220x40.
-cairo_surface_t *DrawBanner(const Theme &theme, const char *text, BannerStyle style);
+// A line of the congratulations screen: 220x40, `english` drawn in the
+// language being drawn.
+cairo_surface_t *DrawBanner(const Theme &theme, const char *english, BannerStyle style);

@@ -1,22 +1,32 @@
 // artgen: draws every picture of Plumbix, the skins, the desktop icon and a
-// contact sheet. Nothing is read but the DejaVu fonts; the same program
-// always writes the same bytes.
+// contact sheet. Nothing is read but the DejaVu fonts and the catalogues it
+// is given; the same program always writes the same bytes.
 //
-//   artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]
+//   artgen --run-dir DIR [--language LANG=FILE.mo]... [--icon FILE] [--icons DIR] [--app-icons DIR]
+//          [--contact-sheet FILE]
 //   artgen --water-contrast DIR
 //
 // writes DIR/graphics/*.png (the default set) and DIR/skins/<name>/ for each
 // skin; --icons the menu icon at every size, as DIR/hicolor/; --app-icons the
-// web page's home screen icons. Drawing, it prints how well each set's water
+// web page's home screen icons. Each --language draws the pictures again
+// with the words of that compiled catalogue and writes those that come out
+// other than the English ones (the pictures with words) beside the
+// language's catalogue: DIR/locale/LANG/graphics/ and
+// DIR/locale/LANG/skins/<name>/. Every word is measured as it is drawn: one
+// wider than the room its English word has fails the run, a line naming it. Drawing, it prints how well each set's water
 // shows without its colour (contrast.h) and fails when a tube cell falls
 // short; --water-contrast prints the same for the pictures and skins already
 // in a run directory, a player's own skins among them.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "assets/catalogue.h"
 #include "app_icons.h"
 #include "canvas.h"
 #include "contrast.h"
@@ -35,8 +45,85 @@ struct Skin {
 
 void Usage()
 {
-    fprintf(stderr, "usage: artgen --run-dir DIR [--icon FILE] [--icons DIR] [--app-icons DIR] [--contact-sheet FILE]\n"
+    fprintf(stderr, "usage: artgen --run-dir DIR [--language LANG=FILE.mo]... [--icon FILE] [--icons DIR]\n"
+                    "              [--app-icons DIR] [--contact-sheet FILE]\n"
                     "       artgen --water-contrast DIR\n");
+}
+
+struct Language {
+    std::string name, catalogue;  // "fr", the compiled catalogue's path
+};
+
+// Prints each word that did not fit since the last call, once; false when
+// there was one.
+bool ReportMisfits()
+{
+    std::vector<std::string> seen;
+    for (const std::string &line : TakeMisfits()) {
+        if (std::find(seen.begin(), seen.end(), line) != seen.end())
+            continue;
+        seen.push_back(line);
+        fprintf(stderr, "artgen: does not fit: %s\n", line.c_str());
+    }
+    return seen.empty();
+}
+
+bool SamePixels(cairo_surface_t *a, cairo_surface_t *b)
+{
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const int w = cairo_image_surface_get_width(a), h = cairo_image_surface_get_height(a);
+    if (w != cairo_image_surface_get_width(b) || h != cairo_image_surface_get_height(b) ||
+        cairo_image_surface_get_format(a) != cairo_image_surface_get_format(b))
+        return false;
+    const int bytes = cairo_format_stride_for_width(cairo_image_surface_get_format(a), w);
+    for (int y = 0; y < h; y++)
+        if (memcmp(cairo_image_surface_get_data(a) + y * cairo_image_surface_get_stride(a),
+                   cairo_image_surface_get_data(b) + y * cairo_image_surface_get_stride(b), bytes) != 0)
+            return false;
+    return true;
+}
+
+// Draws `files` of `theme` in the language in use and writes to `dir` the
+// pictures that differ from `english` (the same set drawn in English): a
+// picture without words, or whose words the catalogue leaves English, gets
+// no copy.
+bool WriteLanguageCopies(const Theme &theme, const std::vector<std::string> &files,
+                         const std::vector<Picture> &english, const std::string &dir)
+{
+    std::vector<Picture> drawn;
+    bool ok = MakePictures(theme, files, &drawn);
+    for (const Picture &p : drawn) {
+        const Picture *same = FindPicture(english, p.file);
+        if (!same || !SamePixels(same->pixels, p.pixels))
+            ok &= WritePng(p.pixels, dir + "/" + p.file);
+    }
+    FreePictures(&drawn);
+    return ok;
+}
+
+bool ReadLanguage(const Language &language, Catalogue *catalogue)
+{
+    std::ifstream in(language.catalogue, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) {
+        fprintf(stderr, "artgen: cannot read the catalogue %s\n", language.catalogue.c_str());
+        return false;
+    }
+    if (!ReadCatalogue(bytes, catalogue)) {
+        fprintf(stderr, "artgen: %s is no catalogue\n", language.catalogue.c_str());
+        return false;
+    }
+    // The pictures' words are the catalogue's in the context "picture": a
+    // word the game's text shares has its own translation for its room in
+    // a picture. Only those are drawn.
+    const std::string context = std::string("picture") + '\004';
+    std::unordered_map<std::string, std::string> pictureWords;
+    for (const auto &message : catalogue->messages)
+        if (message.first.compare(0, context.size(), context) == 0)
+            pictureWords[message.first.substr(context.size())] = message.second;
+    catalogue->messages = pictureWords;
+    return true;
 }
 
 bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
@@ -72,6 +159,7 @@ bool WriteTextColor(const Theme &theme, const std::string &dir)
 int main(int argc, char **argv)
 {
     std::string runDir, icon, icons, contactSheet, appIcons, measured;
+    std::vector<Language> languages;
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (i + 1 >= argc) {
@@ -90,6 +178,15 @@ int main(int argc, char **argv)
             appIcons = argv[++i];
         else if (arg == "--water-contrast")
             measured = argv[++i];
+        else if (arg == "--language") {
+            const std::string value = argv[++i];
+            const size_t equals = value.find('=');
+            if (equals == 0 || equals == std::string::npos || equals + 1 == value.size()) {
+                Usage();
+                return 2;
+            }
+            languages.push_back({value.substr(0, equals), value.substr(equals + 1)});
+        }
         else {
             Usage();
             return 2;
@@ -110,6 +207,7 @@ int main(int argc, char **argv)
         return 1;
 
     bool ok = true;
+    UseCatalogue(std::string(), Catalogue());
     std::vector<Picture> defaults;
     ok &= MakePictures(DefaultTheme(), {}, &defaults);
     ok &= WriteSet(defaults, runDir + "/graphics");
@@ -134,6 +232,8 @@ int main(int argc, char **argv)
             ok &= WriteTextColor(*skin.theme, dir);
         ok &= ReportSet(skin.theme->name, skinPictures[i], defaults);
     }
+    ok &= ReportMisfits();
+
 
     std::vector<Picture> desktop;
     {
@@ -163,6 +263,26 @@ int main(int argc, char **argv)
         ok &= WritePng(sheet, contactSheet);
         cairo_surface_destroy(sheet);
     }
+
+    // Each language's copies of the pictures with words, of the default set
+    // and of every skin that has such pictures of its own. They come last:
+    // the vector icon's file numbers what cairo drew before it, so drawing
+    // them first would change its bytes with the languages given.
+    for (const Language &language : languages) {
+        Catalogue catalogue;
+        if (!ReadLanguage(language, &catalogue)) {
+            ok = false;
+            continue;
+        }
+        UseCatalogue(language.name, catalogue);
+        const std::string dir = runDir + "/locale/" + language.name;
+        ok &= WriteLanguageCopies(DefaultTheme(), {}, defaults, dir + "/graphics");
+        for (size_t i = 0; i < skinPictures.size(); i++)
+            ok &= WriteLanguageCopies(*skins[i].theme, skins[i].files, skinPictures[i],
+                                      dir + "/skins/" + skins[i].theme->name);
+        ok &= ReportMisfits();
+    }
+    UseCatalogue(std::string(), Catalogue());
 
     FreePictures(&desktop);
     FreePictures(&defaults);

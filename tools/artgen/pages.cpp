@@ -1,19 +1,22 @@
 #include "pages.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "assets/catalogue.h"
 #include "canvas.h"
 #include "screens.h"
 #include "tiles.h"
 
 namespace {
 
-void Heading(cairo_t *cr, const Theme &theme, const char *text, double baseline)
+// A page's heading, within the page's panels (8 pixels in from either side).
+void Heading(cairo_t *cr, const Theme &theme, const char *english, double baseline)
 {
     UseFont(cr, Face::SansBold, 20);
-    DrawText(cr, text, SCREEN_W / 2.0, baseline, 0.5, theme.accent, theme.outline, 3.5);
+    DrawText(cr, Fit(cr, english, SCREEN_W - 16), SCREEN_W / 2.0, baseline, 0.5, theme.accent, theme.outline, 3.5);
 }
 
 // A tile at `scale` times its size with its top-left corner at (x, y).
@@ -127,15 +130,17 @@ void IntroTitle(cairo_t *cr, const Theme &theme, bool touch)
     DrawTitleBackdrop(cr, theme, true);
     DrawLogo(cr, theme, 160, 84, 58);
     UseFont(cr, Face::Sans, 13);
-    DrawText(cr, "a water-tube puzzle", 160, 110, 0.5, theme.text, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, N_("a water-tube puzzle"), SCREEN_W - 40), 160, 110, 0.5, theme.text, theme.outline, 2.5);
     // a short run of tubes with the tap in the middle, all filled
     const int run[] = {21, 16, 16, 6, 16, 16, 23};
     const double scale = 1.25, size = CELL * scale;
     double x0 = 160 - 7 * size / 2;
     for (int i = 0; i < 7; i++)
         Tile(cr, theme, run[i], true, x0 + i * size, 130, scale);
+    // between the tubes down both sides
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, touch ? "Tap to start" : "Press a button to start", 160, 196, 0.5, theme.textDim, theme.outline, 2);
+    DrawText(cr, Fit(cr, touch ? N_("Tap to start") : N_("Press a button to start"), SCREEN_W - 40), 160, 196, 0.5,
+             theme.textDim, theme.outline, 2);
 }
 
 // The page is on screen for three and a half seconds: one short line for
@@ -144,12 +149,13 @@ void IntroTitle(cairo_t *cr, const Theme &theme, bool touch)
 void IntroHowToPlay(cairo_t *cr, const Theme &theme)
 {
     DrawTitleBackdrop(cr, theme, false);
-    Heading(cr, theme, "How to play", 28);
+    Heading(cr, theme, N_("How to play"), 28);
 
     // The goal: a run of tubes with one tile turned wrong, then the same
     // run joined up and full of water.
     UseFont(cr, Face::SansBold, 12);
-    DrawText(cr, "Fill every tube from the tap", SCREEN_W / 2.0, 51, 0.5, theme.text, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, N_("Fill every tube from the tap"), SCREEN_W - 16), SCREEN_W / 2.0, 51, 0.5, theme.text,
+             theme.outline, 2.5);
     const int before[] = {21, 6, 16, 24}, after[] = {21, 6, 16, 23};
     const double goalY = 59;
     for (int i = 0; i < 4; i++) {
@@ -162,18 +168,21 @@ void IntroHowToPlay(cairo_t *cr, const Theme &theme)
         const char *name, *how;
     };
     const Way ways[] = {
-        {"Rotating", "Turn a tile"},
-        {"Sliding", "Push a row along"},
-        {"Slide & Rotate", "Both"},
+        {N_("Rotating"), N_("Turn a tile")},
+        {N_("Sliding"), N_("Push a row along")},
+        {N_("Slide & Rotate"), N_("Both")},
     };
     const double rowH = 44, first = 92, pictureX = 150, cell = 0.85 * CELL;
+    // The words end before the first picture of any row (the sliding row's,
+    // at pictureX - 16) begins.
+    const double wordsRoom = pictureX - 16 - 4 - 18;
     for (int i = 0; i < 3; i++) {
         double top = first + i * (rowH + 4), mid = top + rowH / 2;
         Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
         UseFont(cr, Face::SansBold, 13);
-        DrawText(cr, ways[i].name, 18, top + 19, 0, theme.accent, theme.outline, 2.5);
+        DrawText(cr, Fit(cr, ways[i].name, wordsRoom), 18, top + 19, 0, theme.accent, theme.outline, 2.5);
         UseFont(cr, Face::Sans, 11);
-        DrawText(cr, ways[i].how, 18, top + 35, 0, theme.text, theme.outline, 0);
+        DrawText(cr, Fit(cr, ways[i].how, wordsRoom), 18, top + 35, 0, theme.text, theme.outline, 0);
 
         double y = mid - cell / 2;
         if (i == 0) {
@@ -414,100 +423,166 @@ void MiddleClick(cairo_t *cr, const Theme &theme, double x, double y)
     cairo_stroke(cr);
 }
 
-// A few words in a column where a picture would say less.
-void Note(cairo_t *cr, const Theme &theme, double x, double y, const char *text)
+// A few words in a column where a picture would say less, centred on `x`
+// and within `room`.
+void Note(cairo_t *cr, const Theme &theme, double x, double y, const char *english, double room)
 {
     UseFont(cr, Face::Condensed, 9.5);
-    DrawText(cr, text, x, y + 3.5, 0.5, theme.textDim, theme.outline, 0);
+    DrawText(cr, Fit(cr, english, room), x, y + 3.5, 0.5, theme.textDim, theme.outline, 0);
+}
+
+// The width of a row of keys (KeyRow).
+double KeyRowWidth(cairo_t *cr, const std::vector<std::string> &keys)
+{
+    double total = 0;
+    for (const std::string &k : keys) {
+        UseFont(cr, Face::CondensedBold, 10);
+        total += k.size() == 1 || k == "ret" ? 15 : TextWidth(cr, k) + 10;
+    }
+    return total + 3 * (keys.size() - 1);
 }
 
 // Keyboard, mouse and pad side by side, a row per thing to do, pictures
 // in place of words wherever a picture says it; every key, button and
 // click of the game is on the page. The rows are low enough for all ten
-// to fit, the design's four first.
+// to fit, the design's four first. The key caps and the pad's buttons carry
+// the names printed on them; the rest is words, each within the room
+// between its neighbours.
 void IntroControls(cairo_t *cr, const Theme &theme)
 {
     DrawTitleBackdrop(cr, theme, false);
-    Heading(cr, theme, "Controls", 24);
+    Heading(cr, theme, N_("Controls"), 24);
 
     const double colKeys = 112, colMouse = 214, colPad = 276, labelX = 14;
+    // A column's heading keeps to its half of the way to the next column
+    // (or to the panels' edge).
+    const double pageLeft = 8, pageRight = SCREEN_W - 8;
+    auto headRoom = [](double left, double centre, double right) {
+        return 2 * std::min(centre - left, right - centre) - 4;
+    };
     UseFont(cr, Face::SansBold, 12);
-    DrawText(cr, "Keyboard", colKeys, 42, 0.5, theme.accent, theme.outline, 2.5);
-    DrawText(cr, "Mouse", colMouse, 42, 0.5, theme.accent, theme.outline, 2.5);
-    DrawText(cr, "Pad", colPad, 42, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, N_("Keyboard"), headRoom(pageLeft, colKeys, (colKeys + colMouse) / 2)), colKeys, 42, 0.5,
+             theme.accent, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, N_("Mouse"), headRoom((colKeys + colMouse) / 2, colMouse, (colMouse + colPad) / 2)),
+             colMouse, 42, 0.5, theme.accent, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, N_("Pad"), headRoom((colMouse + colPad) / 2, colPad, pageRight)), colPad, 42, 0.5,
+             theme.accent, theme.outline, 2.5);
 
     const double rowH = 16, first = 47;
-    const char *labels[] = {"Move", "Turn", "Turn", "Back", "Undo", "Redo", "Restart", "Hint", "Lock", "Help"};
+    const char *labels[] = {N_("Move"), N_("Turn"), N_("Turn"), N_("Back"), N_("Undo"),
+                            N_("Redo"), N_("Restart"), N_("Hint"), N_("Lock"), N_("Help")};
     const int rows = sizeof labels / sizeof labels[0];
+    // What each row shows on the keyboard (the key caps' own names).
+    const std::vector<std::string> keys[] = {
+        {"<", "^", "v", ">"}, {"Z"}, {"X", "Space", "ret"}, {"Esc"}, {"Bksp", "Ctrl+Z"},
+        {"Ctrl+Y", "Ctrl+Shift+Z"}, {"R"}, {"G"}, {"C"}, {"F1", "H"},
+    };
+    // the turn arrows in front of the keys of rows 1 and 2
+    const double arrowX = 58, arrowLeft = arrowX - 7 * 0.8 - 2;
+    // where the pad's badges of a row begin
+    auto pillLeft = [&](double x, const char *name) {
+        UseFont(cr, Face::CondensedBold, 9.5);
+        return x - (TextWidth(cr, name) + 10) / 2;
+    };
+    auto textWidth = [&](Face face, double size, const std::string &text) {
+        UseFont(cr, face, size);
+        return TextWidth(cr, text);
+    };
     for (int row = 0; row < rows; row++) {
         double top = first + row * (rowH + 2), mid = top + rowH / 2;
         Panel(cr, theme, 8, top, SCREEN_W - 16, rowH);
+        const double keysLeft = colKeys - KeyRowWidth(cr, keys[row]) / 2;
+        const double keysRight = colKeys + KeyRowWidth(cr, keys[row]) / 2;
+        const double labelRight = row == 1 || row == 2 ? arrowLeft : keysLeft;
         UseFont(cr, Face::SansBold, 11);
-        DrawText(cr, labels[row], labelX, mid + 4, 0, theme.text, theme.outline, 2.5);
+        DrawText(cr, Fit(cr, labels[row], labelRight - 3 - labelX), labelX, mid + 4, 0, theme.text, theme.outline,
+                 2.5);
+        // A note in the mouse's column keeps clear of the keys and of what
+        // the pad's column shows (the English word there, or its badge); one
+        // in the pad's column clear of the mouse's note as drawn and of the
+        // badge after it.
+        auto mouseNote = [&](const char *english, double padLeft) {
+            Note(cr, theme, colMouse, mid, english,
+                 2 * std::min(colMouse - (keysRight + 3), padLeft - 3 - colMouse));
+            return colMouse + textWidth(Face::Condensed, 9.5, Tr(english)) / 2;
+        };
+        auto padNote = [&](const char *english, double mouseRight, double badgeLeft) {
+            const double x = colPad - 26;
+            Note(cr, theme, x, mid, english, 2 * std::min(x - (mouseRight + 3), badgeLeft - 3 - x));
+        };
+        auto padNoteLeft = [&](const char *english) {
+            return colPad - 26 - textWidth(Face::Condensed, 9.5, english) / 2;
+        };
         switch (row) {
         case 0:
-            KeyRow(cr, theme, colKeys, mid, {"<", "^", "v", ">"});
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
             Scaled(cr, colMouse, mid, 0.75, [&] { Pointer(cr, theme, colMouse - 5, mid - 10); });
             Scaled(cr, colPad, mid, 0.8, [&] { DPad(cr, theme, colPad, mid); });
             break;
         case 1:
-            Scaled(cr, 58, mid, 0.8, [&] { TurnArrow(cr, theme, 58, mid, 7, -1); });
-            KeyRow(cr, theme, colKeys, mid, {"Z"});
+            Scaled(cr, arrowX, mid, 0.8, [&] { TurnArrow(cr, theme, arrowX, mid, 7, -1); });
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
             Scaled(cr, colMouse, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse, mid, -1); });
             Scaled(cr, colPad, mid, 0.75, [&] { FaceButtons(cr, theme, colPad, mid, "lb"); });
             break;
         case 2:
-            Scaled(cr, 58, mid, 0.8, [&] { TurnArrow(cr, theme, 58, mid, 7, 1); });
-            KeyRow(cr, theme, colKeys, mid, {"X", "Space", "ret"});
+            Scaled(cr, arrowX, mid, 0.8, [&] { TurnArrow(cr, theme, arrowX, mid, 7, 1); });
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
             Scaled(cr, colMouse, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse, mid, 1); });
             Scaled(cr, colPad, mid, 0.75, [&] { FaceButtons(cr, theme, colPad, mid, "rt"); });
             break;
-        case 3:
-            KeyRow(cr, theme, colKeys, mid, {"Esc"});
+        case 3: {
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
             // "menus" ends well before the pad's badges begin
             Scaled(cr, colMouse - 17, mid, 0.75, [&] { MouseIcon(cr, theme, colMouse - 17, mid, 1); });
+            const double menusRoom = pillLeft(colPad - 20, "Back") - 3 - (colMouse - 8);
             UseFont(cr, Face::Condensed, 9);
-            DrawText(cr, "menus", colMouse - 8, mid + 3.5, 0, theme.textDim, theme.outline, 0);
+            DrawText(cr, Fit(cr, N_("menus"), menusRoom), colMouse - 8, mid + 3.5, 0, theme.textDim, theme.outline,
+                     0);
             // a desktop pad's Back, the handheld's Select
             NamedButton(cr, theme, colPad - 20, mid, "Back");
             NamedButton(cr, theme, colPad + 16, mid, "Select");
             break;
-        case 4:
-            KeyRow(cr, theme, colKeys, mid, {"Bksp", "Ctrl+Z"});
-            Note(cr, theme, colMouse, mid, "click Undo");
-            Note(cr, theme, colPad - 26, mid, "tap");
+        }
+        case 4: {
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
+            const double mouseRight = mouseNote(N_("click Undo"), padNoteLeft("tap"));
+            padNote(N_("tap"), mouseRight, pillLeft(colPad + 8, "Start"));
             NamedButton(cr, theme, colPad + 8, mid, "Start");
             break;
+        }
         case 5:
-            KeyRow(cr, theme, colKeys, mid, {"Ctrl+Y", "Ctrl+Shift+Z"});
-            Note(cr, theme, colMouse, mid, "click Redo");
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
+            mouseNote(N_("click Redo"), pageRight);
             break;
         case 6:
-            KeyRow(cr, theme, colKeys, mid, {"R"});
-            Note(cr, theme, colMouse, mid, "click Restart");
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
+            mouseNote(N_("click Restart"), pageRight);
             break;
-        case 7:
+        case 7: {
             // Start held half a second; a tap is undo
-            KeyRow(cr, theme, colKeys, mid, {"G"});
-            Note(cr, theme, colMouse, mid, "click Hint");
-            Note(cr, theme, colPad - 26, mid, "hold");
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
+            const double mouseRight = mouseNote(N_("click Hint"), padNoteLeft("hold"));
+            padNote(N_("hold"), mouseRight, pillLeft(colPad + 8, "Start"));
             NamedButton(cr, theme, colPad + 8, mid, "Start");
             break;
+        }
         case 8:
-            KeyRow(cr, theme, colKeys, mid, {"C"});
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
             Scaled(cr, colMouse, mid, 0.75, [&] { MiddleClick(cr, theme, colMouse, mid); });
             break;
         case 9:
-            KeyRow(cr, theme, colKeys, mid, {"F1", "H"});
-            Note(cr, theme, colMouse, mid, "click ? on the title");
+            KeyRow(cr, theme, colKeys, mid, keys[row]);
+            mouseNote(N_("click ? on the title"), pageRight);
             break;
         }
     }
-    // sliding needs no key of its own
+    // sliding needs no key of its own; the line keeps clear of its arrow
     double y = first + rows * (rowH + 2) + 5;
+    const double lineX = SCREEN_W / 2.0 + 10, arrowRight = 40 + CELL * 0.6 / 2 + 7 * 0.6 + 1.5;
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, "On an arrow, a turn pushes the row", SCREEN_W / 2.0 + 10, y + 4, 0.5, theme.text, theme.outline,
-             0);
+    DrawText(cr, Fit(cr, N_("On an arrow, a turn pushes the row"), 2 * std::min(lineX - arrowRight - 3, pageRight - lineX)),
+             lineX, y + 4, 0.5, theme.text, theme.outline, 0);
     ArrowCell(cr, theme, 40, y - 6, 0.6);
 }
 
@@ -541,22 +616,24 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
 
-    const char *titles[] = {"Credits", "Libraries", "Font and tools"};
+    const char *titles[] = {N_("Credits"), N_("Libraries"), N_("Font and tools")};
     UseFont(cr, Face::SansBold, 14);
-    DrawText(cr, titles[page - 1], w / 2.0, 21, 0.5, theme.accent, theme.outline, 3);
+    DrawText(cr, Fit(cr, titles[page - 1], w - 24), w / 2.0, 21, 0.5, theme.accent, theme.outline, 3);
 
     if (page == 1) {
         const char *lines[] = {
-            "Plumbix, a water-tube puzzle,",
-            "is made by the Plumbix developers.",
+            N_("Plumbix, a water-tube puzzle,"),
+            N_("is made by the Plumbix developers."),
             "",
-            "Levels, pictures, sounds and music:",
-            "all made for this game.",
+            N_("Levels, pictures, sounds and music:"),
+            N_("all made for this game."),
         };
         double y = 42;
         for (const char *line : lines) {
             UseFont(cr, Face::Sans, 11);
-            DrawText(cr, line, w / 2.0, y, 0.5, theme.text, theme.outline, 0);
+            // the empty line stays empty (an empty msgid is the catalogue's header)
+            const std::string shown = *line ? Fit(cr, line, w - 16) : std::string();
+            DrawText(cr, shown, w / 2.0, y, 0.5, theme.text, theme.outline, 0);
             y += 14;
         }
     } else if (page == 2) {
@@ -564,18 +641,21 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             const char *name, *licence;
         };
         const Entry entries[] = {
-            {"SDL 1.2 (through sdl12-compat)", "zlib licence"},
-            {"SDL_image, SDL_mixer, SDL_ttf", "zlib licence"},
-            {"SDL_gfx", "zlib licence"},
-            {"FreeType (inside SDL_ttf)", "FreeType licence"},
-            {"libpng, zlib (inside SDL_image)", "libpng, zlib licences"},
-            {"libogg, libvorbis (music)", "BSD licence"},
+            {N_("SDL 1.2 (through sdl12-compat)"), N_("zlib licence")},
+            {"SDL_image, SDL_mixer, SDL_ttf", N_("zlib licence")},
+            {"SDL_gfx", N_("zlib licence")},
+            {N_("FreeType (inside SDL_ttf)"), N_("FreeType licence")},
+            {N_("libpng, zlib (inside SDL_image)"), N_("libpng, zlib licences")},
+            {N_("libogg, libvorbis (music)"), N_("BSD licence")},
         };
         double y = 38;
         for (const Entry &e : entries) {
             UseFont(cr, Face::Condensed, 10.5);
-            DrawText(cr, e.name, 12, y, 0, theme.text, theme.outline, 0);
-            DrawText(cr, e.licence, w - 12, y, 1, theme.accentLight, theme.outline, 0);
+            // the licence keeps to the right of the name, with a gap of 8
+            const std::string licence = Tr(e.licence);
+            const std::string name = Fit(cr, e.name, w - 24 - 8 - TextWidth(cr, licence));
+            DrawText(cr, name, 12, y, 0, theme.text, theme.outline, 0);
+            DrawText(cr, licence, w - 12, y, 1, theme.accentLight, theme.outline, 0);
             y += 13;
         }
     } else {
@@ -583,16 +663,16 @@ cairo_surface_t *DrawCreditsPage(const Theme &theme, int page)
             const char *name, *note;
         };
         const Entry entries[] = {
-            {"DejaVu fonts", "Bitstream Vera and DejaVu free licence"},
-            {"cairo (draws the pictures at build time)", "LGPL 2.1 or MPL 1.1"},
-            {"libsndfile (makes the sounds at build time)", "LGPL 2.1"},
+            {N_("DejaVu fonts"), N_("Bitstream Vera and DejaVu free licence")},
+            {N_("cairo (draws the pictures at build time)"), N_("LGPL 2.1 or MPL 1.1")},
+            {N_("libsndfile (makes the sounds at build time)"), "LGPL 2.1"},
         };
         double y = 39;
         for (const Entry &e : entries) {
             UseFont(cr, Face::CondensedBold, 10.5);
-            DrawText(cr, e.name, 12, y, 0, theme.text, theme.outline, 0);
+            DrawText(cr, Fit(cr, e.name, w - 24), 12, y, 0, theme.text, theme.outline, 0);
             UseFont(cr, Face::Condensed, 10.5);
-            DrawText(cr, e.note, 24, y + 12, 0, theme.accentLight, theme.outline, 0);
+            DrawText(cr, Fit(cr, e.note, w - 36), 24, y + 12, 0, theme.accentLight, theme.outline, 0);
             y += 24;
         }
     }

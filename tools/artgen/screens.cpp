@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "assets/catalogue.h"
 #include "canvas.h"
 #include "tiles.h"
 
@@ -233,19 +234,22 @@ cairo_surface_t *DrawTitleItem(const Theme &theme, const char *label, bool lit)
     else
         DrawPlate(cr, theme, 0, 0, w, h, 13, theme.pipeDark, theme.plateLight, theme.plate);
     UseFont(cr, Face::SansBold, 20);
+    // the word keeps clear of the lit picture's pointers, 20 pixels in from
+    // either end, in both pictures
+    const std::string word = Fit(cr, label, w - 2 * 28);
     if (lit) {
-        DrawText(cr, label, w / 2.0, 27, 0.5, theme.text, theme.outline, 3);
+        DrawText(cr, word, w / 2.0, 27, 0.5, theme.text, theme.outline, 3);
         Pointer(cr, theme, 20, h / 2.0, 1, 6);
         Pointer(cr, theme, w - 20, h / 2.0, -1, 6);
     } else {
-        DrawText(cr, label, w / 2.0, 27, 0.5, theme.textDim, theme.outline, 2);
+        DrawText(cr, word, w / 2.0, 27, 0.5, theme.textDim, theme.outline, 2);
     }
     cairo_destroy(cr);
     return layer;
 }
 
-const char *const MENU_CHANGE_WORDS = "Left / Right to change";
-const char *const MENU_CHANGE_TOUCH_WORDS = "Tap the arrows to change";
+const char *const MENU_CHANGE_WORDS = N_("Left / Right to change");
+const char *const MENU_CHANGE_TOUCH_WORDS = N_("Tap the arrows to change");
 
 cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption, const char *change)
 {
@@ -254,7 +258,7 @@ cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption, const ch
     cairo_t *cr = cairo_create(layer);
     DrawPlate(cr, theme, 0, 0, w, h, 12, theme.pipeMid, theme.plateLight, theme.plate);
     UseFont(cr, Face::SansBold, 15);
-    DrawText(cr, caption, w / 2.0, 25, 0.5, theme.accent, theme.outline, 3);
+    DrawText(cr, Fit(cr, caption, w - 24), w / 2.0, 25, 0.5, theme.accent, theme.outline, 3);
     // the recess in which the chosen item sits (the item is 98x24 at (54, 38))
     RoundedRect(cr, 50.5, 34.5, 105, 31, 14);
     SetColor(cr, theme.bgDeep);
@@ -265,15 +269,20 @@ cairo_surface_t *DrawMenuFrame(const Theme &theme, const char *caption, const ch
     Pointer(cr, theme, 30, 50, -1, 8);
     Pointer(cr, theme, w - 30, 50, 1, 8);
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, change, w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
+    DrawText(cr, Fit(cr, change, w - 16), w / 2.0, 86, 0.5, theme.textDim, theme.outline, 0);
     cairo_destroy(cr);
     return layer;
 }
 
 const char *const MENU_ITEM_LABELS[11] = {
-    "Tutorial", "Easy",        "Medium",        "Hard",     "Custom",  "Random Easy",
-    "Random Medium", "Random Hard", "Rotating", "Sliding", "Slide & Rotate",
+    N_("Tutorial"),    N_("Easy"),        N_("Medium"),   N_("Hard"),    N_("Custom"),         N_("Random Easy"),
+    N_("Random Medium"), N_("Random Hard"), N_("Rotating"), N_("Sliding"), N_("Slide & Rotate"),
 };
+
+// The smallest size the menu items may shrink to so that a language's
+// longest item fits (English's, "Random Medium", takes 9.66): below it the
+// carousel's words would be too small to read at the handheld's size.
+const double MENU_ITEM_MIN_SIZE = 9;
 
 cairo_surface_t *DrawMenuItem(const Theme &theme, const char *label)
 {
@@ -284,11 +293,14 @@ cairo_surface_t *DrawMenuItem(const Theme &theme, const char *label)
     // Every item in one face at one size, the size at which the longest name
     // fits, so the carousel neither jumps nor shows one name narrower than
     // the others.
+    // A language whose longest item needs a smaller size than
+    // MENU_ITEM_MIN_SIZE is told which word does not fit.
     double size = 13;
     for (const char *name : MENU_ITEM_LABELS)
-        size = std::min(size, FitSize(cr, Face::CondensedBold, 13, name, w - 16));
+        size = std::min(size, FitSize(cr, Face::CondensedBold, 13, Tr(name), w - 16));
+    size = std::max(size, MENU_ITEM_MIN_SIZE);
     UseFont(cr, Face::CondensedBold, size);
-    DrawText(cr, label, w / 2.0, 16.5, 0.5, theme.text, theme.outline, 2.5);
+    DrawText(cr, Fit(cr, label, w - 16), w / 2.0, 16.5, 0.5, theme.text, theme.outline, 2.5);
     cairo_destroy(cr);
     return layer;
 }
@@ -300,9 +312,9 @@ cairo_surface_t *DrawNoLevelsNotice(const Theme &theme)
     cairo_t *cr = cairo_create(layer);
     DrawPlate(cr, theme, 0, 0, w, h, 12, theme.accent, theme.plateLight, theme.plate);
     UseFont(cr, Face::SansBold, 17);
-    DrawText(cr, "No levels found", w / 2.0, 25, 0.5, theme.accentLight, theme.outline, 3);
+    DrawText(cr, Fit(cr, N_("No levels found"), w - 20), w / 2.0, 25, 0.5, theme.accentLight, theme.outline, 3);
     UseFont(cr, Face::Sans, 10);
-    DrawText(cr, "Press any button", w / 2.0, 40, 0.5, theme.textDim, theme.outline, 0);
+    DrawText(cr, Fit(cr, N_("Press any button"), w - 20), w / 2.0, 40, 0.5, theme.textDim, theme.outline, 0);
     cairo_destroy(cr);
     return layer;
 }

@@ -130,8 +130,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_page_shown(int shown)
 // the page's; the game takes it again from `--language` as it starts.
 extern "C" EMSCRIPTEN_KEEPALIVE void plumbix_speak(const char *language)
 {
-    if (chdir(RUN_DIR) == 0)
-        StartLanguage(language ? language : "");
+    // The catalogues are found from the run directory, as the game finds
+    // them; the page's own folder is its again afterwards.
+    char was[1024];
+    if (!getcwd(was, sizeof was) || chdir(RUN_DIR) != 0)
+        return;
+    StartLanguage(language ? language : "");
+    if (chdir(was) != 0)
+        printf("Failed to return to %s\n", was);
 }
 
 // The daily streak the cover shows under "Today's puzzle", from records.dat
