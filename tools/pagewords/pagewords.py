@@ -33,14 +33,16 @@ def unquote(text):
 
 
 def read_po(path):
-    """The messages of a po file: (references, msgid, msgstr), fuzzy and
-    plural entries left out (the page has no plurals)."""
+    """The messages of a po file: (references, msgid, msgstr), fuzzy,
+    plural and context entries left out (the page has no plurals)."""
     entries = []
     refs, flags, field, values = [], "", None, {}
 
     def finish():
         nonlocal refs, flags, field, values
-        if "msgid" in values and "msgstr" in values and "fuzzy" not in flags and "msgid_plural" not in values:
+        # The page's words have no context (the pictures' words have "picture").
+        if ("msgid" in values and "msgstr" in values and "fuzzy" not in flags and "msgid_plural" not in values
+                and "msgctxt" not in values):
             entries.append((refs, values["msgid"], values["msgstr"]))
         refs, flags, field, values = [], "", None, {}
 
