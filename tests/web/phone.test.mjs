@@ -7,10 +7,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import {
-  ROOT, SCREEN, newPage, openGame, panelWords, pointOnPage, press, screen, sharedSite, shot, sleep, solveRotating,
-  tileCentre, waitFrames, waitScreen
-} from './lib/browser.mjs';
+import {ROOT, SCREEN, newPage, openGame, panelWords, pointOnPage, press, rectOf, screen, sharedSite, shot, sleep, solveRotating, tileCentre, waitFrames, waitScreen} from './lib/browser.mjs';
 
 const TUTORIAL = path.join(ROOT, 'data/levels/rotating/tutorial');
 const PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
@@ -27,17 +24,6 @@ async function withPhone(play) {
   } finally {
     await context.close();
   }
-}
-
-function rectOf(page, selector) {
-  return page.evaluate((s) => {
-    const element = document.querySelector(s);
-    const r = element.getBoundingClientRect();
-    return {
-      left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
-      shown: !element.hidden && getComputedStyle(element).display !== 'none' && r.width > 0,
-    };
-  }, selector);
 }
 
 const overlap = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

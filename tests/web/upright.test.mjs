@@ -6,9 +6,7 @@
 // not show. Screenshots of each step go to build-web/test-output/.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  SCREEN, newPage, openGame, pointOnPage, press, screen, sharedSite, shot, sleep, tileCentre, waitFrames, waitScreen
-} from './lib/browser.mjs';
+import {SCREEN, newPage, openGame, pointOnPage, press, rectOf, screen, sharedSite, shot, sleep, tileCentre, waitFrames, waitScreen} from './lib/browser.mjs';
 
 const PORTRAIT = {width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 const LANDSCAPE = {...PORTRAIT, width: 844, height: 390};
@@ -39,17 +37,6 @@ async function turnTo(page, viewport) {
   await page.waitForFunction((w) => innerWidth === w, {timeout: 5000}, viewport.width);
   await sleep(200);  // the page's resize handler has run
   await waitFrames(page, 3);
-}
-
-function rectOf(page, selector) {
-  return page.evaluate((s) => {
-    const element = document.querySelector(s);
-    const r = element.getBoundingClientRect();
-    return {
-      left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
-      shown: !element.hidden && getComputedStyle(element).display !== 'none' && r.width > 0,
-    };
-  }, selector);
 }
 
 const centre = (r) => ({x: (r.left + r.right) / 2, y: (r.top + r.bottom) / 2});

@@ -258,3 +258,15 @@ export function storedFile(page, name) {
     };
   }), name);
 }
+
+// Where an element of the page is, in CSS pixels, and whether it shows.
+export function rectOf(page, selector) {
+  return page.evaluate((s) => {
+    const element = document.querySelector(s);
+    const r = element.getBoundingClientRect();
+    return {
+      left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width, height: r.height,
+      shown: !element.hidden && getComputedStyle(element).display !== 'none' && r.width > 0,
+    };
+  }, selector);
+}
