@@ -6,6 +6,9 @@
 
 #include <stdio.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include <SDL_image.h>
@@ -14,6 +17,7 @@
 #include "display/display.h"
 #include "assets/picture_table.h"
 #include "assets/keyed_cells.h"
+#include "assets/letter_places.h"
 #include "assets/sheet_cover.h"
 
 SDL_Surface *ImgCursor, *ImgTubesConnected, *ImgTitleScreen, *ImgPlay1, *ImgPlay2, *ImgCredits1, *ImgCredits2,
@@ -104,7 +108,79 @@ SDL_Surface *Prepare(SDL_Surface *loaded, PictureTreatment treatment)
     return converted;
 }
 
+// The title's letters in the language in use and the pictures they show
+// (a letter that comes again shares its picture).
+std::vector<TitleLetter> gLetters;
+std::vector<SDL_Surface *> gLetterPictures;
+
+void ReleaseLanguageLetters()
+{
+    for (SDL_Surface *picture : gLetterPictures)
+        SDL_FreeSurface(picture);
+    gLetterPictures.clear();
+    gLetters.clear();
+}
+
+// The letter set of `folder` ("letters.txt" and its pictures): false, with
+// nothing kept, when it does not load, and then named in one line.
+bool LoadLetterSet(const std::string &folder)
+{
+    const std::string path = folder + "letters.txt";
+    std::ifstream in(path, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<LetterPlace> places;
+    if ((!in.good() && !in.eof()) || !ReadLetterPlaces(text, &places)) {
+        printf("Failed to load letters %s: the English ones are used\n", path.c_str());
+        return false;
+    }
+    std::map<std::string, SDL_Surface *> pictures;
+    for (const LetterPlace &place : places) {
+        SDL_Surface *&picture = pictures[place.file];
+        if (!picture) {
+            const std::string file = folder + place.file;
+            SDL_Surface *loaded = IMG_Load(file.c_str());
+            picture = loaded ? Prepare(loaded, ALPHA_SCALE_FIRST) : nullptr;
+            if (!picture) {
+                printf("Failed to load letters %s: the English ones are used\n", file.c_str());
+                ReleaseLanguageLetters();
+                return false;
+            }
+            gLetterPictures.push_back(picture);
+        }
+        gLetters.push_back({picture, place.x, place.tall});
+    }
+    return true;
+}
+
+// The English letters' files: a skin holding any of them draws its own.
+const char *const ENGLISH_LETTER_FILES[] = {"l1.png", "l2.png", "e.png", "v.png", "c.png",
+                                            "o.png",  "m.png",  "p.png", "t.png", "d.png"};
+
+void LoadLanguageLetters()
+{
+    ReleaseLanguageLetters();
+    const std::string language = LanguageInUse();
+    if (language.empty())
+        return;
+    if (SkinName[0]) {
+        const std::string folder = LanguagePictureFolder(language, SkinName);
+        if (FileExists((folder + "letters.txt").c_str()) && LoadLetterSet(folder))
+            return;
+        for (const char *file : ENGLISH_LETTER_FILES)
+            if (FileExists((SkinFolder() + file).c_str()))
+                return;
+    }
+    const std::string folder = LanguagePictureFolder(language, "");
+    if (FileExists((folder + "letters.txt").c_str()))
+        LoadLetterSet(folder);
+}
+
 }  // namespace
+
+const std::vector<TitleLetter> &LanguageLetters()
+{
+    return gLetters;
+}
 
 std::string LanguagePictureFolder(const std::string &language, const char *skin)
 {
@@ -156,6 +232,7 @@ bool LoadImages()
             snprintf(MissingImage, sizeof MissingImage, "%s", picture.file);
         }
     }
+    LoadLanguageLetters();
     // A player's skin may let the dry tube show through its water.
     MeasureSheetCover();
     ForgetKeyedCells();
@@ -169,6 +246,7 @@ void ReleaseImages()
             SDL_FreeSurface(*picture.image);
         *picture.image = nullptr;
     }
+    ReleaseLanguageLetters();
     MeasureSheetCover();  // no sheets: nothing covers
     ForgetKeyedCells();
 }

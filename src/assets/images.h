@@ -15,6 +15,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 const int MAX_SKINS = 100;
 const int SKIN_NAME_SIZE = 4096;
@@ -55,6 +56,23 @@ void ReleaseImages();
 // white where the file or a line is missing. Part of LoadImages.
 void ReadTextColor();
 extern char MissingImage[64];
+
+// One letter of the level-completed title: its picture, its x, and whether
+// it is drawn at the letters' row (tall) or 10 pixels lower.
+struct TitleLetter {
+    SDL_Surface *picture;
+    int x;
+    bool tall;
+};
+// The title's letters in the language in use, loaded with the pictures
+// (LoadImages) from the "letters.txt" the asset tool wrote beside the
+// language's copies, the skin's first: a skin with letter pictures of its
+// own and no language set keeps its English letters, as it keeps its other
+// pictures. Empty where the English letters (ImgL1 ... ImgD) are drawn: in
+// English, in a language without a letter set, and where the set does not
+// load (a line it cannot read, a picture missing or broken), which is
+// named in one line on stdout.
+const std::vector<TitleLetter> &LanguageLetters();
 
 // Where the copies of `language` ("fr") are: of the default set for an
 // empty `skin`, else of that skin; ends with "/".

@@ -1,6 +1,7 @@
 // The level-completed screen: the solved board with its water, and the words
-// "Level Completed" in fourteen letter pictures that drop in from above, bob
-// on a sine wave until the player presses a button and then fall off the
+// "Level Completed" in fourteen letter pictures (in a language, its own
+// letters and places: LanguageLetters) that drop in from above, bob on a
+// sine wave until the player presses a button and then fall off the
 // bottom. The first press opens the next level of the set.
 #include <math.h>
 #include <stdio.h>
@@ -178,20 +179,31 @@ int RippleRow(int phase)
     return (int)((10.0 * p * sin(p)) * (1.0 / (2.0 * p)) + 100.0);
 }
 
-// Draws the fourteen letters and carries the wave counter on.
+// Draws the letters and carries the wave counter on. The counter steps
+// once for each of the fourteen English letters' places every frame, in a
+// language too: a language's letter bobs as the English letter at its
+// place does (a title of more letters steps once more for each).
 void DrawLetters(SDL_Surface *frame, int *phase, int position, bool acknowledged)
 {
+    const std::vector<TitleLetter> &language = LanguageLetters();
+    const int count = language.empty() ? LETTER_COUNT : (int)language.size();
     int p = *phase;
-    for (int i = 0; i < LETTER_COUNT; i++) {
+    for (int i = 0; i < std::max(count, LETTER_COUNT); i++) {
         p++;
         if (p > (i == 0 ? FIRST_PHASE_LIMIT : PHASE_LIMIT))
             p = 1;
+        if (i >= count)
+            continue;
         int row = position;
         if (position == LETTERS_REST && !acknowledged)
             row = RippleRow(p);
-        if (!LETTERS[i].tall)
+        const bool tall = language.empty() ? LETTERS[i].tall : language[i].tall;
+        if (!tall)
             row += SHORT_LETTER_DROP;
-        DrawPicture(frame, *LETTERS[i].picture, LETTERS[i].x, row);
+        if (language.empty())
+            DrawPicture(frame, *LETTERS[i].picture, LETTERS[i].x, row);
+        else
+            DrawPicture(frame, language[i].picture, language[i].x, row);
     }
     *phase = p;
 }

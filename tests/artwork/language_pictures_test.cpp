@@ -10,6 +10,8 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "harness/temp_folder.h"
@@ -131,6 +133,7 @@ TEST(LanguagePictures, AWordWiderThanItsRoomFailsTheRunNamingIt)
         {"How to play", "Comment jouer à ce jeu de tuyaux d'eau", false},  // a help page's heading
         {"Redo", "Rétablir", false},                                   // the controls page's cramped row
         {"Congratulations!", "Toutes nos félicitations les plus chaleureuses !", false},  // a heading past its bound
+        {"Level Completed", "Niveau terminé avec succès", false},      // the title's letters, past their narrowest
     };
     for (const auto &w : words) {
         SCOPED_TRACE(w.planted);
@@ -148,6 +151,60 @@ TEST(LanguagePictures, AWordWiderThanItsRoomFailsTheRunNamingIt)
             EXPECT_NE(std::string::npos, run.errors.find("pixels wide, its room", at)) << run.errors;
         }
     }
+}
+
+// "Level Completed" in a language is drawn as its own letters, each distinct
+// letter once, with letters.txt placing them on the English letters' room,
+// in the default set and in each skin that draws letters itself.
+TEST(LanguagePictures, TheTitleIsDrawnAsTheLanguagesLettersAndPlaced)
+{
+    harness::TempFolder dir("plumbix-artgen-letters");
+    ASSERT_FALSE(dir.path().empty());
+    const ToolRun run = RunTool(dir.path(), {{"Level Completed", "Bravo Bob"}});
+    ASSERT_EQ(0, run.status) << run.errors;
+    // B r a v o, B o b: six pictures, eight places.
+    const std::set<std::string> files = {"letters.txt",  "letter01.png", "letter02.png", "letter03.png",
+                                         "letter04.png", "letter05.png", "letter06.png"};
+    for (const char *set : {"graphics", "skins/copper", "skins/high-contrast"}) {
+        SCOPED_TRACE(set);
+        const std::string folder = dir.path() + "/run/locale/xx/" + set + "/";
+        ASSERT_EQ(files, FilesIn(folder));
+        std::istringstream lines(ReadFile(folder + "letters.txt"));
+        std::string line, word;
+        std::vector<std::string> pictures, heights;
+        std::vector<int> xs;
+        while (std::getline(lines, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::istringstream parts(line);
+            std::string picture, height;
+            int x = 0;
+            ASSERT_TRUE(bool(parts >> picture >> x >> height)) << line;
+            pictures.push_back(picture);
+            xs.push_back(x);
+            heights.push_back(height);
+        }
+        const std::vector<std::string> order = {"letter01.png", "letter02.png", "letter03.png", "letter04.png",
+                                                "letter05.png", "letter01.png", "letter05.png", "letter06.png"};
+        EXPECT_EQ(order, pictures);
+        // B tall, r a v o short, b tall
+        EXPECT_EQ(std::vector<std::string>({"tall", "short", "short", "short", "short", "tall", "short", "tall"}),
+                  heights);
+        // side by side, each after the one before as wide as it is, a word
+        // space of 9 after "Bravo", centred on the English letters' 4..239
+        ASSERT_EQ(8u, xs.size());
+        auto width = [&](size_t i) {
+            const std::string png = ReadFile(folder + pictures[i]);  // the IHDR's width, big-endian
+            return (unsigned char)png[18] << 8 | (unsigned char)png[19];
+        };
+        for (size_t i = 1; i < xs.size(); i++)
+            EXPECT_EQ(xs[i - 1] + width(i - 1) + (i == 5 ? 9 : 0), xs[i]) << i;
+        EXPECT_NEAR(xs.front() - 4, 239 - (xs.back() + width(7)), 1);
+    }
+    EXPECT_FALSE(fs::exists(dir.path() + "/run/locale/xx/skins/garden"));
+    // A skin's letters are in its colours.
+    EXPECT_NE(ReadFile(dir.path() + "/run/locale/xx/graphics/letter01.png"),
+              ReadFile(dir.path() + "/run/locale/xx/skins/copper/letter01.png"));
 }
 
 // A catalogue the game could not read fails the run with its name.

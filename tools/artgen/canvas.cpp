@@ -286,6 +286,8 @@ namespace {
 
 std::vector<std::string> gMisfits;
 
+}  // namespace
+
 void NoteMisfit(const char *english, const std::string &shown, double width, double room)
 {
     const std::string language = LanguageInUse().empty() ? "en" : LanguageInUse();
@@ -294,8 +296,6 @@ void NoteMisfit(const char *english, const std::string &shown, double width, dou
              shown.c_str(), english, width, room);
     gMisfits.push_back(line);
 }
-
-}  // namespace
 
 std::string Fit(cairo_t *cr, const char *english, double room)
 {

@@ -80,6 +80,8 @@ std::string Fit(cairo_t *cr, const char *english, double room);
 // further than `minSize`: the size to draw `english` in `face` (at most
 // `maxSize`), with a word that needs less than `minSize` noted.
 double FitHeading(cairo_t *cr, Face face, double maxSize, double minSize, const char *english, double room);
+// Notes `shown` (for `english`), `width` pixels wide where its room is `room`.
+void NoteMisfit(const char *english, const std::string &shown, double width, double room);
 // One line per word that did not fit since the last call, each naming the
 // language, the word, its width and its room.
 std::vector<std::string> TakeMisfits();

@@ -12,7 +12,8 @@
 // with the words of that compiled catalogue and writes those that come out
 // other than the English ones (the pictures with words) beside the
 // language's catalogue: DIR/locale/LANG/graphics/ and
-// DIR/locale/LANG/skins/<name>/. Every word is measured as it is drawn: one
+// DIR/locale/LANG/skins/<name>/, with the level-completed title's letters
+// in the language and "letters.txt" placing them (lettering.h). Every word is measured as it is drawn: one
 // wider than the room its English word has fails the run, a line naming it. Drawing, it prints how well each set's water
 // shows without its colour (contrast.h) and fails when a tube cell falls
 // short; --water-contrast prints the same for the pictures and skins already
@@ -32,6 +33,7 @@
 #include "contrast.h"
 #include "desktop.h"
 #include "icons.h"
+#include "lettering.h"
 #include "pictureset.h"
 #include "theme.h"
 
@@ -132,6 +134,28 @@ bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
         if (!WritePng(p.pixels, dir + "/" + p.file))
             return false;
     return true;
+}
+
+// The level-completed title's letters in the language in use, with
+// "letters.txt" placing them, into `dir`: nothing where the language keeps
+// the English words.
+bool WriteTitleLetters(const Theme &theme, const std::string &dir)
+{
+    std::vector<Picture> letters;
+    std::string places;
+    if (!DrawTitleLetters(theme, &letters, &places))
+        return true;
+    bool ok = WriteSet(letters, dir);
+    FreePictures(&letters);
+    std::ofstream out(dir + "/letters.txt", std::ios::binary);
+    out << places;
+    return ok && bool(out);
+}
+
+// A skin draws the title's letters itself when its set is whole or names them.
+bool DrawsLetters(const Skin &skin)
+{
+    return skin.files.empty() || std::find(skin.files.begin(), skin.files.end(), "l1.png") != skin.files.end();
 }
 
 // The water contrast of a set as the board shows it: a picture the skin
@@ -277,9 +301,13 @@ int main(int argc, char **argv)
         UseCatalogue(language.name, catalogue);
         const std::string dir = runDir + "/locale/" + language.name;
         ok &= WriteLanguageCopies(DefaultTheme(), {}, defaults, dir + "/graphics");
-        for (size_t i = 0; i < skinPictures.size(); i++)
-            ok &= WriteLanguageCopies(*skins[i].theme, skins[i].files, skinPictures[i],
-                                      dir + "/skins/" + skins[i].theme->name);
+        ok &= WriteTitleLetters(DefaultTheme(), dir + "/graphics");
+        for (size_t i = 0; i < skinPictures.size(); i++) {
+            const std::string skinDir = dir + "/skins/" + skins[i].theme->name;
+            ok &= WriteLanguageCopies(*skins[i].theme, skins[i].files, skinPictures[i], skinDir);
+            if (DrawsLetters(skins[i]))
+                ok &= WriteTitleLetters(*skins[i].theme, skinDir);
+        }
         ok &= ReportMisfits();
     }
     UseCatalogue(std::string(), Catalogue());
