@@ -80,7 +80,7 @@ install(DIRECTORY ${PLUMBIX_RUN_DIR}/locale DESTINATION ${PLUMBIX_INSTALL_DATADI
 # The catalogues of the game's words where the system keeps every program's
 # (PREFIX/share/locale/LANG/LC_MESSAGES/plumbix.mo).
 install(DIRECTORY ${PLUMBIX_RUN_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR} OPTIONAL
-  FILES_MATCHING PATTERN "plumbix.mo")
+  FILES_MATCHING PATTERN "plumbix.mo" PATTERN graphics EXCLUDE PATTERN skins EXCLUDE)
 install(CODE "
   if(NOT EXISTS \"${PLUMBIX_RUN_DIR}/graphics\")
     message(WARNING \"Installing Plumbix without its pictures (${PLUMBIX_RUN_DIR}/graphics): build with PLUMBIX_TOOLS=ON first\")
