@@ -43,6 +43,9 @@ const TITLE_ITEMS = [
   {file: 'quit2.png', x: 79, y: 167},
 ];
 const ITEM_W = 162, ITEM_H = 40;
+// The title's corner word, drawn as text in the language
+// (src/screens/statistics_page.h: TITLE_STATISTICS_WORD).
+const STATISTICS_WORD = {x: 2, y: 12, w: 42, h: 13};
 
 function picturePath(language, file) {
   const folder = language ? path.join(RUN_DIR, 'locale', language, 'graphics') : path.join(RUN_DIR, 'graphics');
@@ -156,19 +159,22 @@ test('a French browser fetches the French pictures only and the title shows them
     await assertTitleIn(page, 'fr');
     assert.deepEqual(languageRequests(server), ['/pictures-fr.bin']);
     assert.deepEqual(pictureLines(page), []);
-    // The French frame differs from the English one only inside the items.
+    // The French frame differs from the English one only inside the items
+    // (and in the corner word, which is drawn text).
     const french = await titleFrame(page);
     let differing = 0, outside = 0;
     for (let i = 0; i < french.length; i += 4) {
       if (french[i] === english[i] && french[i + 1] === english[i + 1] && french[i + 2] === english[i + 2]) continue;
       differing++;
       const x = (i / 4) % 320, y = Math.floor(i / 4 / 320);
-      if (!TITLE_ITEMS.some((item) => x >= item.x && x < item.x + ITEM_W && y >= item.y && y < item.y + ITEM_H)) {
+      const inside = (r) => x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+      if (!TITLE_ITEMS.some((item) => inside({x: item.x, y: item.y, w: ITEM_W, h: ITEM_H})) &&
+          !inside(STATISTICS_WORD)) {
         outside++;
       }
     }
     assert.ok(differing > 500, `only ${differing} pixels differ from the English title`);
-    assert.equal(outside, 0, `${outside} pixels differ outside the menu's items`);
+    assert.equal(outside, 0, `${outside} pixels differ outside the menu's items and the corner word`);
   });
 });
 
@@ -212,7 +218,10 @@ test('a start pressed while the chosen language\'s pictures are on their way wai
                      {cover: true, frames: 0}, 'the game started without its pictures');
     assert.equal(await coverText(page), 'щёлкните или нажмите клавишу, чтобы начать');
     release();
-    await waitScreen(page, SCREEN.INTRO, 20000);
+    // The game starts on its own once they are in: no second press.
+    await page.waitForFunction(() => document.getElementById('cover').hidden && Module.plumbixFrames > 0,
+      {timeout: 20000, polling: 50});
+    await waitScreen(page, SCREEN.INTRO);
     await press(page, 'Enter');
     await waitScreen(page, SCREEN.TITLE);
     await waitFrames(page, 20);
