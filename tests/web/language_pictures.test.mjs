@@ -243,6 +243,8 @@ test('a language file that cannot be fetched or read leaves the English pictures
     // A path out of the language's folders would write over the game's own pictures.
     {name: 'a path outside the language', options: {answers: {'/pictures-fr.bin': index('3 locale/fr/../../graphics/play1.png') + 'PNG'}},
      said: /a bad line/},
+    {name: 'a path that climbs out of its folder', options: {answers: {'/pictures-fr.bin': index('3 locale/fr/skins/../play1.png') + 'PNG'}},
+     said: /a bad line/},
     {name: 'another language\'s path', options: {answers: {'/pictures-fr.bin': index('3 locale/de/graphics/play1.png') + 'PNG'}},
      said: /a bad line/},
   ];
