@@ -4,7 +4,8 @@
 // the scripts it starts needs eval.
 //
 // The game's files are asked for at once, with fetch(), on every visit:
-// page.js, plumbix.js, the wasm (compiled as it arrives) and the data. On a
+// page.js, plumbix.js, the wasm (compiled as it arrives), the data and the
+// pictures with words of the language the page speaks (none for English). On a
 // later visit the service worker (sw.js) answers from its cache. On the
 // first there is no worker yet, and the page does not wait for one: the
 // files come straight from the network, the page keeps their bytes, and
