@@ -7,8 +7,9 @@
 #                               (tests/web/, screenshots in build-web/test-output/)
 #                               and prints what a still screen costs the browser
 # build-web/site/ is static files (index.html, load.js, page.js, plumbix.js,
-# plumbix.wasm, plumbix.data, the icons, manifest.webmanifest and the service
-# worker sw.js) that any web server can host.
+# plumbix.wasm, plumbix.data, each language's pictures pictures-LANG.bin, the
+# icons, manifest.webmanifest and the service worker sw.js) that any web
+# server can host.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD

@@ -25,9 +25,19 @@ after(async () => {
   await stopBrowser(browser);
 });
 
-// The files of a site folder, sw.js aside: what its worker must keep.
+// The languages' pictures (pictures-LANG.bin): the worker keeps those in
+// use only, and an English page fetches none.
+const isLanguageFile = (f) => /^pictures-.+\.bin$/.test(f);
+
+// The files of a site folder, sw.js and the languages' pictures aside: what
+// its worker must keep.
 function siteFiles(site) {
-  return fs.readdirSync(site).filter((f) => f !== 'sw.js' && fs.statSync(path.join(site, f)).isFile()).sort();
+  return fs.readdirSync(site).filter((f) => f !== 'sw.js' && !isLanguageFile(f) &&
+    fs.statSync(path.join(site, f)).isFile()).sort();
+}
+
+function languageFiles(site) {
+  return fs.readdirSync(site).filter(isLanguageFile).sort();
 }
 
 // Waits until the page is controlled by its service worker and returns the
@@ -188,6 +198,10 @@ test('the first visit asks for the game\'s files before its worker is there, fet
     const counts = fetchCounts(server, [...files, 'sw.js']);
     const notOnce = Object.entries(counts).filter(([, n]) => n !== 1);
     assert.deepEqual(notOnce, [], `files not fetched exactly once: ${server.requests.join(' ')}`);
+    // An English page, no language's pictures.
+    const languages = languageFiles(SITE);
+    assert.ok(languages.length > 0, 'the site has no language files');
+    assert.deepEqual(Object.values(fetchCounts(server, languages)), languages.map(() => 0), server.requests.join(' '));
     const digests = await cachedDigests(page, files);
     for (const file of files) assert.equal(digests[file], fileDigest(SITE, file), `${file} as the worker keeps it`);
   });

@@ -5,18 +5,10 @@
 // build-web/test-output/.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {SCREEN, coverText, openGame, press, sharedSite, shot, waitScreen} from './lib/browser.mjs';
+import {SCREEN, asBrowserIn, coverText, openGame, press, sharedSite, shot, waitScreen} from './lib/browser.mjs';
 
 const site = sharedSite();
 const withPage = site.withPage;
-
-// The page as a browser set to `languages` opens it (navigator.languages).
-async function asBrowserIn(page, languages) {
-  await page.evaluateOnNewDocument((list) => {
-    Object.defineProperty(navigator, 'languages', {get: () => list});
-    Object.defineProperty(navigator, 'language', {get: () => list[0]});
-  }, languages);
-}
 
 // The page's own words as shown, and the language it says it is in.
 function pageWords(page) {

@@ -23,9 +23,12 @@ after(async () => {
   await stopBrowser(browser);
 });
 
-// Every file of the site, sw.js aside, and the paths asked for each.
+// Every file of the site, sw.js and the languages' pictures aside (an
+// English page fetches none, and the worker keeps only those in use), and
+// the paths asked for each.
 function siteFiles() {
-  return fs.readdirSync(SITE).filter((f) => f !== 'sw.js' && fs.statSync(path.join(SITE, f)).isFile()).sort();
+  return fs.readdirSync(SITE).filter((f) => f !== 'sw.js' && !/^pictures-.+\.bin$/.test(f) &&
+    fs.statSync(path.join(SITE, f)).isFile()).sort();
 }
 function fetchCounts(requests, files) {
   const counts = Object.fromEntries(files.map((f) => [f, 0]));

@@ -33,10 +33,12 @@ const TYPES = {
 // the site besides its type (a Content-Security-Policy; a cache-control that
 // lets the browser keep the files in place of the usual no-store), and
 // `options.answers` maps a path to the text served for it instead of the
-// site's file (a service worker of the test's own).
+// site's file (a service worker of the test's own), and `options.missing`
+// lists paths answered 404 although the site has them.
 export function serveSite(site = SITE, options = {}) {
   const headers = options.headers || {};
   const answers = options.answers || {};
+  const missing = options.missing || [];
   const requests = [];
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -44,6 +46,11 @@ export function serveSite(site = SITE, options = {}) {
     if (url.pathname === '/blank.html') {
       response.writeHead(200, {'content-type': 'text/html'});
       response.end('<!doctype html><title>blank</title>');
+      return;
+    }
+    if (missing.includes(url.pathname)) {
+      response.writeHead(404);
+      response.end();
       return;
     }
     if (url.pathname in answers) {
@@ -153,6 +160,14 @@ export async function newPage(browser, width = 960, height = 720) {
 export async function openGame(page, url) {
   await page.goto(url);
   await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
+}
+
+// The page as a browser set to `languages` opens it (navigator.languages).
+export async function asBrowserIn(page, languages) {
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(navigator, 'languages', {get: () => list});
+    Object.defineProperty(navigator, 'language', {get: () => list[0]});
+  }, languages);
 }
 
 export function coverText(page) {

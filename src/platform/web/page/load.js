@@ -4,7 +4,8 @@
 // the scripts it starts needs eval.
 //
 // The game's files are asked for at once, with fetch(), on every visit:
-// page.js, plumbix.js, the wasm (compiled as it arrives) and the data. On a
+// page.js, plumbix.js, the wasm (compiled as it arrives), the data and the
+// pictures with words of the language the page speaks (none for English). On a
 // later visit the service worker (sw.js) answers from its cache. On the
 // first there is no worker yet, and the page does not wait for one: the
 // files come straight from the network, the page keeps their bytes, and
@@ -209,6 +210,28 @@
   });
   load.wasm.catch(failed);
   var data = get('plumbix.data').then(function(response) { return bytes('plumbix.data', response); });
+
+  // Each language's pictures with words are a file of their own
+  // (pictures-LANG.bin, tools/pagepictures), which the data package does
+  // not carry; English has none. The file of the language the page starts
+  // in is asked for at once, beside the data, and another's when the player
+  // chooses it on the cover (page.js). Each resolves to the file's bytes,
+  // or to the Error that kept them (the game then shows the English
+  // pictures); none is asked for twice.
+  var pictures = {};
+  load.pictures = function(language) {
+    if (!language) return Promise.resolve(null);
+    if (!pictures[language]) {
+      var file = 'pictures-' + language + '.bin';
+      pictures[language] = get(file).then(function(response) {
+        return bytes(file, response);
+      }).catch(function(e) {
+        return e instanceof Error ? e : new Error(String(e));
+      });
+    }
+    return pictures[language];
+  };
+  var startPictures = load.pictures(words.language);
   // page.js sets up the module before plumbix.js runs, and the module
   // takes the data as soon as it runs.
   var scripts = blobScriptsRun().then(function(fromBytes) {
@@ -229,9 +252,10 @@
     };
   });
   // Resolves once load.fetched holds everything the page fetched (the
-  // wasm's copy may come after its compiling).
+  // wasm's copy may come after its compiling, the language's pictures
+  // after the data).
   load.fetchedAll = Promise.all([data, scripts.then(function(s) { return s.fetched; }),
-                                 load.wasm.then(function() { return wasmCopy; })]);
+                                 load.wasm.then(function() { return wasmCopy; }), startPictures]);
   load.fetchedAll.catch(function() {});  // a failure is shown once, below
   scripts.then(function(s) {
     return Promise.all([s.page, data]).then(function(got) {

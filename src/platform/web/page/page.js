@@ -599,14 +599,26 @@ var Module = (function() {
   // On a touch screen the game hears so on its command line (`--touch`):
   // its panels name taps from the first frame, before any tap.
   function start(args) {
+    // A language chosen on the cover whose pictures are still on their
+    // way: the cover waits for them, then the game starts.
+    var language = words.language;
+    if (!picturesDone[language]) {
+      state = 'starting';
+      cover.className = 'waiting';
+      putPictures(language).then(function() {
+        state = 'ready';
+        start(args);
+      });
+      return;
+    }
     state = 'running';
     cover.hidden = true;
     times.started = performance.now();
     keepStorage();
     // The game speaks the page's language: English is asked for by name, so
     // that a desktop.dat from another machine does not choose.
-    var language = ['--language', words.language || 'en'];
-    Module['callMain']((touchScreen() ? ['--touch'] : []).concat(language, args || requestedLevel()));
+    Module['callMain']((touchScreen() ? ['--touch'] : []).concat(['--language', language || 'en'],
+                                                                 args || requestedLevel()));
   }
 
   // The language: the browser's, or the one chosen here, which the page
@@ -624,6 +636,14 @@ var Module = (function() {
     words.choose(languageChoice.value);
     if (coverWords) showCover(coverWords, cover.className === 'waiting');
     else if (!progress.hidden) showStreak();
+    // The language's pictures are fetched now; the cover shows it is busy
+    // until they are in (a start meanwhile waits for them).
+    if (state !== 'ready') return;
+    var language = words.language;
+    if (!picturesDone[language]) cover.className = 'waiting';
+    putPictures(language).then(function() {
+      if (state === 'ready' && words.language === language) cover.className = '';
+    });
   });
   // A choice on the cover is no click to start the game.
   ['click', 'mousedown', 'mouseup', 'keydown', 'keyup', 'touchstart', 'touchend'].forEach(function(type) {
@@ -676,16 +696,94 @@ var Module = (function() {
 
   // ---- Pictures ---------------------------------------------------------------
 
+  // The pictures with words of the language in use come in a file of their
+  // own (pictures-LANG.bin, fetched by load.js) and are written into the
+  // game's files where the game's loading looks for a language's copy of a
+  // picture (/game/locale/LANG/graphics, .../skins/SKIN). A file that
+  // cannot be fetched or read leaves the English pictures, and one console
+  // line says so. language -> a promise settled once that is done;
+  // picturesDone[language] is true from then on ('' needs nothing).
+  var picturesIn = {};
+  var picturesDone = {'': true};
+  var PICTURES_MAGIC = 'PLUMBIX-PICTURES 1\n';
+  var PICTURE_NAME = /^[A-Za-z0-9_.-]+$/;
+
+  // The pictures a language's file holds, [{path, bytes}] with paths
+  // relative to the run directory (tools/pagepictures/pagepictures.py
+  // writes the file: its first line, a line "SIZE PATH" a picture, an empty
+  // line, then the pictures' bytes in the index's order). Throws for a file
+  // that is not one, or that names a path outside that language's folders.
+  function readPictures(language, buffer) {
+    var all = new Uint8Array(buffer);
+    var end = -1;
+    for (var i = 1; i < all.length; i++) {
+      if (all[i] === 10 && all[i - 1] === 10) {
+        end = i + 1;
+        break;
+      }
+    }
+    if (end < 0) throw new Error('no index');
+    var index = String.fromCharCode.apply(null, all.subarray(0, end));
+    if (index.slice(0, PICTURES_MAGIC.length) !== PICTURES_MAGIC) throw new Error('not a pictures file');
+    var lines = index.slice(PICTURES_MAGIC.length, end - 1).split('\n');
+    lines.pop();  // the index's last line ends before the empty one
+    var at = end, found = [];
+    lines.forEach(function(line) {
+      var entry = /^(\d+) (.+)$/.exec(line);
+      var parts = entry ? entry[2].split('/') : [];
+      var inFolder = parts.length === 4 ? parts[2] === 'graphics' : parts.length === 5 && parts[2] === 'skins';
+      if (!entry || parts[0] !== 'locale' || parts[1] !== language || !inFolder ||
+          !/\.png$/.test(entry[2]) || parts.some(function(p) {
+            return !PICTURE_NAME.test(p) || p === '.' || p === '..';
+          })) {
+        throw new Error('a bad line in its index: ' + JSON.stringify(line));
+      }
+      var size = Number(entry[1]);
+      if (at + size > all.length) throw new Error('shorter than its index');
+      found.push({path: entry[2], bytes: all.subarray(at, at + size)});
+      at += size;
+    });
+    if (at !== all.length) throw new Error('longer than its index');
+    return found;
+  }
+
+  function putPictures(language) {
+    if (!language) return Promise.resolve();
+    if (!picturesIn[language]) {
+      picturesIn[language] = load.pictures(language).then(function(got) {
+        if (got instanceof Error) throw got;
+        var dir = Module['plumbixRunDir'];
+        var FS = Module['FS'];
+        readPictures(language, got).forEach(function(picture) {
+          FS.mkdirTree(dir + '/' + picture.path.slice(0, picture.path.lastIndexOf('/')));
+          FS.writeFile(dir + '/' + picture.path, picture.bytes);
+        });
+      }).catch(function(e) {
+        console.log('plumbix: the ' + language + ' pictures could not be loaded (' + (e && e.message || e) +
+                    '): the game shows the English ones');
+      }).then(function() {
+        picturesDone[language] = true;
+        handOverLater();
+      });
+    }
+    return picturesIn[language];
+  }
+
   // While the cover waits for the player, the pictures the game will load
   // first are decoded: graphics/ and the folder of the skin settings.dat
   // names. Only once the cover has been drawn, so that it never waits for
   // them; a start before they are done waits only for those still left.
   function decodePicturesBehindCover() {
     var folders = [Module['plumbixRunDir'] + '/graphics'];
+    // ... and the language's copies of them.
+    if (words.language) folders.push(Module['plumbixRunDir'] + '/locale/' + words.language + '/graphics');
     try {
       var settings = new TextDecoder().decode(Module['FS'].readFile(progressPath()));
       var skin = /^Skin=([^\/\r\n]+)$/m.exec(settings);
-      if (skin && skin[1] !== '.' && skin[1] !== '..') folders.push(Module['plumbixRunDir'] + '/skins/' + skin[1]);
+      if (skin && skin[1] !== '.' && skin[1] !== '..') {
+        folders.push(Module['plumbixRunDir'] + '/skins/' + skin[1]);
+        if (words.language) folders.push(Module['plumbixRunDir'] + '/locale/' + words.language + '/skins/' + skin[1]);
+      }
     } catch (e) {
       // No settings yet: the default pictures.
     }
@@ -785,6 +883,14 @@ var Module = (function() {
   // everything of its own version, then takes over for the next visit.
   // How long a first visit waits for its worker to become active.
   var WORKER_WAIT_MS = 10000;
+  // The worker a first visit handed its files to: a language's pictures
+  // fetched after that (chosen on the cover later) go to it as they come.
+  var handedTo = null;
+  function handOverLater() {
+    if (!handedTo || !Object.keys(load.fetched).length) return;
+    handedTo.postMessage({loaded: load.fetched});
+    load.fetched = {};
+  }
   function keepSiteOffline() {
     if (!('serviceWorker' in navigator)) return;
     // A first visit fetched the game's files itself, without waiting for
@@ -818,6 +924,7 @@ var Module = (function() {
         // Copied as it is posted: the page lets go of its own copies.
         registration.active.postMessage({loaded: load.fetched}, [channel.port2]);
         load.fetched = {};
+        handedTo = registration.active;
       });
     }
     navigator.serviceWorker.register('sw.js').then(function(registration) {
@@ -879,7 +986,9 @@ var Module = (function() {
       console.error(text);
     },
     onRuntimeInitialized: function() {
-      Module['plumbixPrepare']().then(function() {
+      // The cover waits for the pictures of the language in use as it
+      // waits for the data.
+      Promise.all([Module['plumbixPrepare'](), putPictures(words.language)]).then(function() {
         times.ready = performance.now();
         state = 'ready';
         var asked = requestedLevel();
