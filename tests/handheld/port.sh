@@ -61,13 +61,13 @@ game=$dir/plumbix.$name
 [ -x "$game" ] || fail "the game for $name is missing or not executable"
 [ "$(machine_of "$game")" = "$machine" ] || fail "the game for $name is not built for $machine"
 if "$readelf" -S "$game" | grep '\.debug_info' >/dev/null; then fail "the game still carries its debugging information"; fi
-for item in graphics skins sound music levels; do
+for item in graphics skins sound music levels locale; do
   diff -r "$run_dir/$item" "$dir/$item" >&2 || fail "$item differs from the build's"
 done
 # The port carries the font cut to the characters the game draws, as packed.
 cut_font=${PLUMBIX_PORT_FONT:-$run_dir/../font-subset/font.ttf}
 cmp "$cut_font" "$dir/font.ttf" >&2 || fail "font.ttf is not the build's cut font"
-extra=$(cd "$dir" && ls -A | grep -vxE "plumbix\.(aarch64|armhf)|libs\.(aarch64|armhf)|README\.md|port\.json|gameinfo\.xml|screenshot\.png|licenses|font\.ttf|graphics|skins|sound|music|levels" || true)
+extra=$(cd "$dir" && ls -A | grep -vxE "plumbix\.(aarch64|armhf)|libs\.(aarch64|armhf)|README\.md|port\.json|gameinfo\.xml|screenshot\.png|licenses|font\.ttf|graphics|skins|sound|music|levels|locale" || true)
 [ -z "$extra" ] || fail "plumbix/ also holds: $extra"
 if [ -n "$(find "$work/port" -type l)" ]; then fail "the zip holds links, which a FAT card cannot"; fi
 
@@ -283,6 +283,21 @@ done
 [ "$(cat "$root/tmp/plumbix-test/gptokeyb" 2>/dev/null)" = "plumbix.$name" ] ||
   fail "portmaster: gptokeyb was not set to watch plumbix.$name"
 [ -f "$root/tmp/plumbix-test/pm_finish" ] || fail "portmaster: PortMaster's clean-up did not run"
+
+# A device whose menus are set to French (Batocera's and Knulli's
+# batocera.conf): the launcher passes the language on, and the game takes the
+# French catalogue the zip carries.
+install_port
+mkdir -p "$root/userdata/system"
+printf 'system.language=fr_FR\n' >"$root/userdata/system/batocera.conf"
+run french / /host-shell/sh /roms/ports/Plumbix.sh
+check_game french "$work/french.out"
+grep -qx "Plumbix: the device's language is fr_FR" "$work/french.out" ||
+  fail "french: the launcher did not read the device's language"
+grep -qx "Speaking fr: ./locale/fr/LC_MESSAGES/plumbix.mo" "$work/french.out" ||
+  fail "french: the game did not take the zip's French catalogue"
+started_has french "args=--buttons --language fr_FR"
+rm -rf "$root/userdata"
 
 if [ "$failures" -gt 0 ]; then
   echo "port: $failures check(s) failed for $zip" >&2
