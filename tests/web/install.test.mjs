@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {
   ROOT, SCREEN, SITE, coverText, newPage, openGame, press, screen, serveSite, shot, sleep, startBrowser,
-  stopBrowser, stopServer, waitFrames, waitScreen,
+  stopBrowser, stopServer, waitFrames, waitScreen, withServedPage,
 } from './lib/browser.mjs';
 
 let browser;
@@ -61,15 +61,8 @@ function cached(page, names) {
 
 // The browser's own profile rather than a private window: Chromium installs
 // nothing from a private one.
-async function withSite(site, play) {
-  const server = await serveSite(site);
-  const page = await newPage(browser);
-  try {
-    await play(page, server);
-  } finally {
-    await page.close();
-    await stopServer(server);
-  }
+function withSite(site, play) {
+  return withServedPage(browser, site, {}, play);
 }
 
 test('the manifest names the game, its icons and how it shows, and the browser finds the page installable', async () => {

@@ -9,10 +9,7 @@ import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import {
-  ROOT, SCREEN, SITE, asBrowserIn, coverText, newPage, openGame, press, serveSite, shot, startBrowser,
-  stopBrowser, stopServer, waitFrames, waitScreen,
-} from './lib/browser.mjs';
+import {ROOT, SCREEN, SITE, asBrowserIn, coverText, newPage, openGame, press, serveSite, shot, startBrowser, stopBrowser, stopServer, waitFrames, waitScreen, withServedPage} from './lib/browser.mjs';
 
 const RUN_DIR = process.env.PLUMBIX_RUN_DIR || path.join(ROOT, 'build/game');
 
@@ -24,15 +21,18 @@ after(async () => {
   await stopBrowser(browser);
 });
 
-async function withSite(options, play) {
-  const server = await serveSite(SITE, options);
-  const page = await newPage(browser);
-  try {
-    await play(page, server);
-  } finally {
-    await page.close();
-    await stopServer(server);
-  }
+function withSite(options, play) {
+  return withServedPage(browser, SITE, options, play);
+}
+
+// The page again with the server gone and the browser offline, on to the title.
+async function reloadOffline(page, server) {
+  await page.setCacheEnabled(false);
+  await stopServer(server);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
+  await toTitle(page);
 }
 
 // The title menu's items (src/screens/menus.cpp's TITLE_ITEMS) as the
@@ -291,12 +291,7 @@ test('offline after a French first visit, the French pictures still show, and th
     // Fetched from the server once, by the page; the worker kept its bytes.
     assert.deepEqual(languageRequests(server), ['/pictures-fr.bin']);
 
-    await page.setCacheEnabled(false);
-    await stopServer(server);
-    await page.setOfflineMode(true);
-    await page.reload();
-    await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
-    await toTitle(page);
+    await reloadOffline(page, server);
     await shot(page, 'offline-title-french');
     await assertTitleIn(page, 'fr');
     assert.deepEqual(pictureLines(page), []);
@@ -312,12 +307,7 @@ test('a language chosen on a first visit after the worker took the files is kept
     await waitCached(page, 'pictures-de.bin');
     assert.deepEqual(languageRequests(server), ['/pictures-de.bin']);
 
-    await page.setCacheEnabled(false);
-    await stopServer(server);
-    await page.setOfflineMode(true);
-    await page.reload();
-    await page.waitForFunction(() => window.plumbixTimes && window.plumbixTimes.ready, {timeout: 60000});
-    await toTitle(page);
+    await reloadOffline(page, server);
     await assertTitleIn(page, 'de');
     await page.evaluate(() => localStorage.removeItem('plumbix-language'));
   });

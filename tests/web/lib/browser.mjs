@@ -285,3 +285,16 @@ export function rectOf(page, selector) {
     };
   }, selector);
 }
+
+// A page of `browser` on a server of its own for `site` (with serveSite's
+// `options`), both closed again after `play(page, server)`.
+export async function withServedPage(browser, site, options, play) {
+  const server = await serveSite(site, options);
+  const page = await newPage(browser);
+  try {
+    await play(page, server);
+  } finally {
+    await page.close();
+    await stopServer(server);
+  }
+}
