@@ -121,11 +121,11 @@ void ReleaseLanguageLetters()
     gLetters.clear();
 }
 
-// The letter set of `folder` ("letters.txt" and its pictures): false, with
+// The letter set of `folder` ("letters.dat" and its pictures): false, with
 // nothing kept, when it does not load, and then named in one line.
 bool LoadLetterSet(const std::string &folder)
 {
-    const std::string path = folder + "letters.txt";
+    const std::string path = folder + "letters.dat";
     std::ifstream in(path, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     std::vector<LetterPlace> places;
@@ -164,14 +164,14 @@ void LoadLanguageLetters()
         return;
     if (SkinName[0]) {
         const std::string folder = LanguagePictureFolder(language, SkinName);
-        if (FileExists((folder + "letters.txt").c_str()) && LoadLetterSet(folder))
+        if (FileExists((folder + "letters.dat").c_str()) && LoadLetterSet(folder))
             return;
         for (const char *file : ENGLISH_LETTER_FILES)
             if (FileExists((SkinFolder() + file).c_str()))
                 return;
     }
     const std::string folder = LanguagePictureFolder(language, "");
-    if (FileExists((folder + "letters.txt").c_str()))
+    if (FileExists((folder + "letters.dat").c_str()))
         LoadLetterSet(folder);
 }
 

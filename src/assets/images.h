@@ -65,7 +65,7 @@ struct TitleLetter {
     bool tall;
 };
 // The title's letters in the language in use, loaded with the pictures
-// (LoadImages) from the "letters.txt" the asset tool wrote beside the
+// (LoadImages) from the "letters.dat" the asset tool wrote beside the
 // language's copies, the skin's first: a skin with letter pictures of its
 // own and no language set keeps its English letters, as it keeps its other
 // pictures. Empty where the English letters (ImgL1 ... ImgD) are drawn: in

@@ -154,7 +154,7 @@ TEST(LanguagePictures, AWordWiderThanItsRoomFailsTheRunNamingIt)
 }
 
 // "Level Completed" in a language is drawn as its own letters, each distinct
-// letter once, with letters.txt placing them on the English letters' room,
+// letter once, with letters.dat placing them on the English letters' room,
 // in the default set and in each skin that draws letters itself.
 TEST(LanguagePictures, TheTitleIsDrawnAsTheLanguagesLettersAndPlaced)
 {
@@ -163,13 +163,13 @@ TEST(LanguagePictures, TheTitleIsDrawnAsTheLanguagesLettersAndPlaced)
     const ToolRun run = RunTool(dir.path(), {{"Level Completed", "Bravo Bob"}});
     ASSERT_EQ(0, run.status) << run.errors;
     // B r a v o, B o b: six pictures, eight places.
-    const std::set<std::string> files = {"letters.txt",  "letter01.png", "letter02.png", "letter03.png",
+    const std::set<std::string> files = {"letters.dat",  "letter01.png", "letter02.png", "letter03.png",
                                          "letter04.png", "letter05.png", "letter06.png"};
     for (const char *set : {"graphics", "skins/copper", "skins/high-contrast"}) {
         SCOPED_TRACE(set);
         const std::string folder = dir.path() + "/run/locale/xx/" + set + "/";
         ASSERT_EQ(files, FilesIn(folder));
-        std::istringstream lines(ReadFile(folder + "letters.txt"));
+        std::istringstream lines(ReadFile(folder + "letters.dat"));
         std::string line, word;
         std::vector<std::string> pictures, heights;
         std::vector<int> xs;

@@ -1,6 +1,6 @@
 // The level-completed screen and the carousel menus in French, against the
 // pictures the asset tool wrote into the build's locale/fr/: the title's
-// letters (letters.txt and its pictures) drop in, bob and fall at their
+// letters (letters.dat and its pictures) drop in, bob and fall at their
 // places with the English letters' timeline, a skin with letters of its own
 // takes its own French set, and a letter set that does not load gives the
 // English letters and one line; the game-type menu's words are the French
@@ -58,7 +58,7 @@ Picture Shown(const std::string &path, bool keyed)
     return Picture(shown, SDL_FreeSurface);
 }
 
-// One letter as letters.txt places it.
+// One letter as letters.dat places it.
 struct Spot {
     SDL_Surface *picture;
     int x;
@@ -70,7 +70,7 @@ struct Spot {
 std::vector<Spot> ReadSet(const std::string &folder, std::vector<Picture> *pictures)
 {
     std::vector<Spot> spots;
-    std::istringstream lines(ReadFile(folder + "letters.txt"));
+    std::istringstream lines(ReadFile(folder + "letters.dat"));
     std::string line;
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#')
@@ -199,7 +199,7 @@ protected:
 
 // In French (and in Russian, whose title has as many letters as the
 // English one) the title is the tool's letters of the language, each at the
-// x and row its letters.txt gives it, dropping, bobbing and falling as the
+// x and row its letters.dat gives it, dropping, bobbing and falling as the
 // English letters do; the English letters are nowhere on the frame.
 TEST_F(FrenchLetters, TheTitleIsTheToolsLettersAtTheirPlaces)
 {
@@ -235,21 +235,21 @@ TEST_F(FrenchLetters, TheTitleIsTheToolsLettersAtTheirPlaces)
 // naming the file at fault.
 TEST_F(FrenchLetters, EnglishLettersWhereTheLanguageHasNoSetThatLoads)
 {
-    const std::string places = "locale/fr/graphics/letters.txt";
-    const std::string good = ReadFile(BUILT_FRENCH + "graphics/letters.txt");
+    const std::string places = "locale/fr/graphics/letters.dat";
+    const std::string good = ReadFile(BUILT_FRENCH + "graphics/letters.dat");
     const struct {
         const char *what, *language, *file, *text;  // file null: none written
         const char *line;                           // what the game prints
     } cases[] = {
         {"English", "", nullptr, nullptr, ""},
-        {"no letter set", "fr", "letters.txt", nullptr, ""},
-        {"a line it cannot read", "fr", "letters.txt", "letter01.png ten tall\n",
-         "Failed to load letters ./locale/fr/graphics/letters.txt: the English ones are used\n"},
-        {"neither tall nor short", "fr", "letters.txt", "letter01.png 10 high\n",
-         "Failed to load letters ./locale/fr/graphics/letters.txt: the English ones are used\n"},
-        {"no letter in it", "fr", "letters.txt", "# nothing but a note\n\n",
-         "Failed to load letters ./locale/fr/graphics/letters.txt: the English ones are used\n"},
-        {"a picture it lacks", "fr", "letters.txt", "letter01.png 10 tall\nletter99.png 30 short\n",
+        {"no letter set", "fr", "letters.dat", nullptr, ""},
+        {"a line it cannot read", "fr", "letters.dat", "letter01.png ten tall\n",
+         "Failed to load letters ./locale/fr/graphics/letters.dat: the English ones are used\n"},
+        {"neither tall nor short", "fr", "letters.dat", "letter01.png 10 high\n",
+         "Failed to load letters ./locale/fr/graphics/letters.dat: the English ones are used\n"},
+        {"no letter in it", "fr", "letters.dat", "# nothing but a note\n\n",
+         "Failed to load letters ./locale/fr/graphics/letters.dat: the English ones are used\n"},
+        {"a picture it lacks", "fr", "letters.dat", "letter01.png 10 tall\nletter99.png 30 short\n",
          "Failed to load letters ./locale/fr/graphics/letter99.png: the English ones are used\n"},
         {"a broken picture", "fr", "letter02.png", "this is not a picture",
          "Failed to load letters ./locale/fr/graphics/letter02.png: the English ones are used\n"},

@@ -154,6 +154,10 @@ test('a French browser fetches the French pictures only and the title shows them
     await openGame(page, server.url);
     // The cover offered the start once the pictures were in.
     assert.ok(await page.evaluate(() => Module.FS.analyzePath('/game/locale/fr/graphics/play1.png').exists));
+    // ... with the places of the level-completed screen's French letters.
+    assert.equal(await page.evaluate(() =>
+      new TextDecoder().decode(Module.FS.readFile('/game/locale/fr/graphics/letters.dat'))),
+      fs.readFileSync(path.join(ROOT, 'build/game/locale/fr/graphics/letters.dat'), 'utf8'));
     await toTitle(page);
     await shot(page, 'title-french');
     await assertTitleIn(page, 'fr');

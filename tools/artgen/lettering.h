@@ -29,7 +29,7 @@ const int TITLE_LEFT = 4, TITLE_ROOM = 235, TITLE_WORD_SPACE = 9;
 
 // "Level Completed" in the language being drawn, in the English letters'
 // lettering: each distinct letter once ("letter01.png", "letter02.png", ...
-// in the order they first come, Alpha) and the text of "letters.txt" that
+// in the order they first come, Alpha) and the text of "letters.dat" that
 // places them, one line a letter: "letter03.png 57 short", its picture, its
 // x and whether it is drawn at the letters' row (tall) or 10 pixels lower
 // (short). The letters stand side by side as wide as their ink, narrowed

@@ -13,7 +13,7 @@
 // other than the English ones (the pictures with words) beside the
 // language's catalogue: DIR/locale/LANG/graphics/ and
 // DIR/locale/LANG/skins/<name>/, with the level-completed title's letters
-// in the language and "letters.txt" placing them (lettering.h). Every word is measured as it is drawn: one
+// in the language and "letters.dat" placing them (lettering.h). Every word is measured as it is drawn: one
 // wider than the room its English word has fails the run, a line naming it. Drawing, it prints how well each set's water
 // shows without its colour (contrast.h) and fails when a tube cell falls
 // short; --water-contrast prints the same for the pictures and skins already
@@ -137,7 +137,7 @@ bool WriteSet(const std::vector<Picture> &pictures, const std::string &dir)
 }
 
 // The level-completed title's letters in the language in use, with
-// "letters.txt" placing them, into `dir`: nothing where the language keeps
+// "letters.dat" placing them, into `dir`: nothing where the language keeps
 // the English words.
 bool WriteTitleLetters(const Theme &theme, const std::string &dir)
 {
@@ -147,7 +147,7 @@ bool WriteTitleLetters(const Theme &theme, const std::string &dir)
         return true;
     bool ok = WriteSet(letters, dir);
     FreePictures(&letters);
-    std::ofstream out(dir + "/letters.txt", std::ios::binary);
+    std::ofstream out(dir + "/letters.dat", std::ios::binary);
     out << places;
     return ok && bool(out);
 }

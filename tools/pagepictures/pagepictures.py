@@ -17,7 +17,8 @@ The file (pictures-LANG.bin in the site):
     \\n                      an empty line ends the index
     BYTES                   every picture's bytes, in the index's order
 
-PATH is locale/LANG/graphics/NAME.png or locale/LANG/skins/SKIN/NAME.png
+PATH is locale/LANG/graphics/NAME.png or locale/LANG/skins/SKIN/NAME.png (or letters.dat,
+where the title's letters are placed, beside them)
 (letters, digits, '_', '-' and '.' in its names); the index is ASCII and
 sorted by path, so that the same pictures give the same bytes. A file whose
 length is not the index's and its sizes' is not one (page.js refuses it)."""
@@ -38,7 +39,8 @@ def pictures(run_dir, language):
         for folder, dirs, files in os.walk(root):
             dirs.sort()
             for name in files:
-                if not name.lower().endswith(".png"):
+                # the pictures, and the title's letters' places (letters.dat)
+                if not name.lower().endswith(".png") and name != "letters.dat":
                     continue
                 path = os.path.relpath(os.path.join(folder, name), run_dir).replace(os.sep, "/")
                 parts = path.split("/")

@@ -733,7 +733,7 @@ var Module = (function() {
       var parts = entry ? entry[2].split('/') : [];
       var inFolder = parts.length === 4 ? parts[2] === 'graphics' : parts.length === 5 && parts[2] === 'skins';
       if (!entry || parts[0] !== 'locale' || parts[1] !== language || !inFolder ||
-          !/\.png$/.test(entry[2]) || parts.some(function(p) {
+          !/(\.png|\/letters\.dat)$/.test(entry[2]) || parts.some(function(p) {
             return !PICTURE_NAME.test(p) || p === '.' || p === '..';
           })) {
         throw new Error('a bad line in its index: ' + JSON.stringify(line));
