@@ -377,9 +377,14 @@ const char *NTr(const char *singular, const char *plural, unsigned long n)
     return at < end && *at ? at : english;
 }
 
+std::string LanguageFolder(const std::string &language)
+{
+    return "./locale/" + language + "/";
+}
+
 std::string CataloguePath(const std::string &language)
 {
-    return "./locale/" + language + "/LC_MESSAGES/plumbix.mo";
+    return LanguageFolder(language) + "LC_MESSAGES/plumbix.mo";
 }
 
 // English by any of its names takes no catalogue.

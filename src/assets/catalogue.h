@@ -47,8 +47,10 @@ const char *NTr(const char *singular, const char *plural, unsigned long n);
 // A format the catalogue gave (Tr("Moves: %d")) with its values in place.
 std::string Printed(const char *format, ...) __attribute__((format(printf, 1, 2)));
 
-// Where the catalogues are, relative to the working directory like all the
-// game's data: "./locale/LANG/LC_MESSAGES/plumbix.mo".
+// A language's folder, relative to the working directory like all the
+// game's data: "./locale/LANG/", which holds its catalogue and its pictures.
+std::string LanguageFolder(const std::string &language);
+// Its catalogue: "./locale/LANG/LC_MESSAGES/plumbix.mo".
 std::string CataloguePath(const std::string &language);
 
 // Takes the catalogue of `language` ("fr", "pt_BR"); "" and English take no

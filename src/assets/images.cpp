@@ -10,6 +10,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -53,24 +54,46 @@ SDL_Surface *LoadLanguageCopy(const std::string &path)
     return loaded;
 }
 
-// The skin's own file when it has one that loads, else the default picture;
-// each in the language in use first (LanguagePictureFolder).
-SDL_Surface *LoadPictureFile(const char *file)
+// Where the pictures come from, first first: the skin's copy in the language
+// in use, the skin's own folder, the default set's copy in the language, and
+// "./graphics/", which has every picture. (A skin drawn in English keeps its
+// look in every language; the default set's copies only stand in for it
+// where the skin has no picture of its own.)
+struct PictureFolder {
+    std::string path;
+    bool languageCopy;  // a language's copies: one that does not load is named
+};
+std::vector<PictureFolder> PictureFolders()
 {
-    SDL_Surface *loaded = nullptr;
+    std::vector<PictureFolder> folders;
     const std::string language = LanguageInUse();
     if (SkinName[0]) {
         if (!language.empty())
-            loaded = LoadLanguageCopy(LanguagePictureFolder(language, SkinName) + file);
-        const std::string skinPath = SkinFolder() + file;
-        if (!loaded && FileExists(skinPath.c_str()))
-            loaded = IMG_Load(skinPath.c_str());
+            folders.push_back({LanguagePictureFolder(language, SkinName), true});
+        folders.push_back({SkinFolder(), false});
     }
-    if (!loaded && !language.empty())
-        loaded = LoadLanguageCopy(LanguagePictureFolder(language, "") + file);
-    if (!loaded)
-        loaded = IMG_Load((std::string("./graphics/") + file).c_str());
-    return loaded;
+    if (!language.empty())
+        folders.push_back({LanguagePictureFolder(language, ""), true});
+    folders.push_back({"./graphics/", false});
+    return folders;
+}
+
+// The first folder's file that loads (a skin's file that does not load is
+// passed over silently, as skins always were), else "./graphics/"'s.
+SDL_Surface *LoadPictureFile(const char *file)
+{
+    const std::vector<PictureFolder> folders = PictureFolders();
+    for (size_t i = 0; i + 1 < folders.size(); i++) {
+        const std::string path = folders[i].path + file;
+        SDL_Surface *loaded = nullptr;
+        if (folders[i].languageCopy)
+            loaded = LoadLanguageCopy(path);
+        else if (FileExists(path.c_str()))
+            loaded = IMG_Load(path.c_str());
+        if (loaded)
+            return loaded;
+    }
+    return IMG_Load((folders.back().path + file).c_str());
 }
 
 // Takes ownership of `loaded`; returns the finished picture or null.
@@ -156,23 +179,25 @@ bool LoadLetterSet(const std::string &folder)
 const char *const ENGLISH_LETTER_FILES[] = {"l1.png", "l2.png", "e.png", "v.png", "c.png",
                                             "o.png",  "m.png",  "p.png", "t.png", "d.png"};
 
+// The letters come from the pictures' folders in their order: a language's
+// set that loads, else a skin's own English letters, else English.
 void LoadLanguageLetters()
 {
     ReleaseLanguageLetters();
-    const std::string language = LanguageInUse();
-    if (language.empty())
+    if (LanguageInUse().empty())
         return;
-    if (SkinName[0]) {
-        const std::string folder = LanguagePictureFolder(language, SkinName);
-        if (FileExists((folder + "letters.dat").c_str()) && LoadLetterSet(folder))
-            return;
+    const std::vector<PictureFolder> folders = PictureFolders();
+    for (size_t i = 0; i + 1 < folders.size(); i++) {
+        const std::string &folder = folders[i].path;
+        if (folders[i].languageCopy) {
+            if (FileExists((folder + "letters.dat").c_str()) && LoadLetterSet(folder))
+                return;
+            continue;
+        }
         for (const char *file : ENGLISH_LETTER_FILES)
-            if (FileExists((SkinFolder() + file).c_str()))
+            if (FileExists((folder + file).c_str()))
                 return;
     }
-    const std::string folder = LanguagePictureFolder(language, "");
-    if (FileExists((folder + "letters.dat").c_str()))
-        LoadLetterSet(folder);
 }
 
 }  // namespace
@@ -184,7 +209,7 @@ const std::vector<TitleLetter> &LanguageLetters()
 
 std::string LanguagePictureFolder(const std::string &language, const char *skin)
 {
-    const std::string folder = "./locale/" + language + "/";
+    const std::string folder = LanguageFolder(language);
     return skin && *skin ? folder + "skins/" + skin + "/" : folder + "graphics/";
 }
 

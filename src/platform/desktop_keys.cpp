@@ -81,9 +81,7 @@ int CodeNamed(const std::string &text)
         if (n >= 1 && n <= 15)
             return SDLK_F1 + n - 1;
     }
-    // SDL 1.2's keys run from 1 to SDLK_LAST (323); the web page's SDL
-    // numbers its keys up to far beyond, and names none of those there.
-    const int keysEnd = (int)SDLK_LAST < 512 ? (int)SDLK_LAST : 512;
+    const int keysEnd = (int)SDLK_LAST < KEY_CODES_END ? (int)SDLK_LAST : KEY_CODES_END;
     for (int code = 1; code < keysEnd; code++) {
         const std::string name = SdlName(code);
         if (!name.empty() && Folded(name) == folded)

@@ -37,10 +37,7 @@ struct HeldStart {
 } start;
 
 // Keys that went down as a command (Ctrl+Z): their release is no button's.
-// (Sized for SDL 1.2's keys, 1 to SDLK_LAST (323); the web page's SDL
-// numbers its other keys far beyond, and those stand for nothing here.)
-const int KEYS_KEPT = 512;
-bool downAsCommand[KEYS_KEPT];
+bool downAsCommand[KEY_CODES_END];
 
 bool IsDirection(int button)
 {
@@ -177,7 +174,7 @@ bool TranslateKey(const SDL_KeyboardEvent &key, Input *input)
     // The keys the web page's own buttons send on a touch screen are the
     // finger's, not a keyboard's: the panels go on naming taps.
     input->device = touchScreen && PageButtonSends(sym) ? DEVICE_TOUCH : DEVICE_KEYBOARD;
-    const bool known = (int)sym >= 0 && (int)sym < KEYS_KEPT;
+    const bool known = (int)sym >= 0 && (int)sym < KEY_CODES_END;
     if (key.type == SDL_KEYUP && known && downAsCommand[sym]) {
         downAsCommand[sym] = false;
         return false;

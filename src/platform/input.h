@@ -13,6 +13,11 @@
 
 #include "platform/buttons.h"
 
+// SDL 1.2's keys run from 1 to SDLK_LAST (323). The web page's SDL numbers
+// its keys up to far beyond and stands for none of those here, so a table by
+// key, or a walk over the keys, stops at this bound on every machine.
+const int KEY_CODES_END = 512;
+
 enum {
     INPUT_PRESS = 0,         // a handheld button went down, or a key that stands for one
     INPUT_RELEASE = 1,       // ... came up again

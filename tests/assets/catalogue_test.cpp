@@ -250,6 +250,9 @@ TEST_F(CatalogueTest, StartLanguageTakesTheChoiceThenTheEnvironment)
     run.Write("locale/fr/LC_MESSAGES/plumbix.mo", MoFile({{"", Header("nplurals=2; plural=(n > 1);")},
                                                           {"Moves: %d", "Coups : %d"}}));
     run.Write("locale/de/LC_MESSAGES/plumbix.mo", "not a catalogue");
+    // A whole catalogue where only a name with a "/" would find it.
+    run.Write("locale/fr/x/LC_MESSAGES/plumbix.mo", MoFile({{"", Header("nplurals=2; plural=(n > 1);")},
+                                                            {"Moves: %d", "Coups : %d"}}));
     const struct {
         const char *what;
         std::initializer_list<std::pair<const char *, const char *>> environment;
@@ -264,8 +267,8 @@ TEST_F(CatalogueTest, StartLanguageTakesTheChoiceThenTheEnvironment)
         {"a chosen territory falls back to its language", {}, "fr_BE.UTF-8", "fr"},
         {"English chosen in a French environment", {{"LANG", "fr_FR"}}, "en", ""},
         {"a choice with no catalogue is English", {{"LANG", "fr_FR"}}, "xx", ""},
-        {"a name that would leave the folder", {{"LANG", "fr_FR"}}, "../fr", ""},
-        {"a locale name that would leave the folder", {{"LANG", "../../locale/fr"}}, "", ""},
+        {"a name that is a path", {{"LANG", "de_DE"}}, "fr/x", ""},
+        {"an environment's name that is a path", {{"LANGUAGE", "fr/x"}, {"LANG", "de_DE"}}, "", ""},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
